@@ -1,0 +1,19 @@
+#pragma once
+
+#include "range/canon.h"
+
+namespace pimo {
+
+// Key "Feu": fires a shot; the first flight tick comes one period later.
+void Fire(Canon& canon);
+
+// One flight tick: the ball placed on its parabola, then the hit and end tests.
+void TimeB_Timer(Canon& canon);
+
+// One explosion frame of the target.
+void Timexplo_Timer(Canon& canon);
+
+// Puts the toolbar back in order once the ball has left the scene.
+void EndShot(Canon& canon);
+
+}  // namespace pimo

@@ -1,0 +1,174 @@
+#include "range/form_load.h"
+
+#include <cmath>
+
+#include "range/muzzle_table.h"
+#include "ui/number_text.h"
+
+namespace pimo {
+
+namespace {
+
+constexpr float kPlaceholderWidth = 6250;  // twips
+
+void layOutGraphWindow(Canon& canon, float screenWidth, float screenHeight)
+{
+    const float tpp = canon.TwipsPerPixel;
+    canon.Graphefond.Height = screenHeight - 1490;
+    canon.Graphefond.Width = screenWidth - 180;
+    canon.Graphefond.Left = 0;
+    canon.Graphefond.Top = 650;
+
+    PictureBox& graph = canon.graph;
+    graph.Height = canon.Graphefond.Height - 500;
+    graph.Width = canon.Graphefond.Width - 500;
+    graph.Left = 300;
+    graph.Top = 150;
+
+    SetPicture(canon.xleg, Picture{PictureSet::AxisNames, 1}, tpp);
+    canon.xleg.Top = graph.Height + graph.Top + 20;
+    canon.xleg.Left = graph.Width / 2 + graph.Left - canon.xleg.Width / 2;
+
+    SetPicture(canon.zleg, Picture{PictureSet::AxisNames, 2}, tpp);
+    canon.zleg.Top = graph.Height / 2 + graph.Top - canon.zleg.Height / 2;
+    canon.zleg.Left = 10;
+
+    AutoSize(canon.Oleg, canon.ports.textMetrics, tpp);
+    canon.Oleg.Top = graph.Height + graph.Top;
+    canon.Oleg.Left = graph.Left - 100;
+}
+
+void layOutLegend(Canon& canon)
+{
+    Button& placeholder = canon.Toolbar1.button("Placelegende");
+    placeholder.Width = kPlaceholderWidth;
+    constexpr std::size_t kPlaceholderIndex = 13;
+    canon.FLegende.Width = placeholder.Width;
+    canon.FLegende.Height = canon.Toolbar1.ButtonHeight + 50;
+    canon.FLegende.Top = 0;
+    canon.FLegende.Left = canon.Toolbar1.buttonLeft(kPlaceholderIndex);
+    placeholder.Visible = false;
+
+    canon.VScrolleg.Height = canon.FLegende.Height - 50;
+    canon.VScrolleg.Width = 200;
+    canon.VScrolleg.Top = 0;
+    canon.VScrolleg.Left = canon.FLegende.Width - canon.VScrolleg.Width - 50;
+
+    canon.Legende.Width = canon.FLegende.Width - canon.VScrolleg.Width - 50;
+    canon.Legende.Height = canon.FLegende.Height;
+    canon.Legende.Left = 0;
+    canon.Legende.Top = 0;
+    canon.Legende.Scale(0, 0, canon.Legende.Width, canon.Legende.Height);
+    canon.FLegende.Visible = false;
+}
+
+void writeStartPanels(Canon& canon)
+{
+    const std::string separator = canon.ports.locale.DecimalSeparator();
+    StatusBar& bar = canon.StatusBar1;
+    bar.SetText(2, numberText(canon.Vo, separator));
+    bar.SetText(3, numberText(canon.alpha * 180 / kPi, separator));
+    bar.SetText(4, numberText(canon.g, separator));
+    bar.SetText(5, numberText(canon.mb * 1000, separator));
+    bar.SetText(6, numberText(canon.dt, separator));
+}
+
+}  // namespace
+
+void Form_Load(Canon& canon)
+{
+    const Display& display = canon.ports.display;
+    const float screenWidth = display.ScreenWidth();
+    const float screenHeight = display.ScreenHeight();
+    const float tpp = canon.TwipsPerPixel;
+    canon.ScaleWidth = screenWidth;
+    canon.ScaleHeight = screenHeight;
+
+    PictureBox& fond = canon.Fond;
+    fond.Picture = Picture{PictureSet::Mediacanon, 1};
+    const PixelSize landscape = pictureSize(fond.Picture);
+    fond.Width = static_cast<float>(landscape.width) * tpp;
+    fond.Height = static_cast<float>(landscape.height) * tpp;
+    fond.Scale(0, 425, 750, 0);
+    fond.Top = (screenHeight - fond.Height) / 2 + 200;
+    fond.Left = (screenWidth - fond.Width) / 2 - 80;
+    fond.Visible = true;
+
+    layOutGraphWindow(canon, screenWidth, screenHeight);
+
+    SetPicture(canon.ICanon, Picture{PictureSet::Canons, 1}, 1);
+    canon.ICanon.Top = 94;
+    canon.ICanon.Left = 0;
+    fond.SendToBack(canon.ICanon);
+    canon.ICanon.Visible = true;
+
+    SetPicture(canon.Cible, Picture{PictureSet::Mediacanon, 2}, 1);
+    canon.Cible.Top = 94;
+    canon.Cible.Left = 641;
+    fond.SendToBack(canon.Cible);
+
+    Toolbar& toolbar = canon.Toolbar1;
+    toolbar.button("Feu").Image = 1;
+    toolbar.button("Trace").Image = 2;
+    toolbar.button("Axes").Image = 6;
+    toolbar.button("Graphes").Image = 5;
+    toolbar.button("Condini").Image = 4;
+    toolbar.button("Quitter").Image = 7;
+    toolbar.button("Effacer").Image = 3;
+    toolbar.button("Annuler").Image = 9;
+    for (const char* key : {"Effacer", "Graphes", "Condini", "Annuler"}) {
+        toolbar.button(key).Enabled = false;
+    }
+
+    canon.Titre.Caption = "Mouvement dans le champ de pesanteur de la terre";
+    AutoSize(canon.Titre, canon.ports.textMetrics, tpp);
+    canon.Titre.Top = fond.Top - 700;
+    canon.Titre.Left = (fond.Width - canon.Titre.Width) / 2 + fond.Left;
+
+    // The top leaves out Fond's own top: the dialogs stand centred across the
+    // scene but higher than its middle.
+    for (ParameterDialog& dialog : parameterDialogs(canon)) {
+        dialog.box.Top = (fond.Height - dialog.box.Height) / 2;
+        dialog.box.Left = (fond.Width - dialog.box.Width) / 2 + fond.Left;
+    }
+
+    layOutLegend(canon);
+
+    canon.MuzzleX = kMuzzleTableX;
+    canon.MuzzleZ = kMuzzleTableZ;
+
+    canon.alpha = 0;
+    canon.Vo = 50;
+    canon.AngleIndex = 0;
+    canon.Vox = std::cos(canon.alpha) * canon.Vo;
+    canon.mb = 1.0;
+    canon.g = 9.81F;
+    canon.Voz = std::sin(canon.alpha) * canon.Vo;
+    canon.dt = 250;
+    canon.TimeB.Interval = static_cast<int>(std::lrint(canon.dt));
+
+    writeStartPanels(canon);
+    FitStatusPanel(canon);
+
+    canon.AxesShown = false;
+    canon.DraggingVector = false;
+    canon.TraceMode = false;
+    canon.HasTraces = false;
+    canon.LegendX = 100;
+    canon.LegendY = 250;
+    canon.LegendLines = 0;
+    canon.ShotColor = 0;
+    canon.ShotCount = 0;
+}
+
+void FitStatusPanel(Canon& canon)
+{
+    StatusBar& bar = canon.StatusBar1;
+    float parameters = 0;
+    for (std::size_t index = 2; index <= 6; ++index) {
+        parameters += bar.panel(index).Width;
+    }
+    bar.panel(1).Width = (canon.Fond.Left + canon.Fond.Width) - parameters - 50;
+}
+
+}  // namespace pimo

@@ -1,0 +1,80 @@
+#include "shell/application.h"
+
+#include <cmath>
+
+#include "range/firing.h"
+#include "range/form_load.h"
+#include "shell/timed_quit.h"
+
+namespace pimo {
+
+namespace {
+
+constexpr float kLayoutWidth = 800;  // pixels
+constexpr float kLayoutHeight = 600;
+
+float pixels(float twips, float twipsPerPixel)
+{
+    return static_cast<float>(std::lrint(twips) / std::lrint(twipsPerPixel));
+}
+
+}  // namespace
+
+void StartUp(Application& app)
+{
+    Display& display = app.canon.ports.display;
+    Code& code = app.code;
+    code.ModeChanged = false;
+    code.ScreenW = pixels(display.ScreenWidth(), display.TwipsPerPixelX());
+    code.ScreenH = pixels(display.ScreenHeight(), display.TwipsPerPixelY());
+    // A screen that already has the width or the height of the layout keeps its mode.
+    if (code.ScreenW != kLayoutWidth && code.ScreenH != kLayoutHeight) {
+        SetDisplayMode(code, display, kLayoutWidth, kLayoutHeight);
+        code.ModeChanged = true;
+    }
+    HideTaskbar(code, display);
+    FrmMain_Load(app);
+}
+
+void FrmMain_Load(Application& app)
+{
+    const Display& display = app.canon.ports.display;
+    FrmMain& frame = app.frmMain;
+    frame.Height = display.ScreenHeight();
+    frame.Width = display.ScreenWidth();
+    frame.Left = 0;
+    frame.Top = 0;
+    frame.Loaded = true;
+    Form_Load(app.canon);
+}
+
+void FrmMain_Unload(Application& app)
+{
+    Display& display = app.canon.ports.display;
+    if (app.code.ModeChanged) {
+        SetDisplayMode(app.code, display, app.code.ScreenW, app.code.ScreenH);
+    }
+    ShowTaskbar(app.code, display);
+}
+
+void UnloadFrmMain(Application& app)
+{
+    if (app.frmMain.Loaded) {
+        app.frmMain.Loaded = false;
+        FrmMain_Unload(app);
+    }
+    app.Ended = true;
+}
+
+const std::array<TimerBinding, 4>& timerBindings()
+{
+    static constexpr std::array<TimerBinding, 4> kBindings{{
+        {&Canon::TimeB, [](Application& app) { TimeB_Timer(app.canon); }},
+        {&Canon::Timexplo, [](Application& app) { Timexplo_Timer(app.canon); }},
+        {&Canon::timequit1, [](Application& app) { timequit1_Timer(app.canon); }},
+        {&Canon::Timequit2, Timequit2_Timer},
+    }};
+    return kBindings;
+}
+
+}  // namespace pimo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/ports.h"
+
+namespace pimo {
+
+// Module state of the application shell, alive for the whole run.
+struct Code {
+    bool ModeChanged = false;  // StartUp switched the display mode; unloading restores it
+    float ScreenW = 0;         // pixels, measured before any switch
+    float ScreenH = 0;
+    WindowHandle TaskbarWnd = 0;
+    pimo::DevMode DevMode;
+};
+
+// Requests a display mode of `width` x `height` pixels, width and height only.
+void SetDisplayMode(Code& code, Display& display, float width, float height);
+
+void HideTaskbar(Code& code, Display& display);
+void ShowTaskbar(const Code& code, Display& display);
+
+}  // namespace pimo

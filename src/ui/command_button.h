@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace pimo {
+
+struct CommandButton {
+    std::string Caption;
+    float Left = 0;  // twips in its container
+    float Top = 0;
+    float Width = 0;
+    float Height = 0;
+    bool Visible = true;
+    bool Enabled = true;
+};
+
+}  // namespace pimo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/picture.h"
+
+namespace pimo {
+
+// `MousePointer` 0 is the default arrow, 99 the control's own `MouseIcon`.
+enum class MousePointer : std::int16_t { Default = 0, Custom = 99 };
+
+struct PointerShape {
+    pimo::MousePointer MousePointer = pimo::MousePointer::Default;
+    Picture MouseIcon;
+
+    friend constexpr bool operator==(const PointerShape&, const PointerShape&) = default;
+};
+
+}  // namespace pimo

@@ -1,0 +1,81 @@
+#include "ui/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace pimo {
+
+namespace {
+
+constexpr int kDoubleDigits = 15;
+constexpr int kFloatDigits = 7;
+
+// std::to_chars and std::from_chars ignore the C locale, which the GUI toolkit
+// sets from the environment; the separator is the one asked for, nothing else.
+std::string generalFormat(double value, int digits, std::string_view decimalSeparator)
+{
+    if (value == 0.0) {
+        return "0";  // also for -0
+    }
+    std::array<char, 40> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general, digits);
+    std::string text;
+    for (const char* c = buffer.data(); c != result.ptr; ++c) {
+        if (*c == '.') {
+            text += decimalSeparator;
+        } else if (*c == 'e') {
+            text += 'E';
+        } else {
+            text += *c;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string numberText(double value, std::string_view decimalSeparator)
+{
+    return generalFormat(value, kDoubleDigits, decimalSeparator);
+}
+
+std::string numberText(float value, std::string_view decimalSeparator)
+{
+    return generalFormat(static_cast<double>(value), kFloatDigits, decimalSeparator);
+}
+
+std::optional<double> readNumber(std::string_view text, std::string_view decimalSeparator)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!decimalSeparator.empty() && text.substr(i, decimalSeparator.size()) == decimalSeparator) {
+            plain += '.';
+            i += decimalSeparator.size();
+        } else if (text[i] == '.') {
+            return std::nullopt;  // a point is no separator where the locale uses a comma
+        } else {
+            plain += text[i];
+            ++i;
+        }
+    }
+    const auto first = plain.find_first_not_of(' ');
+    const auto last = plain.find_last_not_of(' ');
+    if (first == std::string::npos) {
+        return std::nullopt;
+    }
+    const char* begin = plain.data() + first;
+    const char* end = plain.data() + last + 1;
+    if (*begin == '+') {
+        ++begin;  // from_chars takes no plus sign
+    }
+    double value = 0;
+    const auto result = std::from_chars(begin, end, value);
+    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace pimo

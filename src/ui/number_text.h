@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pimo {
+
+// The general number format: no fixed decimals and no trailing zeros, the
+// locale's decimal separator, up to 15 significant digits for a double and 7
+// for a float.
+[[nodiscard]] std::string numberText(double value, std::string_view decimalSeparator);
+[[nodiscard]] std::string numberText(float value, std::string_view decimalSeparator);
+
+// Reads back a number written by numberText; nullopt when the text is not one.
+[[nodiscard]] std::optional<double> readNumber(std::string_view text,
+                                               std::string_view decimalSeparator);
+
+}  // namespace pimo

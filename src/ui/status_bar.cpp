@@ -1,0 +1,40 @@
+#include "ui/status_bar.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pimo {
+
+namespace {
+
+// Room around the contents of a panel, in pixels: its bevel and a gap on each
+// side, and a gap between its picture and its text.
+constexpr double kPanelPadding = 12;
+constexpr double kPictureGap = 3;
+
+}  // namespace
+
+StatusBar::StatusBar(const TextMetrics& metrics, float twipsPerPixel)
+    : metrics_(&metrics), twipsPerPixel_(twipsPerPixel)
+{
+}
+
+float StatusBar::contentWidth(const Panel& candidate) const
+{
+    double pixels = kPanelPadding + metrics_->Measure(candidate.Text, Font).width;
+    if (!candidate.Picture.empty()) {
+        pixels += pictureSize(candidate.Picture).width + kPictureGap;
+    }
+    return static_cast<float>(pixels) * twipsPerPixel_;
+}
+
+void StatusBar::SetText(std::size_t index, std::string text)
+{
+    Panel& target = panel(index);
+    target.Text = std::move(text);
+    if (target.FitsContents) {
+        target.Width = std::max(target.MinWidth, contentWidth(target));
+    }
+}
+
+}  // namespace pimo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/font.h"
+#include "ui/picture.h"
+#include "ui/ports.h"
+
+namespace pimo {
+
+enum class Bevel : std::int16_t { NoBevel = 0, Inset = 1, Raised = 2 };
+
+struct Panel {
+    std::string Key;
+    std::string ToolTipText;
+    pimo::Picture Picture;
+    pimo::Bevel Bevel = pimo::Bevel::Inset;
+    bool Visible = true;
+    bool FitsContents = false;  // its width follows its picture and text
+    float MinWidth = 0;         // twips
+    float Width = 0;            // twips
+    std::string Text;
+};
+
+// A status bar of panels laid out left to right.
+class StatusBar {
+public:
+    StatusBar(const TextMetrics& metrics, float twipsPerPixel);
+
+    std::vector<Panel> Panels;
+    float Height = 0;  // twips
+    pimo::Font Font;
+
+    // 1-based, as the panels are counted.
+    Panel& panel(std::size_t index) { return Panels.at(index - 1); }
+    [[nodiscard]] const Panel& panel(std::size_t index) const { return Panels.at(index - 1); }
+
+    // Writes a panel's text; a panel that fits its contents takes its new width at once.
+    void SetText(std::size_t index, std::string text);
+
+    // Width the contents of a panel need, in twips.
+    [[nodiscard]] float contentWidth(const Panel& panel) const;
+
+private:
+    const TextMetrics* metrics_;
+    float twipsPerPixel_;
+};
+
+}  // namespace pimo

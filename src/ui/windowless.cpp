@@ -1,0 +1,22 @@
+#include "ui/windowless.h"
+
+#include "ui/ports.h"
+
+namespace pimo {
+
+void AutoSize(Label& label, const TextMetrics& metrics, float unitsPerPixel)
+{
+    const TextExtent extent = metrics.Measure(label.Caption, label.Font);
+    label.Width = static_cast<float>(extent.width) * unitsPerPixel;
+    label.Height = static_cast<float>(extent.height) * unitsPerPixel;
+}
+
+void SetPicture(Image& image, Picture picture, float unitsPerPixel)
+{
+    const PixelSize size = pictureSize(picture);
+    image.Picture = picture;
+    image.Width = static_cast<float>(size.width) * unitsPerPixel;
+    image.Height = static_cast<float>(size.height) * unitsPerPixel;
+}
+
+}  // namespace pimo

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/color.h"
+#include "ui/font.h"
+#include "ui/mouse_pointer.h"
+#include "ui/picture.h"
+
+namespace pimo {
+
+// Controls drawn inside a picture box, in its scale units. `ZOrder` ranks
+// them: a higher value is drawn later, in front.
+struct Windowless {
+    bool Visible = false;
+    std::int64_t ZOrder = 0;
+};
+
+enum class ShapeKind : std::uint8_t { Square, Circle };
+
+struct Shape : Windowless {
+    ShapeKind Kind = ShapeKind::Circle;
+    float Left = 0;
+    float Top = 0;
+    float Width = 0;
+    float Height = 0;
+    Color FillColor = colors::kBlack;
+    Color BorderColor = colors::kBlack;
+};
+
+struct Line : Windowless {
+    float X1 = 0;
+    float Y1 = 0;
+    float X2 = 0;
+    float Y2 = 0;
+    Color BorderColor = colors::kBlack;
+};
+
+enum class Alignment : std::uint8_t { Left, Center };
+
+struct Label : Windowless {
+    std::string Caption;
+    pimo::Font Font;
+    Color ForeColor = colors::kBlack;
+    pimo::Alignment Alignment = pimo::Alignment::Left;
+    bool Transparent = true;
+    float Left = 0;
+    float Top = 0;
+    float Width = 0;
+    float Height = 0;
+};
+
+struct Image : Windowless {
+    pimo::Picture Picture;
+    float Left = 0;
+    float Top = 0;
+    float Width = 0;
+    float Height = 0;
+    PointerShape Pointer;
+};
+
+}  // namespace pimo
+
+namespace pimo {
+
+class TextMetrics;
+
+// A label that sizes itself takes the size of its caption; `unitsPerPixel`
+// converts to its container's units.
+void AutoSize(Label& label, const TextMetrics& metrics, float unitsPerPixel);
+
+// An image takes the size of its picture.
+void SetPicture(Image& image, Picture picture, float unitsPerPixel);
+
+}  // namespace pimo

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "fake_ports.h"
+#include "manual_clock.h"
+#include "range/toolbar_click.h"
+
+namespace pimo {
+namespace {
+
+using testing::FakeProgram;
+using testing::ManualClock;
+
+struct StartUpCase {
+    int width;
+    int height;
+    bool switched;
+};
+
+class StartUpRule : public ::testing::TestWithParam<StartUpCase> {};
+
+// The display switches only when the screen has neither the width nor the
+// height of the layout; leaving restores the start resolution and the task bar.
+TEST_P(StartUpRule, SwitchesOnlyWhenBothSidesDifferAndRestoresAtExit)
+{
+    const StartUpCase screen = GetParam();
+    FakeProgram program(screen.width, screen.height);
+    Application& app = program.start();
+
+    EXPECT_EQ(app.code.ModeChanged, screen.switched);
+    EXPECT_EQ(app.code.ScreenW, static_cast<float>(screen.width));
+    EXPECT_EQ(app.code.ScreenH, static_cast<float>(screen.height));
+    EXPECT_FALSE(program.display.taskbarVisible);
+    if (screen.switched) {
+        ASSERT_EQ(program.display.modeChanges.size(), 1U);
+        EXPECT_EQ(program.display.modeChanges[0].Fields, 0x180000U);
+        EXPECT_EQ(program.display.width(), 800);
+        EXPECT_EQ(program.display.height(), 600);
+        EXPECT_EQ(program.display.broadcasts, 1);
+    } else {
+        EXPECT_TRUE(program.display.modeChanges.empty());
+    }
+    EXPECT_TRUE(app.frmMain.Loaded);
+    EXPECT_EQ(app.frmMain.Width, static_cast<float>(program.display.width() * 15));
+    EXPECT_EQ(app.frmMain.Height, static_cast<float>(program.display.height() * 15));
+
+    UnloadFrmMain(app);
+
+    EXPECT_TRUE(app.Ended);
+    EXPECT_TRUE(program.display.taskbarVisible);
+    EXPECT_EQ(program.display.width(), screen.width);
+    EXPECT_EQ(program.display.height(), screen.height);
+    EXPECT_EQ(program.display.modeChanges.size(), screen.switched ? 2U : 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, StartUpRule,
+                         ::testing::Values(StartUpCase{800, 600, false}, StartUpCase{1024, 768, true},
+                                           StartUpCase{800, 1024, false}, StartUpCase{1280, 600, false},
+                                           StartUpCase{640, 480, true}),
+    [](const ::testing::TestParamInfo<StartUpCase>& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
+
+TEST(FrameUnload, RunsItsRestoreOnlyOnce)
+{
+    FakeProgram program(1024, 768);
+    Application& app = program.start();
+    UnloadFrmMain(app);
+    UnloadFrmMain(app);
+    EXPECT_EQ(program.display.modeChanges.size(), 2U);
+}
+
+class TimedQuit : public ::testing::Test {
+protected:
+    TimedQuit() : clock(program.start()) {}
+
+    void clickQuit()
+    {
+        Toolbar1_ButtonClick(program.canon(), program.canon().Toolbar1.button("Quitter"));
+        clock.sync();
+    }
+    std::int16_t quitPicture() { return program.canon().Toolbar1.button("Quitter").Image; }
+
+    FakeProgram program{1024, 768};
+    ManualClock clock;
+};
+
+TEST_F(TimedQuit, OpensTheDoorForASecondAndEndsTwoSecondsAfterTheClick)
+{
+    clickQuit();
+    EXPECT_EQ(quitPicture(), 8);
+    EXPECT_FALSE(program.app.Ended);
+
+    clock.advance(999);
+    EXPECT_EQ(quitPicture(), 8);
+    clock.advance(1);
+    EXPECT_EQ(quitPicture(), 7);
+    EXPECT_TRUE(program.canon().Timequit2.Enabled);
+    EXPECT_TRUE(program.canon().timequit1.Enabled) << "the first quit timer is left running";
+
+    clock.advance(999);
+    EXPECT_FALSE(program.app.Ended);
+    clock.advance(1);
+    EXPECT_TRUE(program.app.Ended);
+    EXPECT_TRUE(program.display.taskbarVisible);
+    EXPECT_EQ(program.display.width(), 1024);
+}
+
+TEST_F(TimedQuit, LetsAFlightGoOnUntilTheEnd)
+{
+    Toolbar1_ButtonClick(program.canon(), program.canon().Toolbar1.button("Feu"));
+    clock.sync();
+    clock.advance(100);
+    clickQuit();
+    clock.advance(1900);
+    EXPECT_TRUE(program.canon().boulet[0].Visible);
+    EXPECT_FALSE(program.app.Ended);
+    EXPECT_TRUE(program.canon().TimeB.Enabled);
+    clock.advance(100);
+    EXPECT_TRUE(program.app.Ended);
+}
+
+}  // namespace
+}  // namespace pimo

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/application.h"
+#include "ui/ports.h"
+
+namespace pimo::testing {
+
+// A screen of a given size in pixels at 15 twips per pixel, with its one
+// native mode; it records every call the program makes.
+class FakeDisplay : public Display {
+public:
+    FakeDisplay(int widthPixels, int heightPixels);
+
+    [[nodiscard]] float ScreenWidth() const override { return static_cast<float>(width_ * 15); }
+    [[nodiscard]] float ScreenHeight() const override { return static_cast<float>(height_ * 15); }
+    [[nodiscard]] float TwipsPerPixelX() const override { return 15; }
+    [[nodiscard]] float TwipsPerPixelY() const override { return 15; }
+    bool EnumDisplaySettings(std::uint32_t modeNumber, DevMode& mode) override;
+    void ChangeDisplaySettings(const DevMode& mode) override;
+    void BroadcastDevModeChange() override { ++broadcasts; }
+    WindowHandle FindWindow(std::string_view className, std::string_view title) override;
+    void SetWindowPos(WindowHandle window, std::uint32_t flags) override;
+
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+
+    std::vector<DevMode> modeChanges;
+    int broadcasts = 0;
+    bool taskbarVisible = true;
+    WindowHandle taskbar = 42;
+
+private:
+    int nativeWidth_;
+    int nativeHeight_;
+    int width_;
+    int height_;
+};
+
+// Every character 7 pixels wide, every line 16 pixels high.
+class FakeTextMetrics : public TextMetrics {
+public:
+    static constexpr double kCharWidth = 7;
+    static constexpr double kLineHeight = 16;
+    [[nodiscard]] TextExtent Measure(std::string_view text, const Font& font) const override;
+};
+
+class FakeMessageBox : public MessageBox {
+public:
+    struct Shown {
+        std::string text;
+        MessageIcon icon;
+        std::string title;
+    };
+    void Show(std::string_view text, MessageIcon icon, std::string_view title) override
+    {
+        shown.push_back({std::string(text), icon, std::string(title)});
+    }
+    std::vector<Shown> shown;
+};
+
+class FakeLocale : public Locale {
+public:
+    explicit FakeLocale(std::string separator = ".") : separator_(std::move(separator)) {}
+    [[nodiscard]] std::string DecimalSeparator() const override { return separator_; }
+
+private:
+    std::string separator_;
+};
+
+// A program with fake surroundings; `start()` runs StartUp.
+struct FakeProgram {
+    explicit FakeProgram(int widthPixels = 800, int heightPixels = 600, std::string separator = ".");
+
+    FakeDisplay display;
+    FakeTextMetrics metrics;
+    FakeMessageBox messages;
+    FakeLocale locale;
+    Application app;
+
+    Application& start();
+    Canon& canon() { return app.canon; }
+};
+
+}  // namespace pimo::testing
