@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "commands/toolbar_buttons.h"
+#include "fake_ports.h"
+
+namespace pimo {
+namespace {
+
+struct ButtonMakeUp {
+    const char* key;
+    ButtonStyle style;
+    const char* toolTip;
+    std::int16_t picture;
+    bool enabled;
+};
+
+TEST(ToolbarMakeUp, HasItsFifteenButtonsInOrderWithTheirStartStates)
+{
+    testing::FakeProgram program;
+    program.start();
+    const Toolbar& bar = program.canon().Toolbar1;
+
+    const ButtonMakeUp expected[] = {
+        {"", ButtonStyle::Separator, "", 0, true},
+        {"Feu", ButtonStyle::Push, "Feu", 1, true},
+        {"Trace", ButtonStyle::Push, "Trace", 2, true},
+        {"", ButtonStyle::Separator, "", 0, true},
+        {"Annuler", ButtonStyle::Push, "Annuler", 9, false},
+        {"Effacer", ButtonStyle::Push, "Effacer", 3, false},
+        {"", ButtonStyle::Separator, "", 0, true},
+        {"Axes", ButtonStyle::Push, "Axes", 6, true},
+        {"Graphes", ButtonStyle::Push, "Graphes", 5, false},
+        {"", ButtonStyle::Separator, "", 0, true},
+        {"Condini", ButtonStyle::Push, "Conditions Initiales", 4, false},
+        {"", ButtonStyle::Separator, "", 0, true},
+        {"Placelegende", ButtonStyle::Placeholder, "", 0, true},
+        {"", ButtonStyle::Separator, "", 0, true},
+        {"Quitter", ButtonStyle::Push, "Quitter", 7, true},
+    };
+    ASSERT_EQ(bar.Buttons.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const Button& button = bar.Buttons[i];
+        EXPECT_EQ(button.Key, expected[i].key) << "button " << i + 1;
+        EXPECT_EQ(button.Style, expected[i].style) << "button " << i + 1;
+        EXPECT_EQ(button.ToolTipText, expected[i].toolTip) << "button " << i + 1;
+        EXPECT_EQ(button.Image, expected[i].picture) << "button " << i + 1;
+        EXPECT_EQ(button.Enabled, expected[i].enabled) << "button " << i + 1;
+        EXPECT_EQ(button.Value, 0) << "no button is down at start";
+    }
+}
+
+TEST(ToolbarMakeUp, ShowsThePointingHandOnceThePointerTravelsOverIt)
+{
+    Toolbar bar = makeToolbar(15);
+    EXPECT_EQ(bar.Pointer.MousePointer, MousePointer::Default);
+    Toolbar1_MouseMove(bar);
+    EXPECT_EQ(bar.Pointer.MousePointer, MousePointer::Custom);
+    EXPECT_EQ(bar.Pointer.MouseIcon, (Picture{PictureSet::Pointeur, 1}));
+}
+
+}  // namespace
+}  // namespace pimo
