@@ -51,8 +51,9 @@ void TimeB_Timer(Canon& canon)
     const double flightTime = canon.FlightTime;
     const double t = flightTime / 1000;
     const auto position = static_cast<std::size_t>(canon.AngleIndex);
-    ball.Left = static_cast<float>(canon.MuzzleX[position] +
-                                   std::cos(canon.alpha) * canon.Vo * flightTime / 1000 - kBallOffset);
+    ball.Left =
+        static_cast<float>(canon.MuzzleX[position] +
+                           std::cos(canon.alpha) * canon.Vo * flightTime / 1000 - kBallOffset);
     ball.Top = static_cast<float>(-0.5 * canon.g * t * t +
                                   std::sin(canon.alpha) * canon.Vo * flightTime / 1000 +
                                   canon.MuzzleZ[position] + kBallOffset);
@@ -95,7 +96,8 @@ void EndShot(Canon& canon)
     if (canon.TraceMode) {
         EndTracedShot(canon);
     } else {
-        toolbar.button("Annuler").Enabled = false;  // an untraced shot that has ended cannot be undone
+        // An untraced shot that has ended cannot be undone.
+        toolbar.button("Annuler").Enabled = false;
     }
     if (canon.HasTraces) {
         toolbar.button("Effacer").Enabled = true;

@@ -25,9 +25,9 @@ std::vector<SceneItem> visibleSceneItems(const Canon& canon)
     add(canon.Cible);
     canon.boulet.forEach(add);
     canon.Pa.forEach(add);
-    for (const Line* line : {&canon.Vio, &canon.fdvo, &canon.fgvo, &canon.vect, &canon.vectd,
-                             &canon.vectg, &canon.Linex, &canon.Linez, &canon.fdx, &canon.fgx,
-                             &canon.fdz, &canon.fgz}) {
+    for (const Line* line :
+         {&canon.Vio, &canon.fdvo, &canon.fgvo, &canon.vect, &canon.vectd, &canon.vectg,
+          &canon.Linex, &canon.Linez, &canon.fdx, &canon.fgx, &canon.fdz, &canon.fgz}) {
         add(*line);
     }
     for (const Label* label : {&canon.LegVo, &canon.Legaxex, &canon.legaxez, &canon.Legalpha}) {

@@ -50,7 +50,8 @@ std::optional<double> readNumber(std::string_view text, std::string_view decimal
 {
     std::string plain;
     for (std::size_t i = 0; i < text.size();) {
-        if (!decimalSeparator.empty() && text.substr(i, decimalSeparator.size()) == decimalSeparator) {
+        if (!decimalSeparator.empty() &&
+            text.substr(i, decimalSeparator.size()) == decimalSeparator) {
             plain += '.';
             i += decimalSeparator.size();
         } else if (text[i] == '.') {

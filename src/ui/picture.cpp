@@ -11,7 +11,8 @@ constexpr PixelSize kLandscapeSize{750, 425};
 constexpr PixelSize kTargetSize{109, 94};
 constexpr PixelSize kIconSize{32, 32};
 constexpr PixelSize kDialogSize{363, 145};
-constexpr std::array<PixelSize, 5> kPanelNameSizes{{{80, 22}, {47, 22}, {78, 22}, {54, 22}, {60, 22}}};
+constexpr std::array<PixelSize, 5> kPanelNameSizes{
+    {{80, 22}, {47, 22}, {78, 22}, {54, 22}, {60, 22}}};
 constexpr std::array<PixelSize, 2> kAxisNameSizes{{{48, 22}, {22, 48}}};
 
 }  // namespace
@@ -19,14 +20,22 @@ constexpr std::array<PixelSize, 2> kAxisNameSizes{{{48, 22}, {22, 48}}};
 int pictureCount(PictureSet set)
 {
     switch (set) {
-    case PictureSet::None: return 0;
-    case PictureSet::Canons: return 19;
-    case PictureSet::Mediacanon: return 6;
-    case PictureSet::ToolbarIma: return 9;
-    case PictureSet::Pointeur: return 3;
-    case PictureSet::Dialogs: return 4;
-    case PictureSet::PanelNames: return static_cast<int>(kPanelNameSizes.size());
-    case PictureSet::AxisNames: return static_cast<int>(kAxisNameSizes.size());
+        case PictureSet::None:
+            return 0;
+        case PictureSet::Canons:
+            return 19;
+        case PictureSet::Mediacanon:
+            return 6;
+        case PictureSet::ToolbarIma:
+            return 9;
+        case PictureSet::Pointeur:
+            return 3;
+        case PictureSet::Dialogs:
+            return 4;
+        case PictureSet::PanelNames:
+            return static_cast<int>(kPanelNameSizes.size());
+        case PictureSet::AxisNames:
+            return static_cast<int>(kAxisNameSizes.size());
     }
     return 0;
 }
@@ -38,14 +47,21 @@ PixelSize pictureSize(Picture picture)
     }
     const auto slot = static_cast<std::size_t>(picture.index - 1);
     switch (picture.set) {
-    case PictureSet::None: return {};
-    case PictureSet::Canons: return kCannonSize;
-    case PictureSet::Mediacanon: return picture.index == 1 ? kLandscapeSize : kTargetSize;
-    case PictureSet::ToolbarIma:
-    case PictureSet::Pointeur: return kIconSize;
-    case PictureSet::Dialogs: return kDialogSize;
-    case PictureSet::PanelNames: return kPanelNameSizes.at(slot);
-    case PictureSet::AxisNames: return kAxisNameSizes.at(slot);
+        case PictureSet::None:
+            return {};
+        case PictureSet::Canons:
+            return kCannonSize;
+        case PictureSet::Mediacanon:
+            return picture.index == 1 ? kLandscapeSize : kTargetSize;
+        case PictureSet::ToolbarIma:
+        case PictureSet::Pointeur:
+            return kIconSize;
+        case PictureSet::Dialogs:
+            return kDialogSize;
+        case PictureSet::PanelNames:
+            return kPanelNameSizes.at(slot);
+        case PictureSet::AxisNames:
+            return kAxisNameSizes.at(slot);
     }
     return {};
 }

@@ -7,13 +7,13 @@ namespace pimo {
 // The picture collections the program shows; pictures are numbered from 1 within each.
 enum class PictureSet : std::uint8_t {
     None,
-    Canons,       // 19 cannon positions, 0 to 90 degrees
-    Mediacanon,   // 1 landscape, 2 target, 3..6 explosion frames
-    ToolbarIma,   // 9 toolbar button pictures
-    Pointeur,     // 3 hand pointers
-    Dialogs,      // 1 speed, 2 angle, 3 mass, 4 time step
-    PanelNames,   // 1 speed, 2 angle, 3 gravity, 4 mass, 5 time step
-    AxisNames,    // 1 "x (m)", 2 "z (m)"
+    Canons,      // 19 cannon positions, 0 to 90 degrees
+    Mediacanon,  // 1 landscape, 2 target, 3..6 explosion frames
+    ToolbarIma,  // 9 toolbar button pictures
+    Pointeur,    // 3 hand pointers
+    Dialogs,     // 1 speed, 2 angle, 3 mass, 4 time step
+    PanelNames,  // 1 speed, 2 angle, 3 gravity, 4 mass, 5 time step
+    AxisNames,   // 1 "x (m)", 2 "z (m)"
 };
 
 struct Picture {

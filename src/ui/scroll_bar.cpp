@@ -6,8 +6,12 @@ namespace pimo {
 
 ScrollBar::ScrollBar(pimo::Orientation orientation, std::int16_t min, std::int16_t max,
                      std::int16_t smallChange, std::int16_t largeChange, std::int16_t value)
-    : Orientation(orientation), Min(min), Max(max), SmallChange(smallChange),
-      LargeChange(largeChange), value_(value)
+    : Orientation(orientation),
+      Min(min),
+      Max(max),
+      SmallChange(smallChange),
+      LargeChange(largeChange),
+      value_(value)
 {
 }
 

@@ -12,8 +12,8 @@ enum class Orientation : std::uint8_t { Horizontal, Vertical };
 // trough click or the release of the thumb; `Scroll` while the thumb is dragged.
 class ScrollBar {
 public:
-    ScrollBar(pimo::Orientation orientation, std::int16_t min, std::int16_t max, std::int16_t smallChange,
-              std::int16_t largeChange, std::int16_t value);
+    ScrollBar(pimo::Orientation orientation, std::int16_t min, std::int16_t max,
+              std::int16_t smallChange, std::int16_t largeChange, std::int16_t value);
 
     pimo::Orientation Orientation;
     std::int16_t Min;

@@ -13,8 +13,9 @@ Button& Toolbar::button(std::string_view key)
 
 const Button& Toolbar::button(std::string_view key) const
 {
-    const auto found = std::find_if(Buttons.begin(), Buttons.end(),
-                                    [key](const Button& candidate) { return candidate.Key == key; });
+    const auto found = std::find_if(Buttons.begin(), Buttons.end(), [key](const Button& candidate) {
+        return candidate.Key == key;
+    });
     if (found == Buttons.end()) {
         throw std::out_of_range("no toolbar button with this key");
     }
@@ -24,9 +25,12 @@ const Button& Toolbar::button(std::string_view key) const
 float Toolbar::buttonWidth(const Button& candidate) const
 {
     switch (candidate.Style) {
-    case ButtonStyle::Push: return PushWidth;
-    case ButtonStyle::Separator: return SeparatorWidth;
-    case ButtonStyle::Placeholder: return candidate.Width;
+        case ButtonStyle::Push:
+            return PushWidth;
+        case ButtonStyle::Separator:
+            return SeparatorWidth;
+        case ButtonStyle::Placeholder:
+            return candidate.Width;
     }
     return 0;
 }

@@ -26,10 +26,10 @@ struct Button {
 class Toolbar {
 public:
     std::vector<Button> Buttons;
-    float Height = 0;           // twips
-    float ButtonHeight = 0;     // twips
-    float PushWidth = 0;        // twips, width of a push button
-    float SeparatorWidth = 0;   // twips
+    float Height = 0;          // twips
+    float ButtonHeight = 0;    // twips
+    float PushWidth = 0;       // twips, width of a push button
+    float SeparatorWidth = 0;  // twips
     PointerShape Pointer;
 
     // 1-based, as the buttons are counted.

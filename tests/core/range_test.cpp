@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "fake_ports.h"
@@ -88,8 +87,8 @@ TEST_F(LoadedScene, SetsTheStartValues)
     EXPECT_EQ(canon().MuzzleZ[14], 65);
     EXPECT_EQ(canon().LegendX, 100);
     EXPECT_EQ(canon().LegendY, 250);
-    for (const Timer* timer : {&canon().TimeB, &canon().Timexplo, &canon().timequit1,
-                               &canon().Timequit2}) {
+    for (const Timer* timer :
+         {&canon().TimeB, &canon().Timexplo, &canon().timequit1, &canon().Timequit2}) {
         EXPECT_FALSE(timer->Enabled);
     }
 }
@@ -267,18 +266,33 @@ protected:
 
 TEST_F(ToolbarDuringAShot, LocksTheCommandsThatDoNotApplyWhileTheBallFlies)
 {
-    expectStates({{"Feu", true, 0}, {"Trace", true, 0}, {"Annuler", false, 0}, {"Effacer", false, 0},
-                  {"Axes", true, 0}, {"Graphes", false, 0}, {"Condini", false, 0},
+    expectStates({{"Feu", true, 0},
+                  {"Trace", true, 0},
+                  {"Annuler", false, 0},
+                  {"Effacer", false, 0},
+                  {"Axes", true, 0},
+                  {"Graphes", false, 0},
+                  {"Condini", false, 0},
                   {"Quitter", true, 0}},
                  "at start");
     click("Feu");
-    expectStates({{"Feu", false, 1}, {"Trace", false, 0}, {"Annuler", true, 0}, {"Effacer", false, 0},
-                  {"Axes", true, 0}, {"Graphes", false, 0}, {"Condini", false, 0},
+    expectStates({{"Feu", false, 1},
+                  {"Trace", false, 0},
+                  {"Annuler", true, 0},
+                  {"Effacer", false, 0},
+                  {"Axes", true, 0},
+                  {"Graphes", false, 0},
+                  {"Condini", false, 0},
                   {"Quitter", true, 0}},
                  "in flight");
     clock.advanceUntil([this] { return !canon().TimeB.Enabled; });
-    expectStates({{"Feu", true, 0}, {"Trace", true, 0}, {"Annuler", false, 0}, {"Effacer", false, 0},
-                  {"Axes", true, 0}, {"Graphes", false, 0}, {"Condini", false, 0},
+    expectStates({{"Feu", true, 0},
+                  {"Trace", true, 0},
+                  {"Annuler", false, 0},
+                  {"Effacer", false, 0},
+                  {"Axes", true, 0},
+                  {"Graphes", false, 0},
+                  {"Condini", false, 0},
                   {"Quitter", true, 0}},
                  "after the flight");
 }

@@ -54,9 +54,9 @@ TEST_P(StartUpRule, SwitchesOnlyWhenBothSidesDifferAndRestoresAtExit)
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, StartUpRule,
-                         ::testing::Values(StartUpCase{800, 600, false}, StartUpCase{1024, 768, true},
-                                           StartUpCase{800, 1024, false}, StartUpCase{1280, 600, false},
-                                           StartUpCase{640, 480, true}),
+    ::testing::Values(StartUpCase{800, 600, false}, StartUpCase{1024, 768, true},
+                      StartUpCase{800, 1024, false}, StartUpCase{1280, 600, false},
+                      StartUpCase{640, 480, true}),
     [](const ::testing::TestParamInfo<StartUpCase>& info) {
         return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
     });

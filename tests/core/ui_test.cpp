@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <utility>
 
@@ -27,7 +26,7 @@ TEST(NumberText, WritesDoublesInTheGeneralFormat)
         {0, ".", "0"},
         {-0.0, ".", "0"},
         {1000, ".", "1000"},
-        {0.1 + 0.2, ".", "0.3"},                    // 15 significant digits hide the binary error
+        {0.1 + 0.2, ".", "0.3"},  // 15 significant digits hide the binary error
         {45.00000000000001, ".", "45"},
         {2.5, ",", "2,5"},
         {-12.75, ",", "-12,75"},
@@ -124,8 +123,10 @@ TEST(Toolbar, HiddenButtonsTakeNoRoom)
     Toolbar bar;
     bar.PushWidth = 600;
     bar.SeparatorWidth = 120;
-    for (const auto& [key, style] : {std::pair{"", ButtonStyle::Separator}, {"A", ButtonStyle::Push},
-                                      {"Gap", ButtonStyle::Placeholder}, {"B", ButtonStyle::Push}}) {
+    for (const auto& [key, style] : {std::pair{"", ButtonStyle::Separator},
+                                     {"A", ButtonStyle::Push},
+                                     {"Gap", ButtonStyle::Placeholder},
+                                     {"B", ButtonStyle::Push}}) {
         Button button;
         button.Key = key;
         button.Style = style;

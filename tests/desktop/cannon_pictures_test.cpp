@@ -168,7 +168,7 @@ TEST_P(CannonPicture, BarrelPointsAtItsAngle)
     constexpr double kFar = 22.0;
     const double drift = middleAcross(kFar) - middleAcross(kNear);
     const double errorDegrees = std::atan2(-drift, kFar - kNear) * 180.0 / std::numbers::pi;
-    EXPECT_LE(std::abs(errorDegrees), 2.5)
+    EXPECT_LE(std::abs(errorDegrees), 2.0)
         << rowName(row) << ": the barrel's axis is " << errorDegrees << " degrees off " << 5 * row;
 }
 

@@ -5,7 +5,10 @@
 namespace pimo::testing {
 
 FakeDisplay::FakeDisplay(int widthPixels, int heightPixels)
-    : nativeWidth_(widthPixels), nativeHeight_(heightPixels), width_(widthPixels), height_(heightPixels)
+    : nativeWidth_(widthPixels),
+      nativeHeight_(heightPixels),
+      width_(widthPixels),
+      height_(heightPixels)
 {
 }
 

@@ -73,7 +73,8 @@ private:
 
 // A program with fake surroundings; `start()` runs StartUp.
 struct FakeProgram {
-    explicit FakeProgram(int widthPixels = 800, int heightPixels = 600, std::string separator = ".");
+    explicit FakeProgram(int widthPixels = 800, int heightPixels = 600,
+                         std::string separator = ".");
 
     FakeDisplay display;
     FakeTextMetrics metrics;
