@@ -2,17 +2,16 @@
 // the ball leaves from the mouth of the barrel the pupil sees, and the pupil grabs
 // the barrel where it is drawn.
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
+#include <string>
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-#include <string>
 
 #include "aiming/grab_boxes.h"
 #include "range/muzzle_table.h"
@@ -28,8 +27,14 @@ struct Vec {
     double y;
 };
 
-Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
-Vec operator*(double k, Vec a) { return {k * a.x, k * a.y}; }
+Vec operator+(Vec a, Vec b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
+Vec operator*(double k, Vec a)
+{
+    return {k * a.x, k * a.y};
+}
 
 std::string rowName(int row)
 {
@@ -39,7 +44,8 @@ std::string rowName(int row)
 
 QString picturePath(int row)
 {
-    return QStringLiteral(PIMO_ASSETS_DIR "/pictures/cannon%1.svg").arg(row, 2, 10, QLatin1Char('0'));
+    return QStringLiteral(PIMO_ASSETS_DIR "/pictures/cannon%1.svg")
+        .arg(row, 2, 10, QLatin1Char('0'));
 }
 
 QImage renderCannon(int row)
@@ -68,7 +74,10 @@ QColor pixelAt(const QImage& image, Vec p)
     return image.pixelColor(x, y);
 }
 
-bool isTransparent(const QColor& c) { return c.alpha() <= 40; }
+bool isTransparent(const QColor& c)
+{
+    return c.alpha() <= 40;
+}
 
 // The barrel is grey metal; the carriage and the wheel are wood-coloured.
 bool isBarrelMetal(const QColor& c)
@@ -93,8 +102,8 @@ double alphaAt(const QImage& image, Vec p)
         }
         return static_cast<double>(image.pixelColor(x, y).alphaF());
     };
-    return (1 - tx) * (1 - ty) * a(x0, y0) + tx * (1 - ty) * a(x0 + 1, y0) + (1 - tx) * ty * a(x0, y0 + 1) +
-           tx * ty * a(x0 + 1, y0 + 1);
+    return (1 - tx) * (1 - ty) * a(x0, y0) + tx * (1 - ty) * a(x0 + 1, y0) +
+           (1 - tx) * ty * a(x0, y0 + 1) + tx * ty * a(x0 + 1, y0 + 1);
 }
 
 class CannonPicture : public ::testing::TestWithParam<int> {
@@ -103,7 +112,8 @@ protected:
     {
         row = GetParam();
         image = renderCannon(row);
-        ASSERT_FALSE(image.isNull()) << rowName(row) << ": cannot read " << picturePath(row).toStdString();
+        ASSERT_FALSE(image.isNull())
+            << rowName(row) << ": cannot read " << picturePath(row).toStdString();
         const double angle = 5.0 * row * std::numbers::pi / 180.0;
         mouth = {pimo::kMuzzleTableX[row], kHeight - pimo::kMuzzleTableZ[row]};
         along = {std::cos(angle), -std::sin(angle)};
@@ -130,11 +140,12 @@ TEST_P(CannonPicture, MouthIsOnTheLaunchPoint)
     bool metalAtMouth = false;
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-            metalAtMouth = metalAtMouth || isBarrelMetal(pixelAt(image, mouth + Vec{double(dx), double(dy)}));
+            metalAtMouth =
+                metalAtMouth || isBarrelMetal(pixelAt(image, mouth + Vec{double(dx), double(dy)}));
         }
     }
-    EXPECT_TRUE(metalAtMouth) << rowName(row) << ": no barrel within 1 px of the launch point (" << mouth.x
-                              << ", " << mouth.y << ")";
+    EXPECT_TRUE(metalAtMouth) << rowName(row) << ": no barrel within 1 px of the launch point ("
+                              << mouth.x << ", " << mouth.y << ")";
 
     for (double behind : {2.0, 6.0, 12.0}) {
         EXPECT_TRUE(isBarrelMetal(pixelAt(image, mouth + (-behind) * along)))
@@ -178,7 +189,8 @@ TEST_P(CannonPicture, GrabBoxHoldsTheMouthAndSomeBarrel)
     int barrelPixels = 0;
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            const bool inBox = box.contains((x + 0.5F) * kTwipsPerPixel, (y + 0.5F) * kTwipsPerPixel);
+            const bool inBox =
+                box.contains((x + 0.5F) * kTwipsPerPixel, (y + 0.5F) * kTwipsPerPixel);
             if (inBox && isBarrelMetal(image.pixelColor(x, y))) {
                 ++barrelPixels;
             }
@@ -199,7 +211,8 @@ TEST_P(CannonPicture, GrabBoxHoldsTheMouthAndSomeBarrel)
 
 INSTANTIATE_TEST_SUITE_P(AllPositions, CannonPicture, ::testing::Range(0, 19),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return "row" + std::string(info.param < 10 ? "0" : "") + std::to_string(info.param);
+                             return "row" + std::string(info.param < 10 ? "0" : "") +
+                                    std::to_string(info.param);
                          });
 
 }  // namespace
