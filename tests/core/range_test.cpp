@@ -247,6 +247,48 @@ TEST_F(ShotAtTheTarget, AHitOnTheLastTickStillExplodes)
     EXPECT_TRUE(canon().Timexplo.Enabled);
 }
 
+struct EdgeCase {
+    float muzzleX;
+    float muzzleZ;
+    bool hit;
+    bool ended;
+};
+
+// Every comparison of the hit and end tests is strict; the ball's corner lies
+// 3 units left of and above the launch point at the first tick.
+TEST_F(ShotAtTheTarget, TellsHitsAndEndsByStrictComparisons)
+{
+    const EdgeCase cases[] = {
+        {693, 10, false, false},   {694, 10, true, false},   {723, 10, false, false},
+        {722, 10, true, false},    {700, 19, false, false},  {700, 18.5F, true, false},
+        {753, 100, false, false},  {754, 100, false, true},  {100, -3, false, false},
+        {100, -3.5F, false, true}, {700, -3.5F, true, true},
+    };
+    for (const EdgeCase& edge : cases) {
+        canon().MuzzleX[0] = edge.muzzleX;
+        canon().MuzzleZ[0] = edge.muzzleZ;
+        canon().Vo = 0;
+        canon().Timexplo.Enabled = false;
+        Fire(canon());
+        TimeB_Timer(canon());
+        EXPECT_EQ(canon().Timexplo.Enabled, edge.hit) << edge.muzzleX << ", " << edge.muzzleZ;
+        EXPECT_EQ(!canon().TimeB.Enabled, edge.ended) << edge.muzzleX << ", " << edge.muzzleZ;
+        canon().TimeB.Enabled = false;
+    }
+}
+
+TEST_F(ShotAtTheTarget, AHitOnAHiddenTargetShowsNothing)
+{
+    fireFrom700And10(100);
+    clock.advance(500);
+    ASSERT_FALSE(canon().Cible.Visible);
+    clock.advanceUntil([this] { return !canon().TimeB.Enabled; });
+    fireFrom700And10(100);
+    EXPECT_TRUE(canon().Timexplo.Enabled);
+    clock.advance(600);
+    EXPECT_FALSE(canon().Cible.Visible);
+}
+
 struct ButtonStates {
     const char* key;
     bool enabled;
@@ -297,6 +339,17 @@ TEST_F(ToolbarDuringAShot, LocksTheCommandsThatDoNotApplyWhileTheBallFlies)
                  "after the flight");
 }
 
+TEST_F(ToolbarDuringAShot, OpensEraseAndGraphsAtTheEndOnceTracedShotsExist)
+{
+    canon().HasTraces = true;
+    canon().ShotCount = 2;
+    click("Feu");
+    expectStates({{"Effacer", false, 0}, {"Graphes", false, 0}}, "in flight");
+    clock.advanceUntil([this] { return !canon().TimeB.Enabled; });
+    expectStates({{"Effacer", true, 0}, {"Graphes", true, 0}, {"Annuler", false, 0}},
+                 "after an untraced shot");
+}
+
 TEST_F(LoadedScene, ClicksOnTheGapsOfTheToolbarDoNothing)
 {
     for (std::size_t index : {1U, 4U, 13U}) {
@@ -320,6 +373,20 @@ TEST_F(LoadedScene, ReadsTheParametersAfreshAtEveryTick)
     EXPECT_FLOAT_EQ(ball().Left, 61 + 100 * 0.25F - 3) << "the new speed at the old time";
     clock.advance(250);
     EXPECT_FLOAT_EQ(ball().Left, 61 + 100 * 0.75F - 3) << "the new step";
+    canon().AngleIndex = 18;
+    canon().alpha = 18 * 5 * 3.14159 / 180;
+    clock.advance(250);
+    EXPECT_NEAR(ball().Left, 7 - 3, 0.01) << "the new launch point and angle";
+}
+
+TEST(SwitchedScreen, LaysTheSceneOutForTheNewMode)
+{
+    testing::FakeProgram program(1024, 768);
+    program.start();
+    EXPECT_EQ(program.canon().Fond.Left, 295);
+    EXPECT_EQ(program.canon().ScaleWidth, 800 * 15);
+    EXPECT_EQ(program.app.frmMain.Height, 600 * 15);
+    EXPECT_EQ(program.canon().Titre.Caption, "Mouvement dans le champ de pesanteur de la terre");
 }
 
 }  // namespace

@@ -49,7 +49,16 @@ TEST_P(StartUpRule, SwitchesOnlyWhenBothSidesDifferAndRestoresAtExit)
     EXPECT_TRUE(program.display.taskbarVisible);
     EXPECT_EQ(program.display.width(), screen.width);
     EXPECT_EQ(program.display.height(), screen.height);
-    EXPECT_EQ(program.display.modeChanges.size(), screen.switched ? 2U : 0U);
+    if (screen.switched) {
+        ASSERT_EQ(program.display.modeChanges.size(), 2U);
+        const DevMode& restore = program.display.modeChanges[1];
+        EXPECT_EQ(restore.Fields, 0x180000U);
+        EXPECT_EQ(restore.PelsWidth, static_cast<std::uint32_t>(screen.width));
+        EXPECT_EQ(restore.PelsHeight, static_cast<std::uint32_t>(screen.height));
+        EXPECT_EQ(program.display.broadcasts, 2);
+    } else {
+        EXPECT_TRUE(program.display.modeChanges.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
