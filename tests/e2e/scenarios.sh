@@ -30,8 +30,12 @@ free_display() {
 
 # Mean difference of two images, 0 (same) to 1.
 difference() {
-    compare -metric RMSE "$1" "$2" null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/'
+    { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed -E 's/.*\((.*)\).*/\1/'
 }
+
+# Whatever happens, no Xvfb or program of ours outlives the script.
+children=()
+trap 'kill "${children[@]}" 2>/dev/null || true' EXIT
 
 run_screen() {
     local width="$1" height="$2" scale="$3"
@@ -39,11 +43,13 @@ run_screen() {
     display=":$(free_display)"
     Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
     local xvfb=$!
+    children+=("$xvfb")
     export DISPLAY="$display"
     for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
     LANG=C.UTF-8 "$program" &
     local pimo=$!
+    children+=("$pimo")
     local window
     if ! window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Pimo$' | head -n 1); then
         fail "${width}x${height}: no window appeared"

@@ -1,0 +1,11 @@
+#pragma once
+
+class QApplication;
+
+namespace pimo::desktop {
+
+// The same look on every desktop: one style, the classic window colours, and
+// the stand-in of the dialog font for tool tips and message boxes.
+void applyApplicationStyle(QApplication& application);
+
+}  // namespace pimo::desktop

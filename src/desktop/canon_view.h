@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+
+#include <QWidget>
+
+#include "desktop/graph_window_view.h"
+#include "desktop/legend_view.h"
+#include "desktop/parameter_dialog_view.h"
+#include "desktop/picture_library.h"
+#include "desktop/scene_widget.h"
+#include "desktop/session.h"
+#include "desktop/status_bar_view.h"
+#include "desktop/toolbar_view.h"
+#include "desktop/viewport.h"
+#include "desktop/windowless_painting.h"
+
+class QLabel;
+
+namespace pimo::desktop {
+
+// The scene window `Canon`, covering the whole layout: every control of the
+// core as a widget at its place, shown as the core has it after every event.
+class CanonView : public QWidget {
+    Q_OBJECT
+
+public:
+    CanonView(Session& session, PictureLibrary& pictures, QWidget* parent);
+
+    void setViewport(const Viewport& viewport);
+    // Shows the core's state again.
+    void sync();
+
+    [[nodiscard]] ToolbarView* toolbar() const { return toolbar_; }
+    [[nodiscard]] StatusBarView* statusBar() const { return statusBar_; }
+    [[nodiscard]] SceneWidget* scene() const { return scene_; }
+    [[nodiscard]] QLabel* title() const { return title_; }
+    [[nodiscard]] ParameterDialogView* dialog(std::size_t index) const
+    {
+        return dialogs_.at(index);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void connectEvents();
+    void syncTitle();
+
+    Session* session_;
+    Viewport viewport_;
+    WindowlessPainter windowless_;
+    QLabel* title_;
+    SceneWidget* scene_;
+    GraphWindowView graphWindow_;
+    std::array<ParameterDialogView*, 4> dialogs_{};
+    StatusBarView* statusBar_;
+    ToolbarView* toolbar_;
+    LegendView legend_;
+};
+
+}  // namespace pimo::desktop

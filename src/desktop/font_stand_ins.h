@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include <QFont>
+#include <QString>
+
+#include "ui/font.h"
+
+namespace pimo::desktop {
+
+// The installed family that stands in for a font the scene asks for by name.
+[[nodiscard]] QString standInFamily(std::string_view fontName);
+
+// Height of a font in whole pixels at scale 1, as the desktop rounds a point size.
+[[nodiscard]] int basePixelSize(const Font& font);
+
+// The stand-in at scale 1: text measured with it and painted with it under a
+// scaling transform keeps its proportions at every scale.
+[[nodiscard]] QFont standInFont(const Font& font);
+// The stand-in at `scale`, for widgets that lay out their own text.
+[[nodiscard]] QFont standInFont(const Font& font, double scale);
+
+// The text as the stand-in must show it: a symbol font writes Latin letters as
+// Greek ones, so its 'a' is an alpha.
+[[nodiscard]] QString standInText(std::string_view text, const Font& font);
+
+}  // namespace pimo::desktop

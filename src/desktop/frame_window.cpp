@@ -1,0 +1,40 @@
+#include "desktop/frame_window.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "desktop/windowless_painting.h"
+
+namespace pimo::desktop {
+
+FrameWindow::FrameWindow(Session& session, const Display& display, PictureLibrary& pictures)
+    : session_(&session), display_(&display), canonView_(new CanonView(session, pictures, this))
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(QString::fromStdString(session.app().frmMain.Caption));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FrameWindow::paintEvent(QPaintEvent* /*event*/)
+{
+    // The letterbox around the layout.
+    QPainter(this).fillRect(rect(), qColor(colors::kAppWorkspace));
+}
+
+void FrameWindow::resizeEvent(QResizeEvent* event)
+{
+    const QSizeF layout(display_->ScreenWidth() / display_->TwipsPerPixelX(),
+                        display_->ScreenHeight() / display_->TwipsPerPixelY());
+    viewport_ = Viewport::fit(layout, event->size());
+    canonView_->setGeometry(viewport_.screenRect());
+    canonView_->setViewport(viewport_);
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event)
+{
+    session_->dispatch(UnloadFrmMain);
+    event->accept();
+}
+
+}  // namespace pimo::desktop

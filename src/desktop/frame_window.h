@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+#include "desktop/canon_view.h"
+#include "desktop/picture_library.h"
+#include "desktop/session.h"
+#include "ui/ports.h"
+
+namespace pimo::desktop {
+
+// The frame `FrmMain`: a full-screen window in the desktop's workspace grey,
+// showing the scene window's layout scaled to fill it and centred.
+class FrameWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    FrameWindow(Session& session, const Display& display, PictureLibrary& pictures);
+
+    [[nodiscard]] CanonView* canonView() const { return canonView_; }
+    [[nodiscard]] const Viewport& viewport() const { return viewport_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Closing through the window manager unloads the frame, which ends the program.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Session* session_;
+    const Display* display_;
+    CanonView* canonView_;
+    Viewport viewport_;
+};
+
+}  // namespace pimo::desktop

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "desktop/picture_box_view.h"
+#include "range/canon.h"
+
+namespace pimo::desktop {
+
+// The graph window: the frame `Graphefond` with its axis names and origin
+// label, and the plot `graph` showing its kept drawing in its own scale.
+class GraphWindowView {
+public:
+    GraphWindowView(const Canon& canon, WindowlessPainter& windowless, QWidget* parent);
+
+    void sync(const Viewport& viewport);
+    [[nodiscard]] PictureBoxView* frame() const { return frame_; }
+
+private:
+    PictureBoxView* frame_;
+    PictureBoxView* plot_;
+};
+
+}  // namespace pimo::desktop

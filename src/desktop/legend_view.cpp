@@ -1,0 +1,36 @@
+#include "desktop/legend_view.h"
+
+#include <QScrollBar>
+
+namespace pimo::desktop {
+
+LegendView::LegendView(Session& session, WindowlessPainter& windowless, QWidget* toolbar)
+    : frame_(new PictureBoxView(session.canon().FLegende, windowless, toolbar)),
+      canvas_(
+          new PictureBoxView(session.canon().Legende, windowless, frame_,
+                             [&canon = session.canon()](QPainter& painter, WindowlessPainter& with,
+                                                        const UnitMapping& mapping) {
+                                 canon.bouletlegend.forEach([&](const Shape& swatch) {
+                                     if (swatch.Visible) {
+                                         with.draw(painter, mapping, swatch);
+                                     }
+                                 });
+                             })),
+      scrollBar_(new QScrollBar(frame_)),
+      scrollBinding_(session.canon().VScrolleg, *scrollBar_, session)
+{
+    frame_->setObjectName(QStringLiteral("FLegende"));
+    canvas_->setObjectName(QStringLiteral("Legende"));
+    scrollBar_->setObjectName(QStringLiteral("VScrolleg"));
+}
+
+void LegendView::sync(const Viewport& viewport)
+{
+    frame_->sync(viewport);
+    canvas_->sync(viewport, frame_->insideOrigin());
+    scrollBinding_.sync(viewport, frame_->insideOrigin());
+    // The scroll bar stays above the canvas, which scrolling moves under it.
+    scrollBar_->raise();
+}
+
+}  // namespace pimo::desktop

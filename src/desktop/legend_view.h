@@ -1,0 +1,27 @@
+#pragma once
+
+#include "desktop/picture_box_view.h"
+#include "desktop/scroll_bar_binding.h"
+#include "desktop/session.h"
+
+class QScrollBar;
+
+namespace pimo::desktop {
+
+// The legend laid into the toolbar: the frame `FLegende`, the canvas `Legende`
+// with its kept drawing and colour swatches, and the scroll bar `VScrolleg`.
+class LegendView {
+public:
+    LegendView(Session& session, WindowlessPainter& windowless, QWidget* toolbar);
+
+    void sync(const Viewport& viewport);
+    [[nodiscard]] PictureBoxView* frame() const { return frame_; }
+
+private:
+    PictureBoxView* frame_;
+    PictureBoxView* canvas_;
+    QScrollBar* scrollBar_;
+    ScrollBarBinding scrollBinding_;
+};
+
+}  // namespace pimo::desktop

@@ -1,0 +1,63 @@
+#include "desktop/picture_box_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QPainter>
+
+#include "desktop/bevel.h"
+
+namespace pimo::desktop {
+
+namespace {
+
+constexpr double kBorderPixels = 2;  // a single fixed border is drawn sunken, two pixels deep
+
+// The classic sunken border: a grey outer bevel, a black inner one.
+void drawSunkenBorder(QPainter& painter, QRect area, int width, const QPalette& palette)
+{
+    const int outer = std::max(1, width / 2);
+    drawBevel(painter, area, outer, palette.color(QPalette::Mid), palette.color(QPalette::Light));
+    drawBevel(painter, area.adjusted(outer, outer, -outer, -outer), width - outer,
+              palette.color(QPalette::Shadow), palette.color(QPalette::Midlight));
+}
+
+}  // namespace
+
+PictureBoxView::PictureBoxView(const PictureBox& box, WindowlessPainter& windowless,
+                               QWidget* parent, Contents contents)
+    : QWidget(parent), box_(&box), windowless_(&windowless), contents_(std::move(contents))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBoxView::sync(const Viewport& viewport, QPoint containerOrigin)
+{
+    scale_ = viewport.scale();
+    border_ = box_->BorderStyle == BorderStyle::FixedSingle
+                  ? std::max(1, static_cast<int>(std::lround(kBorderPixels * scale_)))
+                  : 0;
+    setGeometry(viewport.deviceRect(box_->Left, box_->Top, box_->Width, box_->Height)
+                    .translated(containerOrigin));
+    setVisible(box_->Visible);
+    update();
+}
+
+void PictureBoxView::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    if (border_ > 0) {
+        drawSunkenBorder(painter, rect(), border_, palette());
+    }
+    const QRect inside = rect().adjusted(border_, border_, -border_, -border_);
+    painter.setClipRect(inside);
+    painter.translate(inside.topLeft());
+    windowless_->drawBackground(painter, *box_, inside.size(), scale_);
+    const UnitMapping mapping(*box_, inside.size(), scale_);
+    windowless_->drawKeptDrawing(painter, mapping, *box_);
+    if (contents_) {
+        contents_(painter, *windowless_, mapping);
+    }
+}
+
+}  // namespace pimo::desktop

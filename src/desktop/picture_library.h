@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include <QCursor>
+#include <QHash>
+#include <QPixmap>
+#include <QSizeF>
+#include <QStringList>
+
+#include "desktop/cursor_hot_spots.h"
+#include "ui/mouse_pointer.h"
+#include "ui/picture.h"
+
+class QSvgRenderer;
+class QWidget;
+
+namespace pimo::desktop {
+
+enum class PictureLook : std::uint8_t { Normal, Greyed };
+
+// Every picture of the program, drawn from its vector source at the size it is
+// shown at, so that it stays crisp at any scale. Rendered pixmaps are kept.
+class PictureLibrary {
+public:
+    PictureLibrary();
+    ~PictureLibrary();
+    PictureLibrary(const PictureLibrary&) = delete;
+    PictureLibrary& operator=(const PictureLibrary&) = delete;
+
+    // What keeps a picture from being shown as the layout expects; empty when all is well.
+    [[nodiscard]] const QStringList& problems() const { return problems_; }
+
+    // The picture filling `logicalSize` on a device of `pixelRatio`; null for no picture.
+    [[nodiscard]] QPixmap pixmap(Picture picture, QSizeF logicalSize, qreal pixelRatio = 1,
+                                 PictureLook look = PictureLook::Normal);
+
+    // The pointer shape as a cursor for a layout shown at `scale`.
+    [[nodiscard]] QCursor cursor(const PointerShape& pointer, double scale, qreal pixelRatio);
+
+private:
+    struct Entry;
+    struct RenderKey {
+        Picture picture;
+        QSize devicePixels;
+        qreal pixelRatio;
+        PictureLook look;
+
+        friend bool operator==(const RenderKey&, const RenderKey&) = default;
+        friend size_t qHash(const RenderKey& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, static_cast<int>(key.picture.set), key.picture.index,
+                              key.devicePixels.width(), key.devicePixels.height(), key.pixelRatio,
+                              static_cast<int>(key.look));
+        }
+    };
+
+    [[nodiscard]] static int slotOf(Picture picture);
+    [[nodiscard]] Entry* find(Picture picture);
+    void load(Picture picture);
+
+    HotSpots hotSpots_;
+    std::unordered_map<int, std::unique_ptr<Entry>> entries_;
+    QHash<RenderKey, QPixmap> rendered_;
+    QStringList problems_;
+};
+
+// Keeps a widget's cursor on a pointer shape; the cursor is made again only
+// when the shape or the scale changes.
+class ShownPointer {
+public:
+    void show(QWidget& widget, PictureLibrary& pictures, const PointerShape& pointer, double scale);
+
+private:
+    std::optional<PointerShape> shape_;
+    double scale_ = 0;
+};
+
+}  // namespace pimo::desktop

@@ -1,0 +1,15 @@
+#include "desktop/qt_text_metrics.h"
+
+#include <QFontMetricsF>
+
+#include "desktop/font_stand_ins.h"
+
+namespace pimo::desktop {
+
+TextExtent QtTextMetrics::Measure(std::string_view text, const Font& font) const
+{
+    const QFontMetricsF metrics(standInFont(font));
+    return {metrics.horizontalAdvance(standInText(text, font)), metrics.height()};
+}
+
+}  // namespace pimo::desktop

@@ -1,0 +1,30 @@
+#include "desktop/scene_painter.h"
+
+#include <variant>
+
+#include <QPainter>
+
+#include "desktop/viewport.h"
+#include "range/scene_items.h"
+
+namespace pimo::desktop {
+
+double sceneLayoutScale(const Canon& canon, double widthPixels)
+{
+    const double designWidth = canon.Fond.Width / Viewport::kTwipsPerPixel;
+    return designWidth > 0 ? widthPixels / designWidth : 1.0;
+}
+
+void ScenePainter::paint(QPainter& painter, const Canon& canon, QSizeF targetSize)
+{
+    const double layoutScale = sceneLayoutScale(canon, targetSize.width());
+    windowless_.drawBackground(painter, canon.Fond, targetSize, layoutScale);
+    const UnitMapping mapping(canon.Fond, targetSize, layoutScale);
+    windowless_.drawKeptDrawing(painter, mapping, canon.Fond);
+    for (const SceneItem& item : visibleSceneItems(canon)) {
+        std::visit([&](const auto* control) { windowless_.draw(painter, mapping, *control); },
+                   item);
+    }
+}
+
+}  // namespace pimo::desktop

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSizeF>
+
+#include "desktop/windowless_painting.h"
+#include "range/canon.h"
+
+class QPainter;
+
+namespace pimo::desktop {
+
+// Paints the scene `Fond`: the landscape, then its visible windowless controls
+// back to front. It needs no window, so it can paint into an image as well.
+class ScenePainter {
+public:
+    explicit ScenePainter(PictureLibrary& pictures) : windowless_(pictures) {}
+
+    void paint(QPainter& painter, const Canon& canon, QSizeF targetSize);
+
+private:
+    WindowlessPainter windowless_;
+};
+
+// Pixels of a layout pixel when `Fond` is shown `widthPixels` wide.
+[[nodiscard]] double sceneLayoutScale(const Canon& canon, double widthPixels);
+
+}  // namespace pimo::desktop

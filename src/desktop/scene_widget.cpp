@@ -1,0 +1,89 @@
+#include "desktop/scene_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "desktop/unit_mapping.h"
+#include "desktop/viewport.h"
+
+namespace pimo::desktop {
+
+ScenePoint scenePointAt(const Canon& canon, QPointF widgetPixel, QSizeF widgetSize)
+{
+    const UnitMapping mapping(canon.Fond, widgetSize, sceneLayoutScale(canon, widgetSize.width()));
+    ScenePoint point;
+    point.scene = mapping.toUnits(widgetPixel);
+    // One scene unit is one pixel of the layout, so fifteen twips on the picture.
+    const Image& cannon = canon.ICanon;
+    point.onCannon = QPointF(point.scene.x() - cannon.Left, cannon.Top - point.scene.y()) *
+                     Viewport::kTwipsPerPixel;
+    point.overCannon = cannon.Visible && point.scene.x() >= cannon.Left &&
+                       point.scene.x() < cannon.Left + cannon.Width &&
+                       point.scene.y() <= cannon.Top &&
+                       point.scene.y() > cannon.Top - cannon.Height;
+    return point;
+}
+
+SceneWidget::SceneWidget(const Canon& canon, PictureLibrary& pictures, QWidget* parent)
+    : QWidget(parent), canon_(&canon), pictures_(&pictures), painter_(pictures)
+{
+    setObjectName(QStringLiteral("Fond"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void SceneWidget::sync(double layoutScale)
+{
+    layoutScale_ = layoutScale;
+    setVisible(canon_->Fond.Visible);
+    showPointer();
+    update();
+}
+
+void SceneWidget::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter_.paint(painter, *canon_, size());
+}
+
+void SceneWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (!capturedByCannon_) {
+        capturedByCannon_ = scenePointAt(*canon_, event->position(), size()).overCannon;
+    }
+    forward(PointerAction::Press, *event);
+}
+
+void SceneWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    forward(PointerAction::Move, *event);
+}
+
+void SceneWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    forward(PointerAction::Release, *event);
+    if (event->buttons() == Qt::NoButton) {
+        capturedByCannon_.reset();
+    }
+}
+
+void SceneWidget::forward(PointerAction action, const QMouseEvent& event)
+{
+    const ScenePoint point = scenePointAt(*canon_, event.position(), size());
+    pointerOverCannon_ = capturedByCannon_.value_or(point.overCannon);
+    if (pointerOverCannon_) {
+        Q_EMIT cannonPointer(action, event.button(), point.onCannon);
+    } else {
+        Q_EMIT scenePointer(action, event.button(), point.scene);
+    }
+    showPointer();
+}
+
+void SceneWidget::showPointer()
+{
+    const PointerShape& pointer =
+        pointerOverCannon_ ? canon_->ICanon.Pointer : canon_->Fond.Pointer;
+    pointer_.show(*this, *pictures_, pointer, layoutScale_);
+}
+
+}  // namespace pimo::desktop

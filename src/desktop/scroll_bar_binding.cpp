@@ -1,0 +1,48 @@
+#include "desktop/scroll_bar_binding.h"
+
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace pimo::desktop {
+
+namespace {
+
+std::int16_t coreValue(int value)
+{
+    return static_cast<std::int16_t>(value);
+}
+
+}  // namespace
+
+ScrollBarBinding::ScrollBarBinding(ScrollBar& core, QScrollBar& widget, Session& session)
+    : core_(&core), widget_(&widget)
+{
+    widget.setOrientation(core.Orientation == Orientation::Horizontal ? Qt::Horizontal
+                                                                      : Qt::Vertical);
+    QObject::connect(
+        &widget, &QScrollBar::valueChanged, &widget, [&core, &session, &widget](int value) {
+            if (widget.isSliderDown()) {
+                session.dispatch(
+                    [&core, value](Application&) { core.DragThumb(coreValue(value)); });
+            } else {
+                session.dispatch([&core, value](Application&) { core.SetValue(coreValue(value)); });
+            }
+        });
+    QObject::connect(&widget, &QScrollBar::sliderReleased, &widget, [&core, &session] {
+        session.dispatch([&core](Application&) { core.ReleaseThumb(); });
+    });
+}
+
+void ScrollBarBinding::sync(const Viewport& viewport, QPoint containerOrigin)
+{
+    const QSignalBlocker quiet(widget_);
+    widget_->setRange(core_->Min, core_->Max);
+    widget_->setSingleStep(core_->SmallChange);
+    widget_->setPageStep(core_->LargeChange);
+    widget_->setValue(core_->Value());
+    widget_->setGeometry(viewport.deviceRect(core_->Left, core_->Top, core_->Width, core_->Height)
+                             .translated(containerOrigin));
+    widget_->setVisible(core_->Visible);
+}
+
+}  // namespace pimo::desktop

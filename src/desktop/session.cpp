@@ -1,0 +1,18 @@
+#include "desktop/session.h"
+
+namespace pimo::desktop {
+
+Session::Session(Application& app, QObject* parent) : QObject(parent), app_(&app), timers_(*this) {}
+
+void Session::settle()
+{
+    if (app_->Ended) {
+        timers_.stopAll();
+        Q_EMIT ended();
+        return;
+    }
+    timers_.sync(app_->canon);
+    Q_EMIT changed();
+}
+
+}  // namespace pimo::desktop

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+
+#include "desktop/timer_driver.h"
+#include "shell/application.h"
+
+namespace pimo::desktop {
+
+// The one way into the core: every event and every timer tick runs its handler
+// here, after which the timers and the view are brought in step with the core,
+// or the program ends when the core says it has.
+class Session : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Session(Application& app, QObject* parent = nullptr);
+
+    [[nodiscard]] Application& app() { return *app_; }
+    [[nodiscard]] Canon& canon() { return app_->canon; }
+    [[nodiscard]] TimerDriver& timers() { return timers_; }
+
+    // Runs `handler` on the program, unless it has already ended, then settles.
+    template <class Handler>
+    void dispatch(Handler&& handler)
+    {
+        if (app_->Ended) {
+            return;
+        }
+        handler(*app_);
+        settle();
+    }
+
+    // Starts and stops the timers as the core has them, then asks the view to show the core.
+    void settle();
+
+Q_SIGNALS:
+    void changed();
+    void ended();
+
+private:
+    Application* app_;
+    TimerDriver timers_;
+};
+
+}  // namespace pimo::desktop

@@ -1,0 +1,41 @@
+#include "desktop/timer_driver.h"
+
+#include "desktop/session.h"
+
+namespace pimo::desktop {
+
+TimerDriver::TimerDriver(Session& session) : session_(&session)
+{
+    for (std::size_t binding = 0; binding < timers_.size(); ++binding) {
+        timers_[binding].setTimerType(Qt::PreciseTimer);
+        connect(&timers_[binding], &QTimer::timeout, this, [this, binding] { tick(binding); });
+    }
+}
+
+void TimerDriver::sync(const Canon& canon)
+{
+    const auto& bindings = timerBindings();
+    for (std::size_t binding = 0; binding < timers_.size(); ++binding) {
+        const Timer& core = canon.*(bindings[binding].timer);
+        QTimer& timer = timers_[binding];
+        if (!core.Enabled) {
+            timer.stop();
+        } else if (!timer.isActive() || timer.interval() != core.Interval) {
+            timer.start(core.Interval);
+        }
+    }
+}
+
+void TimerDriver::stopAll()
+{
+    for (QTimer& timer : timers_) {
+        timer.stop();
+    }
+}
+
+void TimerDriver::tick(std::size_t binding)
+{
+    session_->dispatch(timerBindings().at(binding).tick);
+}
+
+}  // namespace pimo::desktop

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include <QToolButton>
+#include <QWidget>
+
+#include "desktop/picture_library.h"
+#include "desktop/viewport.h"
+#include "ui/toolbar.h"
+
+namespace pimo::desktop {
+
+// A toolbar push button whose pressed look is the core's `Value`, shown as its
+// checked state: a click never latches it by itself.
+class ToolbarButton : public QToolButton {
+    Q_OBJECT
+
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void nextCheckState() override {}
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// `Toolbar1`: one ToolbarButton per push button, at the core's lefts, with
+// separators drawn in their gaps. Pointer travel over the whole bar, disabled
+// buttons included, is reported so that the core can choose the pointer.
+class ToolbarView : public QWidget {
+    Q_OBJECT
+
+public:
+    ToolbarView(const Toolbar& toolbar, PictureLibrary& pictures, QWidget* parent);
+
+    void sync(const Viewport& viewport);
+
+    // The widget of button `index` (1-based); null for a separator or the placeholder.
+    [[nodiscard]] ToolbarButton* buttonWidget(std::size_t index) const
+    {
+        return buttons_.at(index - 1);
+    }
+
+Q_SIGNALS:
+    void buttonClicked(std::size_t index);
+    void pointerMoved();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct ShownIcon {
+        std::int16_t image = -1;
+        QSize size;
+    };
+    void showIcon(std::size_t index, QSize iconSize);
+
+    const Toolbar* toolbar_;
+    PictureLibrary* pictures_;
+    std::vector<ToolbarButton*> buttons_;
+    std::vector<ShownIcon> icons_;
+    ShownPointer pointer_;
+    Viewport viewport_;
+};
+
+}  // namespace pimo::desktop

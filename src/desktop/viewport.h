@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QSizeF>
+
+namespace pimo::desktop {
+
+// Where the program's layout stands on the real screen: uniformly scaled to
+// fill it and centred, the rest left to the frame's letterbox.
+class Viewport {
+public:
+    static constexpr double kTwipsPerPixel = 15;
+
+    Viewport() = default;
+    // Fits a layout of `layoutPixels` into a screen of `screenPixels`.
+    static Viewport fit(QSizeF layoutPixels, QSizeF screenPixels);
+
+    [[nodiscard]] double scale() const { return scale_; }
+    [[nodiscard]] QSizeF layoutPixels() const { return layout_; }
+    // The layout's place on the screen, in screen pixels.
+    [[nodiscard]] QRect screenRect() const;
+
+    // A length in twips as screen pixels.
+    [[nodiscard]] double pixels(double twips) const { return twips / kTwipsPerPixel * scale_; }
+    // A rectangle in twips, relative to any container of the layout, as a widget
+    // geometry; rounding each edge keeps neighbours edge to edge.
+    [[nodiscard]] QRect deviceRect(double left, double top, double width, double height) const;
+
+    // A screen position back to twips of the layout.
+    [[nodiscard]] QPointF screenToTwips(QPointF screenPixel) const;
+    [[nodiscard]] QPointF twipsToScreen(QPointF twips) const;
+
+    friend bool operator==(const Viewport&, const Viewport&) = default;
+
+private:
+    double scale_ = 1;
+    QPointF origin_;
+    QSizeF layout_;
+};
+
+}  // namespace pimo::desktop

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include <QSize>
+
+#include "ui/ports.h"
+
+namespace pimo::desktop {
+
+// The display port without a real mode change: a request for another size
+// turns on a virtual mode of that size, which the frame shows scaled to fill
+// the real screen; a request for the native size turns it off again.
+class VirtualDisplay final : public Display {
+public:
+    explicit VirtualDisplay(QSize nativePixels);
+
+    [[nodiscard]] float ScreenWidth() const override;
+    [[nodiscard]] float ScreenHeight() const override;
+    [[nodiscard]] float TwipsPerPixelX() const override { return kTwipsPerPixel; }
+    [[nodiscard]] float TwipsPerPixelY() const override { return kTwipsPerPixel; }
+
+    // The native mode is the only one.
+    bool EnumDisplaySettings(std::uint32_t modeNumber, DevMode& mode) override;
+    void ChangeDisplaySettings(const DevMode& mode) override;
+    void BroadcastDevModeChange() override {}
+
+    // The desktop's panels are one window; the full-screen frame covers them,
+    // so showing and hiding them only records the request.
+    WindowHandle FindWindow(std::string_view className, std::string_view title) override;
+    void SetWindowPos(WindowHandle window, std::uint32_t flags) override;
+
+    // Size of the layout in pixels: the virtual mode's, or the screen's own.
+    [[nodiscard]] QSize layoutPixels() const { return virtual_.value_or(native_); }
+    [[nodiscard]] bool isVirtual() const { return virtual_.has_value(); }
+    [[nodiscard]] bool panelsHidden() const { return panelsHidden_; }
+
+    static constexpr float kTwipsPerPixel = 15;
+    static constexpr WindowHandle kDesktopPanels = 1;
+
+private:
+    QSize native_;
+    std::optional<QSize> virtual_;
+    bool panelsHidden_ = false;
+};
+
+}  // namespace pimo::desktop

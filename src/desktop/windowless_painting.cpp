@@ -1,0 +1,174 @@
+#include "desktop/windowless_painting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include "desktop/font_stand_ins.h"
+
+namespace pimo::desktop {
+
+namespace {
+
+qreal pixelRatioOf(const QPainter& painter)
+{
+    return painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+// A rectangle moved and sized to whole device pixels, so that pictures copy without resampling.
+QRectF snapped(const QRectF& rect, qreal pixelRatio)
+{
+    const auto edge = [pixelRatio](qreal logical) {
+        return std::round(logical * pixelRatio) / pixelRatio;
+    };
+    return QRectF(QPointF(edge(rect.left()), edge(rect.top())),
+                  QPointF(edge(rect.right()), edge(rect.bottom())));
+}
+
+QPen cosmeticPen(Color color, double layoutScale)
+{
+    QPen pen(qColor(color), std::max(1.0, layoutScale));
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+// Draws a text with its top-left corner at `corner`: laid out at scale 1, as it
+// was measured, and scaled as a whole.
+void drawScaledText(QPainter& painter, QPointF corner, double layoutScale, const QString& text,
+                    const Font& font, Color color, const QSizeF& room = {},
+                    Qt::Alignment alignment = Qt::AlignLeft)
+{
+    painter.save();
+    painter.translate(corner);
+    painter.scale(layoutScale, layoutScale);
+    painter.setFont(standInFont(font));
+    painter.setPen(qColor(color));
+    const QSizeF roomAtScale1 = room / layoutScale;
+    painter.drawText(QRectF(QPointF(0, 0), roomAtScale1),
+                     alignment | Qt::AlignTop | Qt::TextDontClip, text);
+    painter.restore();
+}
+
+}  // namespace
+
+void WindowlessPainter::drawBackground(QPainter& painter, const PictureBox& box, QSizeF pixels,
+                                       double layoutScale)
+{
+    painter.fillRect(QRectF(QPointF(0, 0), pixels), qColor(box.BackColor));
+    if (box.Picture.empty()) {
+        return;
+    }
+    const PixelSize design = pictureSize(box.Picture);
+    const qreal ratio = pixelRatioOf(painter);
+    const QRectF area =
+        snapped(QRectF(0, 0, design.width * layoutScale, design.height * layoutScale), ratio);
+    painter.drawPixmap(area.topLeft(), pictures_->pixmap(box.Picture, area.size(), ratio));
+}
+
+void WindowlessPainter::drawKeptDrawing(QPainter& painter, const UnitMapping& mapping,
+                                        const PictureBox& box)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const DrawOperation& operation : box.drawing()) {
+        if (const auto* line = std::get_if<DrawnLine>(&operation)) {
+            painter.setPen(cosmeticPen(line->color, mapping.layoutScale()));
+            painter.drawLine(mapping.toPixels(line->x1, line->y1),
+                             mapping.toPixels(line->x2, line->y2));
+        } else if (const auto* print = std::get_if<PrintedText>(&operation)) {
+            drawScaledText(painter, mapping.toPixels(print->x, print->y), mapping.layoutScale(),
+                           standInText(print->text, print->font), print->font, print->color);
+        }
+    }
+    painter.restore();
+}
+
+void WindowlessPainter::draw(QPainter& painter, const UnitMapping& mapping, const Image& image)
+{
+    if (image.Picture.empty()) {
+        return;
+    }
+    const qreal ratio = pixelRatioOf(painter);
+    const QRectF area =
+        snapped(mapping.rectInPixels(image.Left, image.Top, image.Width, image.Height), ratio);
+    painter.drawPixmap(area.topLeft(), pictures_->pixmap(image.Picture, area.size(), ratio));
+}
+
+void WindowlessPainter::draw(QPainter& painter, const UnitMapping& mapping, const Shape& shape)
+{
+    const qreal ratio = pixelRatioOf(painter);
+    const QRectF area =
+        snapped(mapping.rectInPixels(shape.Left, shape.Top, shape.Width, shape.Height), ratio);
+    const QSize device(static_cast<int>(std::lround(area.width() * ratio)),
+                       static_cast<int>(std::lround(area.height() * ratio)));
+    if (device.isEmpty()) {
+        return;
+    }
+    painter.drawPixmap(area.topLeft(), shapeSprite(shape, device, ratio,
+                                                   std::max(1.0, mapping.layoutScale()) * ratio));
+}
+
+QPixmap WindowlessPainter::shapeSprite(const Shape& shape, QSize devicePixels, qreal pixelRatio,
+                                       double penWidth)
+{
+    const SpriteKey key{
+        static_cast<int>(shape.Kind),    devicePixels, qColor(shape.FillColor).rgb(),
+        qColor(shape.BorderColor).rgb(), penWidth,     pixelRatio};
+    if (const auto cached = sprites_.constFind(key); cached != sprites_.constEnd()) {
+        return *cached;
+    }
+    QImage sprite(devicePixels, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    {
+        QPainter painter(&sprite);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(qColor(shape.BorderColor), penWidth));
+        painter.setBrush(qColor(shape.FillColor));
+        // The border lies inside the shape's bounds; a circle takes the shorter side, centred.
+        QRectF bounds(QPointF(0, 0), QSizeF(devicePixels));
+        if (shape.Kind == ShapeKind::Circle) {
+            const qreal side = std::min(bounds.width(), bounds.height());
+            bounds = QRectF(bounds.center() - QPointF(side, side) / 2, QSizeF(side, side));
+        }
+        const QRectF inside =
+            bounds.adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
+        if (shape.Kind == ShapeKind::Circle) {
+            painter.drawEllipse(inside);
+        } else {
+            painter.drawRect(inside);
+        }
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(sprite));
+    pixmap.setDevicePixelRatio(pixelRatio);
+    sprites_.insert(key, pixmap);
+    return pixmap;
+}
+
+void WindowlessPainter::draw(QPainter& painter, const UnitMapping& mapping, const Line& line)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(cosmeticPen(line.BorderColor, mapping.layoutScale()));
+    painter.drawLine(mapping.toPixels(line.X1, line.Y1), mapping.toPixels(line.X2, line.Y2));
+    painter.restore();
+}
+
+void WindowlessPainter::draw(QPainter& painter, const UnitMapping& mapping, const Label& label)
+{
+    const QRectF area = mapping.rectInPixels(label.Left, label.Top, label.Width, label.Height);
+    if (!label.Transparent) {
+        painter.fillRect(area, qColor(colors::kButtonFace));
+    }
+    const Qt::Alignment alignment =
+        label.Alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    drawScaledText(painter, area.topLeft(), mapping.layoutScale(),
+                   standInText(label.Caption, label.Font), label.Font, label.ForeColor, area.size(),
+                   alignment);
+}
+
+}  // namespace pimo::desktop

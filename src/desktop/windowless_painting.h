@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QPixmap>
+
+#include "desktop/picture_library.h"
+#include "desktop/unit_mapping.h"
+#include "ui/picture_box.h"
+#include "ui/windowless.h"
+
+class QPainter;
+
+namespace pimo::desktop {
+
+[[nodiscard]] inline QColor qColor(Color color)
+{
+    return QColor(color.red, color.green, color.blue);
+}
+
+// Paints what a picture box holds: its picture, its kept drawing and its
+// windowless controls, in the box's units. Shapes are drawn once per size and
+// colour and then copied, so that thousands of trace dots repaint quickly.
+class WindowlessPainter {
+public:
+    explicit WindowlessPainter(PictureLibrary& pictures) : pictures_(&pictures) {}
+
+    // The box's background: its colour, then its picture at its own size from the top-left corner.
+    void drawBackground(QPainter& painter, const PictureBox& box, QSizeF pixels,
+                        double layoutScale);
+    void drawKeptDrawing(QPainter& painter, const UnitMapping& mapping, const PictureBox& box);
+
+    void draw(QPainter& painter, const UnitMapping& mapping, const Image& image);
+    void draw(QPainter& painter, const UnitMapping& mapping, const Shape& shape);
+    void draw(QPainter& painter, const UnitMapping& mapping, const Line& line);
+    void draw(QPainter& painter, const UnitMapping& mapping, const Label& label);
+
+    [[nodiscard]] PictureLibrary& pictures() { return *pictures_; }
+
+private:
+    struct SpriteKey {
+        int kind;
+        QSize devicePixels;
+        QRgb fill;
+        QRgb border;
+        double penWidth;
+        qreal pixelRatio;
+
+        friend bool operator==(const SpriteKey&, const SpriteKey&) = default;
+        friend size_t qHash(const SpriteKey& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.kind, key.devicePixels.width(), key.devicePixels.height(),
+                              key.fill, key.border, key.penWidth, key.pixelRatio);
+        }
+    };
+
+    [[nodiscard]] QPixmap shapeSprite(const Shape& shape, QSize devicePixels, qreal pixelRatio,
+                                      double penWidth);
+
+    PictureLibrary* pictures_;
+    QHash<SpriteKey, QPixmap> sprites_;
+};
+
+}  // namespace pimo::desktop

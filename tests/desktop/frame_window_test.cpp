@@ -1,0 +1,388 @@
+// The whole front-end on the offscreen platform: the real ports and widgets
+// over the core, driven through its buttons and its timers' ticks.
+
+#include "desktop/frame_window.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <ostream>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "desktop/qt_locale.h"
+#include "desktop/qt_text_metrics.h"
+#include "desktop/session.h"
+#include "desktop/virtual_display.h"
+#include "fake_ports.h"
+
+void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << size.width() << " x " << size.height();
+}
+
+namespace pimo::desktop {
+namespace {
+
+constexpr std::size_t kTimeB = 0;
+constexpr std::size_t kTimequit1 = 2;
+constexpr std::size_t kTimequit2 = 3;
+
+PictureLibrary& sharedPictures()
+{
+    static PictureLibrary pictures;
+    return pictures;
+}
+
+// The program on a screen of the given size, started and shown full-screen.
+struct RunningProgram {
+    explicit RunningProgram(QSize screen, const QLocale& regionalSettings = QLocale::c())
+        : display(screen),
+          locale(regionalSettings),
+          app(Ports{display, metrics, messages, locale}),
+          session(app)
+    {
+        StartUp(app);
+        frame = std::make_unique<FrameWindow>(session, display, sharedPictures());
+        frame->resize(screen);
+        frame->show();
+        session.settle();
+    }
+
+    CanonView& view() const { return *frame->canonView(); }
+    Canon& canon() { return app.canon; }
+    ToolbarButton& button(std::string_view key)
+    {
+        for (std::size_t index = 1; index <= canon().Toolbar1.Buttons.size(); ++index) {
+            if (canon().Toolbar1.button(index).Key == key) {
+                return *view().toolbar()->buttonWidget(index);
+            }
+        }
+        throw std::out_of_range("no such button");
+    }
+
+    VirtualDisplay display;
+    QtTextMetrics metrics;
+    testing::FakeMessageBox messages;
+    const QtLocale locale;
+    Application app;
+    Session session;
+    std::unique_ptr<FrameWindow> frame;
+};
+
+// Pixels of the disc that are black, as the untraced ball is.
+double blackShare(const QImage& image, QPointF centre, double radius)
+{
+    int inside = 0;
+    int black = 0;
+    for (int y = static_cast<int>(centre.y() - radius); y <= static_cast<int>(centre.y() + radius);
+         ++y) {
+        for (int x = static_cast<int>(centre.x() - radius);
+             x <= static_cast<int>(centre.x() + radius); ++x) {
+            if (std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) > radius) {
+                continue;
+            }
+            ++inside;
+            const QColor pixel = image.pixelColor(x, y);
+            black += std::max({pixel.red(), pixel.green(), pixel.blue()}) < 40 ? 1 : 0;
+        }
+    }
+    return inside > 0 ? static_cast<double>(black) / inside : 0;
+}
+
+// Centre of a ball whose top-left corner stands at (left, top), in pixels of a scene at `scale`.
+QPointF ballCentre(double left, double top, double scale)
+{
+    const double radius = 100.0 / 15 / 2;
+    return QPointF(left + radius, 425 - (top - radius)) * scale;
+}
+
+class ProgramOnScreen : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(ProgramOnScreen, FeuFiresABallThatFliesTickByTick)
+{
+    RunningProgram program(GetParam());
+    const double scale = program.frame->viewport().scale();
+    SceneWidget& scene = *program.view().scene();
+    ASSERT_EQ(scene.size(), (QSizeF(750, 425) * scale).toSize());
+    const QPointF firstTick = ballCentre(58, 32, scale);
+    const QPointF secondTick = ballCentre(70.5, 31.6934375, scale);
+    const double radius = 2.5 * scale;
+    const QImage before = scene.grab().toImage();
+    ASSERT_LT(blackShare(before, secondTick, radius), 0.1);
+
+    QTest::mouseClick(&program.button("Feu"), Qt::LeftButton);
+    const QTimer& flight = program.session.timers().timer(kTimeB);
+    ASSERT_TRUE(flight.isActive());
+    EXPECT_EQ(flight.interval(), 250);
+    EXPECT_TRUE(program.button("Feu").isChecked());
+    EXPECT_FALSE(program.button("Feu").isEnabled());
+    EXPECT_TRUE(program.button("Annuler").isEnabled());
+
+    program.session.timers().tick(kTimeB);
+    EXPECT_GT(blackShare(scene.grab().toImage(), firstTick, radius), 0.9);
+
+    program.session.timers().tick(kTimeB);
+    const QImage flying = scene.grab().toImage();
+    EXPECT_GT(blackShare(flying, secondTick, radius), 0.9);
+    EXPECT_LT(blackShare(flying, firstTick, radius), 0.5) << "one ball, moved on";
+}
+
+TEST_P(ProgramOnScreen, ShotEndsWhenTheBallLeavesTheScene)
+{
+    RunningProgram program(GetParam());
+    QTest::mouseClick(&program.button("Feu"), Qt::LeftButton);
+    for (int tick = 0; tick < 40 && program.canon().TimeB.Enabled; ++tick) {
+        program.session.timers().tick(kTimeB);
+    }
+    EXPECT_FALSE(program.session.timers().timer(kTimeB).isActive());
+    EXPECT_FALSE(program.button("Feu").isChecked());
+    EXPECT_TRUE(program.button("Feu").isEnabled());
+    EXPECT_FALSE(program.button("Annuler").isEnabled());
+}
+
+TEST_P(ProgramOnScreen, LaysTheToolbarButtonsAtTheCoresLefts)
+{
+    RunningProgram program(GetParam());
+    const Viewport& viewport = program.frame->viewport();
+    const Toolbar& toolbar = program.canon().Toolbar1;
+    for (std::size_t index = 1; index <= toolbar.Buttons.size(); ++index) {
+        const ToolbarButton* widget = program.view().toolbar()->buttonWidget(index);
+        if (widget == nullptr) {
+            continue;
+        }
+        EXPECT_EQ(widget->x(), viewport.deviceRect(toolbar.buttonLeft(index), 0, 0, 0).x())
+            << index;
+        EXPECT_EQ(widget->iconSize(), (QSizeF(32, 32) * viewport.scale()).toSize());
+    }
+}
+
+TEST_P(ProgramOnScreen, ParameterPanelsEndShortOfTheScenesRightEdge)
+{
+    RunningProgram program(GetParam());
+    const StatusBarView& bar = *program.view().statusBar();
+    const SceneWidget& scene = *program.view().scene();
+    for (std::size_t index = 2; index <= 6; ++index) {
+        EXPECT_EQ(bar.panelWidget(index)->x(), bar.panelWidget(index - 1)->geometry().right() + 1)
+            << index;
+    }
+    const int lastRight = bar.panelWidget(6)->geometry().right();
+    EXPECT_LT(lastRight, scene.geometry().right());
+    EXPECT_GT(lastRight, scene.geometry().right() - 10 * program.frame->viewport().scale());
+}
+
+TEST_P(ProgramOnScreen, ShowsTheTitleWhollyAndCentredOverTheScene)
+{
+    RunningProgram program(GetParam());
+    const QLabel& title = *program.view().title();
+    const SceneWidget& scene = *program.view().scene();
+    EXPECT_EQ(title.text(), QStringLiteral("Mouvement dans le champ de pesanteur de la terre"));
+    const QFontInfo font(title.font());
+    EXPECT_EQ(font.family(), QStringLiteral("Comic Neue"));
+    EXPECT_TRUE(font.bold());
+    EXPECT_TRUE(font.underline());
+    EXPECT_LE(QFontMetrics(title.font()).horizontalAdvance(title.text()), title.width());
+    EXPECT_LE(std::abs(title.geometry().center().x() - scene.geometry().center().x()), 2);
+    EXPECT_LT(title.geometry().bottom(), scene.geometry().top());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ProgramOnScreen,
+                         ::testing::Values(QSize(800, 600), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
+
+TEST(Program, ShowsTheToolbarInItsOrderWithItsStartStates)
+{
+    struct Expected {
+        std::size_t index;
+        const char* toolTip;
+        bool enabled;
+    };
+    const Expected expected[] = {
+        {2, "Feu", true},
+        {3, "Trace", true},
+        {5, "Annuler", false},
+        {6, "Effacer", false},
+        {8, "Axes", true},
+        {9, "Graphes", false},
+        {11, "Conditions Initiales", false},
+        {15, "Quitter", true},
+    };
+    RunningProgram program(QSize(1024, 768));
+    const ToolbarView& toolbar = *program.view().toolbar();
+    int previousLeft = -1;
+    for (const Expected& button : expected) {
+        const ToolbarButton* widget = toolbar.buttonWidget(button.index);
+        ASSERT_NE(widget, nullptr) << button.toolTip;
+        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(button.toolTip));
+        EXPECT_EQ(widget->isEnabled(), button.enabled) << button.toolTip;
+        EXPECT_TRUE(widget->isVisible()) << button.toolTip;
+        EXPECT_FALSE(widget->isChecked()) << button.toolTip;
+        EXPECT_TRUE(widget->text().isEmpty()) << button.toolTip;
+        EXPECT_GT(widget->x(), previousLeft) << button.toolTip;
+        previousLeft = widget->x();
+    }
+    for (const std::size_t separatorOrPlaceholder : {1, 4, 7, 10, 12, 13, 14}) {
+        EXPECT_EQ(toolbar.buttonWidget(separatorOrPlaceholder), nullptr);
+    }
+}
+
+TEST(Program, ShowsTheHandOverTheWholeToolbarDisabledButtonsIncluded)
+{
+    RunningProgram program(QSize(800, 600));
+    ToolbarView& toolbar = *program.view().toolbar();
+    EXPECT_NE(toolbar.cursor().shape(), Qt::BitmapCursor);
+    ToolbarButton& disabled = program.button("Effacer");
+    ASSERT_FALSE(disabled.isEnabled());
+    QTest::mouseMove(&disabled, disabled.rect().center());
+    EXPECT_EQ(toolbar.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(disabled.cursor().shape(), Qt::BitmapCursor);
+}
+
+TEST(Program, ShowsTheStatusPanels)
+{
+    RunningProgram program(QSize(800, 600));
+    const StatusBarView& bar = *program.view().statusBar();
+    const char* const texts[] = {"Aide en ligne: F1", "50", "0", "9.81", "1000", "250"};
+    for (std::size_t index = 1; index <= 6; ++index) {
+        const PanelView& panel = *bar.panelWidget(index);
+        EXPECT_EQ(panel.text(), QString::fromUtf8(texts[index - 1]));
+        EXPECT_TRUE(panel.isVisible()) << index;
+    }
+    EXPECT_EQ(bar.panelWidget(2)->toolTip(),
+              QStringLiteral("Cliquez pour modifier la vitesse initiale"));
+}
+
+// ctest runs this in a French environment too, with PIMO_EXPECTED_DECIMAL_SEPARATOR=","
+// and LANG=fr_FR.UTF-8, to see the program follow the user's regional settings.
+TEST(Program, WritesNumbersWithTheUsersDecimalSeparator)
+{
+    const char* separator = std::getenv("PIMO_EXPECTED_DECIMAL_SEPARATOR");
+    if (separator == nullptr) {
+        GTEST_SKIP() << "PIMO_EXPECTED_DECIMAL_SEPARATOR not set";
+    }
+    RunningProgram program(QSize(800, 600), QLocale::system());
+    EXPECT_EQ(program.view().statusBar()->panelWidget(4)->text(),
+              QStringLiteral("9") + QString::fromUtf8(separator) + QStringLiteral("81"));
+}
+
+TEST(Program, QuitterOpensTheDoorThenEndsTheProgramTwoTicksLater)
+{
+    RunningProgram program(QSize(1024, 768));
+    QSignalSpy ended(&program.session, &Session::ended);
+    ToolbarButton& quit = program.button("Quitter");
+    const auto shows = [&quit](std::int16_t picture) {
+        const QSize size = quit.iconSize();
+        return quit.icon().pixmap(size).toImage() ==
+               sharedPictures().pixmap({PictureSet::ToolbarIma, picture}, size).toImage();
+    };
+    ASSERT_TRUE(shows(7));
+
+    QTest::mouseClick(&quit, Qt::LeftButton);
+    EXPECT_TRUE(shows(8));
+    ASSERT_TRUE(program.session.timers().timer(kTimequit1).isActive());
+
+    program.session.timers().tick(kTimequit1);
+    EXPECT_TRUE(shows(7));
+    EXPECT_TRUE(ended.isEmpty());
+
+    program.session.timers().tick(kTimequit2);
+    EXPECT_EQ(ended.size(), 1);
+    EXPECT_TRUE(program.app.Ended);
+    EXPECT_FALSE(program.display.isVirtual()) << "the screen's own size is back";
+    EXPECT_FALSE(program.display.panelsHidden());
+    EXPECT_FALSE(program.session.timers().timer(kTimequit1).isActive());
+}
+
+TEST(Program, ClosingTheWindowUnloadsTheFrame)
+{
+    RunningProgram program(QSize(1024, 768));
+    QSignalSpy ended(&program.session, &Session::ended);
+    program.frame->close();
+    EXPECT_EQ(ended.size(), 1);
+    EXPECT_TRUE(program.app.Ended);
+    EXPECT_FALSE(program.display.isVirtual());
+}
+
+TEST(Program, KeepsTheTimersInStepWithTheCore)
+{
+    RunningProgram program(QSize(800, 600));
+    const QTimer& explosion = program.session.timers().timer(1);
+    Timer& core = program.canon().Timexplo;
+    EXPECT_FALSE(explosion.isActive());
+
+    core.Enabled = true;
+    program.session.settle();
+    EXPECT_TRUE(explosion.isActive());
+    EXPECT_EQ(explosion.interval(), 100);
+    EXPECT_EQ(explosion.timerType(), Qt::PreciseTimer);
+
+    core.Interval = 40;
+    program.session.settle();
+    EXPECT_EQ(explosion.interval(), 40);
+
+    core.Enabled = false;
+    program.session.settle();
+    EXPECT_FALSE(explosion.isActive());
+}
+
+TEST(Program, KeepsTheDialogsHiddenUntilTheCoreShowsThem)
+{
+    RunningProgram program(QSize(1024, 768));
+    ParameterDialogView& speed = *program.view().dialog(0);
+    EXPECT_FALSE(speed.isVisible());
+
+    Canon& canon = program.canon();
+    canon.dialogVo.Visible = true;
+    canon.ValVo.Caption = "50";
+    program.session.settle();
+    ASSERT_TRUE(speed.isVisible());
+    const Viewport& viewport = program.frame->viewport();
+    EXPECT_EQ(speed.geometry(), viewport.deviceRect(canon.dialogVo.Left, canon.dialogVo.Top,
+                                                    canon.dialogVo.Width, canon.dialogVo.Height));
+    const auto* value = speed.findChild<QLabel*>();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->text(), QStringLiteral("50"));
+    QStringList captions;
+    for (const QPushButton* button : speed.findChildren<QPushButton*>()) {
+        captions << button->text();
+    }
+    EXPECT_EQ(captions, QStringList({QStringLiteral("OK"), QStringLiteral("Annuler")}));
+}
+
+TEST(Program, PassesTheSlidersMovesToTheCore)
+{
+    RunningProgram program(QSize(800, 600));
+    Canon& canon = program.canon();
+    int changes = 0;
+    int scrolls = 0;
+    canon.HScrollVo.Change = [&changes] { ++changes; };
+    canon.HScrollVo.Scroll = [&scrolls] { ++scrolls; };
+    canon.dialogVo.Visible = true;
+    program.session.settle();
+    auto* slider = program.view().dialog(0)->findChild<QScrollBar*>();
+    ASSERT_NE(slider, nullptr);
+
+    slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(canon.HScrollVo.Value(), 35);
+    EXPECT_EQ(changes, 1);
+
+    slider->setSliderDown(true);
+    slider->setValue(120);
+    EXPECT_EQ(canon.HScrollVo.Value(), 120);
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_EQ(changes, 1) << "no change while the thumb is held";
+    slider->setSliderDown(false);
+    EXPECT_EQ(changes, 2);
+}
+
+}  // namespace
+}  // namespace pimo::desktop

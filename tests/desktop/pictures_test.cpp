@@ -1,0 +1,100 @@
+// The pictures of the core's picture sets as the front-end finds and draws them.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "desktop/cursor_hot_spots.h"
+#include "desktop/picture_files.h"
+#include "desktop/picture_library.h"
+
+namespace pimo::desktop {
+namespace {
+
+TEST(PictureLibrary, HasEveryPictureAtItsLayoutSizeAndEveryHotSpot)
+{
+    const PictureLibrary pictures;
+    EXPECT_TRUE(pictures.problems().isEmpty()) << pictures.problems().join(u'\n').toStdString();
+}
+
+struct ResourceCase {
+    Picture picture;
+    const char* resource;
+};
+
+class PictureResource : public ::testing::TestWithParam<ResourceCase> {};
+
+TEST_P(PictureResource, NamesTheFileOfThePicture)
+{
+    const ResourceCase c = GetParam();
+    EXPECT_EQ(pictureResource(c.picture), QString::fromLatin1(c.resource));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, PictureResource,
+    ::testing::Values(ResourceCase{{PictureSet::Canons, 1}, ":/pictures/cannon00.svg"},
+                      ResourceCase{{PictureSet::Canons, 19}, ":/pictures/cannon18.svg"},
+                      ResourceCase{{PictureSet::Canons, 20}, ""},
+                      ResourceCase{{PictureSet::Mediacanon, 1}, ":/pictures/landscape.svg"},
+                      ResourceCase{{PictureSet::Mediacanon, 6}, ":/pictures/explosion4.svg"},
+                      ResourceCase{{PictureSet::ToolbarIma, 7},
+                                   ":/pictures/toolbar/door_closed.svg"},
+                      ResourceCase{{PictureSet::ToolbarIma, 8}, ":/pictures/toolbar/door_open.svg"},
+                      ResourceCase{{PictureSet::ToolbarIma, 10}, ""},
+                      ResourceCase{{PictureSet::Pointeur, 1}, ":/cursors/hand_point.svg"},
+                      ResourceCase{{PictureSet::Dialogs, 4}, ":/pictures/dialogs/timestep.svg"},
+                      ResourceCase{{PictureSet::PanelNames, 3}, ":/pictures/panels/gravity.svg"},
+                      ResourceCase{{PictureSet::AxisNames, 2}, ":/pictures/axes/z_name.svg"},
+                      ResourceCase{{PictureSet::None, 0}, ""}));
+
+TEST(PictureLibrary, RendersAtTheDevicesResolution)
+{
+    PictureLibrary pictures;
+    const QPixmap icon = pictures.pixmap({PictureSet::ToolbarIma, 1}, QSizeF(32, 32) * 1.8, 2.0);
+    EXPECT_EQ(icon.size(), QSize(115, 115));
+    EXPECT_EQ(icon.devicePixelRatio(), 2.0);
+}
+
+TEST(PictureLibrary, GreysADisabledPicture)
+{
+    PictureLibrary pictures;
+    const QImage normal = pictures.pixmap({PictureSet::ToolbarIma, 1}, QSizeF(32, 32)).toImage();
+    const QImage greyed =
+        pictures.pixmap({PictureSet::ToolbarIma, 1}, QSizeF(32, 32), 1, PictureLook::Greyed)
+            .toImage();
+    int colouredPixels = 0;
+    for (int y = 0; y < greyed.height(); ++y) {
+        for (int x = 0; x < greyed.width(); ++x) {
+            const QColor pixel = greyed.pixelColor(x, y);
+            EXPECT_EQ(pixel.red(), pixel.green());
+            EXPECT_EQ(pixel.green(), pixel.blue());
+            EXPECT_LE(pixel.alpha(), 128);
+            colouredPixels += normal.pixelColor(x, y).hslSaturation() > 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(colouredPixels, 20) << "the normal picture has colours to lose";
+}
+
+TEST(PictureLibrary, MakesCursorsAtTheLayoutsScaleWithTheirHotSpot)
+{
+    PictureLibrary pictures;
+    const PointerShape hand{MousePointer::Custom, {PictureSet::Pointeur, 1}};
+    const QCursor scaled = pictures.cursor(hand, 2.0, 1.0);
+    EXPECT_EQ(scaled.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(scaled.pixmap().size(), QSize(64, 64));
+    const QCursor plain = pictures.cursor(hand, 1.0, 1.0);
+    EXPECT_EQ(scaled.hotSpot(), plain.hotSpot() * 2);
+    EXPECT_EQ(pictures.cursor(PointerShape{}, 2.0, 1.0).shape(), Qt::ArrowCursor);
+}
+
+TEST(HotSpots, ReadsOneCursorALine)
+{
+    const HotSpots spots =
+        parseHotSpots(u"hand_point.svg 13 1\n\nhand_grip.svg 17 16\nbroken line\nx.svg a 2\n");
+    EXPECT_EQ(spots.size(), 2);
+    EXPECT_EQ(spots.value(QStringLiteral("hand_point.svg")), QPoint(13, 1));
+    EXPECT_EQ(spots.value(QStringLiteral("hand_grip.svg")), QPoint(17, 16));
+}
+
+}  // namespace
+}  // namespace pimo::desktop

@@ -1,0 +1,69 @@
+// The display port on a real screen: the start-up rule's switch to 800 x 600
+// becomes the virtual mode, and unloading the frame brings the screen's own size back.
+
+#include "desktop/virtual_display.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_ports.h"
+#include "shell/application.h"
+
+namespace pimo::desktop {
+namespace {
+
+struct ScreenCase {
+    QSize native;
+    bool virtualMode;
+};
+
+class VirtualDisplayMode : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(VirtualDisplayMode, FollowsTheStartUpRuleAndTheRestore)
+{
+    const ScreenCase c = GetParam();
+    VirtualDisplay display(c.native);
+    testing::FakeTextMetrics metrics;
+    testing::FakeMessageBox messages;
+    const testing::FakeLocale locale;
+    Application app(Ports{display, metrics, messages, locale});
+
+    StartUp(app);
+    EXPECT_EQ(display.isVirtual(), c.virtualMode);
+    const QSize layout = c.virtualMode ? QSize(800, 600) : c.native;
+    EXPECT_EQ(display.layoutPixels(), layout);
+    EXPECT_EQ(display.ScreenWidth(), static_cast<float>(layout.width() * 15));
+    EXPECT_EQ(display.ScreenHeight(), static_cast<float>(layout.height() * 15));
+    EXPECT_TRUE(display.panelsHidden());
+
+    UnloadFrmMain(app);
+    EXPECT_FALSE(display.isVirtual());
+    EXPECT_EQ(display.layoutPixels(), c.native);
+    EXPECT_FALSE(display.panelsHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, VirtualDisplayMode,
+                         ::testing::Values(ScreenCase{{800, 600}, false},
+                                           ScreenCase{{1024, 768}, true},
+                                           ScreenCase{{1920, 1080}, true},
+                                           ScreenCase{{1280, 600}, false}));
+
+TEST(VirtualDisplay, KnowsOnlyTheNativeMode)
+{
+    VirtualDisplay display(QSize(1920, 1080));
+    DevMode mode;
+    ASSERT_TRUE(display.EnumDisplaySettings(0, mode));
+    EXPECT_EQ(mode.PelsWidth, 1920U);
+    EXPECT_EQ(mode.PelsHeight, 1080U);
+    EXPECT_FALSE(display.EnumDisplaySettings(1, mode));
+}
+
+TEST(VirtualDisplay, FindsTheDesktopPanelsByTheTaskBarsClassOnly)
+{
+    VirtualDisplay display(QSize(800, 600));
+    EXPECT_NE(display.FindWindow("Shell_traywnd", ""), 0U);
+    EXPECT_EQ(display.FindWindow("Shell_traywnd", "Pimo"), 0U);
+    EXPECT_EQ(display.FindWindow("Progman", ""), 0U);
+}
+
+}  // namespace
+}  // namespace pimo::desktop
