@@ -1,0 +1,53 @@
+#include "desktop/program.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "desktop/frame_window.h"
+#include "desktop/session.h"
+
+namespace pimo::desktop {
+
+namespace {
+
+// A picture that cannot be shown stops the start rather than leaving a blank.
+bool picturesAreComplete(const PictureLibrary& pictures)
+{
+    if (pictures.problems().isEmpty()) {
+        return true;
+    }
+    const QString details = pictures.problems().join(QLatin1Char('\n'));
+    qCritical("Pimo cannot start, pictures are missing:\n%s", qPrintable(details));
+    QMessageBox::critical(
+        nullptr, QStringLiteral("Pimo"),
+        QStringLiteral("Pimo ne peut pas démarrer : des images manquent.\n\n") + details);
+    return false;
+}
+
+}  // namespace
+
+Program::Program() = default;
+Program::~Program() = default;
+
+bool Program::start()
+{
+    if (!picturesAreComplete(pictures_)) {
+        return false;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    display_ = std::make_unique<VirtualDisplay>(screen->size());
+    app_ = std::make_unique<Application>(Ports{*display_, textMetrics_, messageBox_, locale_});
+    StartUp(*app_);
+
+    session_ = std::make_unique<Session>(*app_);
+    QObject::connect(session_.get(), &Session::ended, qApp, &QCoreApplication::quit);
+    frame_ = std::make_unique<FrameWindow>(*session_, *display_, pictures_);
+    // Covering the screen by geometry too keeps it covered where no window manager runs.
+    frame_->setGeometry(screen->geometry());
+    frame_->showFullScreen();
+    session_->settle();
+    return true;
+}
+
+}  // namespace pimo::desktop

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "desktop/picture_library.h"
+#include "desktop/qt_locale.h"
+#include "desktop/qt_message_box.h"
+#include "desktop/qt_text_metrics.h"
+#include "desktop/virtual_display.h"
+#include "shell/application.h"
+
+namespace pimo::desktop {
+
+class FrameWindow;
+class Session;
+
+// Everything the running program is made of, from the ports to the frame on
+// screen. Needs a QApplication.
+class Program {
+public:
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Runs the core's start-up and shows the frame full screen; false, after
+    // telling the user, when a picture cannot be shown.
+    bool start();
+
+    [[nodiscard]] FrameWindow& frame() { return *frame_; }
+
+private:
+    PictureLibrary pictures_;
+    std::unique_ptr<VirtualDisplay> display_;
+    QtTextMetrics textMetrics_;
+    QtMessageBox messageBox_;
+    const QtLocale locale_;
+    std::unique_ptr<Application> app_;
+    std::unique_ptr<Session> session_;
+    std::unique_ptr<FrameWindow> frame_;
+};
+
+}  // namespace pimo::desktop
