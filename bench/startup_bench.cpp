@@ -3,18 +3,17 @@
 // start-up and reports through a pipe once the scene has been painted.
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
-
-#include <chrono>
-#include <cstdlib>
-#include <string>
-#include <vector>
 
 #include "desktop/application_style.h"
 #include "desktop/program.h"
