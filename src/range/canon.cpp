@@ -163,6 +163,13 @@ Canon::Canon(Ports ports_)
 
     Legaxex.Alignment = Alignment::Center;
     legaxez.Alignment = Alignment::Center;
+    // Labels that size themselves take the size of their design caption.
+    for (Label* label : {&Legaxex, &legaxez, &Legalpha}) {
+        AutoSize(*label, ports.textMetrics, 1);
+    }
+    for (Label* label : {&ValVo, &Valalpha, &valmb, &Valdt}) {
+        AutoSize(*label, ports.textMetrics, TwipsPerPixel);
+    }
     LegVo.Width = 255 / TwipsPerPixel;
     LegVo.Height = 255 / TwipsPerPixel;
     Oleg.Alignment = Alignment::Center;
