@@ -14,10 +14,6 @@ namespace pimo::desktop {
 
 namespace {
 
-// Pixels at scale 1, matching the room the core gives a panel's contents:
-// its bevel and a gap on each side, and a gap between picture and text.
-constexpr double kContentInset = 6;
-constexpr double kPictureGap = 3;
 constexpr double kPanelTop = 2;      // panels stand two pixels below the bar's top edge
 constexpr double kPanelSpacing = 2;  // and two pixels apart
 
@@ -64,13 +60,13 @@ void PanelView::paintEvent(QPaintEvent* /*event*/)
                    palette());
     painter.setClipRect(area);
 
-    double x = kContentInset * scale_;
+    double x = kPanelContentInset * scale_;
     if (!shown.Picture.empty()) {
         const PixelSize design = pictureSize(shown.Picture);
         const QSizeF size = QSizeF(design.width, design.height) * scale_;
         const QPointF corner(std::round(x), std::round((area.height() - size.height()) / 2));
         painter.drawPixmap(corner, pictures_->pixmap(shown.Picture, size, devicePixelRatioF()));
-        x += (design.width + kPictureGap) * scale_;
+        x += (design.width + kPanelPictureGap) * scale_;
     }
     // Laid out at scale 1, where the core measured it, then scaled as a whole.
     painter.translate(x, area.height() / 2.0);

@@ -5,15 +5,6 @@
 
 namespace pimo {
 
-namespace {
-
-// Room around the contents of a panel, in pixels: its bevel and a gap on each
-// side, and a gap between its picture and its text.
-constexpr double kPanelPadding = 12;
-constexpr double kPictureGap = 3;
-
-}  // namespace
-
 StatusBar::StatusBar(const TextMetrics& metrics, float twipsPerPixel)
     : metrics_(&metrics), twipsPerPixel_(twipsPerPixel)
 {
@@ -21,9 +12,9 @@ StatusBar::StatusBar(const TextMetrics& metrics, float twipsPerPixel)
 
 float StatusBar::contentWidth(const Panel& candidate) const
 {
-    double pixels = kPanelPadding + metrics_->Measure(candidate.Text, Font).width;
+    double pixels = 2 * kPanelContentInset + metrics_->Measure(candidate.Text, Font).width;
     if (!candidate.Picture.empty()) {
-        pixels += pictureSize(candidate.Picture).width + kPictureGap;
+        pixels += pictureSize(candidate.Picture).width + kPanelPictureGap;
     }
     return static_cast<float>(pixels) * twipsPerPixel_;
 }

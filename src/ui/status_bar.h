@@ -12,6 +12,11 @@ namespace pimo {
 
 enum class Bevel : std::int16_t { NoBevel = 0, Inset = 1, Raised = 2 };
 
+// Room around the contents of a panel, in pixels: its bevel and a gap on each
+// side, and a gap between its picture and its text.
+inline constexpr double kPanelContentInset = 6;
+inline constexpr double kPanelPictureGap = 3;
+
 struct Panel {
     std::string Key;
     std::string ToolTipText;

@@ -12,7 +12,7 @@ void ManualClock::sync()
     const auto& bindings = timerBindings();
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         const Timer& timer = app_->canon.*(bindings[i].timer);
-        if (!timer.Enabled || app_->Ended) {
+        if (!timer.running() || app_->Ended) {
             due_[i].reset();
         } else if (!due_[i]) {
             due_[i] = now_ + timer.Interval;
