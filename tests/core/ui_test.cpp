@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "fake_ports.h"
 #include "ui/control_array.h"
 #include "ui/number_text.h"
 #include "ui/picture_box.h"
@@ -155,6 +156,27 @@ TEST(PictureBox, KeepsItsDrawingUntilCleared)
     EXPECT_TRUE(box.drawing().empty());
     EXPECT_EQ(box.CurrentX, 0);
     EXPECT_EQ(box.CurrentY, 10);
+}
+
+TEST(PictureBox, PrintsAtTheDrawingPositionThenGoesToTheNextLine)
+{
+    PictureBox box;
+    box.Scale(0, 0, 6000, 600);
+    box.ForeColor = colors::kBlue;
+    box.Font.size = 10;
+    box.CurrentX = 300;
+    box.CurrentY = 160;
+    box.Print("Vo = 50", testing::FakeTextMetrics{}, 15);
+
+    ASSERT_EQ(box.drawing().size(), 1U);
+    const auto& printed = std::get<PrintedText>(box.drawing()[0]);
+    EXPECT_EQ(printed.text, "Vo = 50");
+    EXPECT_EQ(printed.x, 300);
+    EXPECT_EQ(printed.y, 160);
+    EXPECT_EQ(printed.color, colors::kBlue);
+    EXPECT_EQ(printed.font.size, 10);
+    EXPECT_EQ(box.CurrentX, 0);
+    EXPECT_EQ(box.CurrentY, 160 + testing::FakeTextMetrics::kLineHeight * 15);
 }
 
 TEST(PictureBox, RanksWindowlessControlsFrontToBack)
