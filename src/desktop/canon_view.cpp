@@ -11,10 +11,6 @@ namespace pimo::desktop {
 
 namespace {
 
-// Room beyond a label's measured width, for the stand-in's rounding at odd
-// scales; a centred label gets it on both sides, so its text stays where the core has it.
-constexpr double kLabelSlackTwips = 300;
-
 std::array<ParameterDialogView*, 4> makeDialogs(Session& session, WindowlessPainter& windowless,
                                                 QWidget* parent)
 {
@@ -104,6 +100,7 @@ void CanonView::syncTitle()
     QPalette colours = title_->palette();
     colours.setColor(QPalette::WindowText, qColor(title.ForeColor));
     title_->setPalette(colours);
+    // A centred label gets the slack on both sides, so its text stays where the core has it.
     const bool centred = title.Alignment == Alignment::Center;
     title_->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     const double slackLeft = centred ? kLabelSlackTwips : 0;

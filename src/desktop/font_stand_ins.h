@@ -9,6 +9,10 @@
 
 namespace pimo::desktop {
 
+// Room beyond a label widget's measured width, in twips, for the stand-in's
+// rounding at odd scales.
+inline constexpr double kLabelSlackTwips = 300;
+
 // The installed family that stands in for a font the scene asks for by name.
 [[nodiscard]] QString standInFamily(std::string_view fontName);
 

@@ -3,18 +3,19 @@
 namespace pimo::desktop {
 
 GraphWindowView::GraphWindowView(const Canon& canon, WindowlessPainter& windowless, QWidget* parent)
-    : frame_(new PictureBoxView(
-          canon.Graphefond, windowless, parent,
-          [&canon](QPainter& painter, WindowlessPainter& with, const UnitMapping& mapping) {
-              for (const Image* name : {&canon.xleg, &canon.zleg}) {
-                  if (name->Visible) {
-                      with.draw(painter, mapping, *name);
-                  }
-              }
-              if (canon.Oleg.Visible) {
-                  with.draw(painter, mapping, canon.Oleg);
-              }
-          })),
+    : frame_(new PictureBoxView(canon.Graphefond, windowless, parent,
+                                [&canon] {
+                                    std::vector<SceneItem> names;
+                                    for (const Image* name : {&canon.xleg, &canon.zleg}) {
+                                        if (name->Visible) {
+                                            names.emplace_back(name);
+                                        }
+                                    }
+                                    if (canon.Oleg.Visible) {
+                                        names.emplace_back(&canon.Oleg);
+                                    }
+                                    return names;
+                                })),
       plot_(new PictureBoxView(canon.graph, windowless, frame_))
 {
     frame_->setObjectName(QStringLiteral("Graphefond"));

@@ -12,7 +12,6 @@ public:
     GraphWindowView(const Canon& canon, WindowlessPainter& windowless, QWidget* parent);
 
     void sync(const Viewport& viewport);
-    [[nodiscard]] PictureBoxView* frame() const { return frame_; }
 
 private:
     PictureBoxView* frame_;

@@ -6,22 +6,24 @@ namespace pimo::desktop {
 
 LegendView::LegendView(Session& session, WindowlessPainter& windowless, QWidget* toolbar)
     : frame_(new PictureBoxView(session.canon().FLegende, windowless, toolbar)),
-      canvas_(
-          new PictureBoxView(session.canon().Legende, windowless, frame_,
-                             [&canon = session.canon()](QPainter& painter, WindowlessPainter& with,
-                                                        const UnitMapping& mapping) {
-                                 canon.bouletlegend.forEach([&](const Shape& swatch) {
-                                     if (swatch.Visible) {
-                                         with.draw(painter, mapping, swatch);
-                                     }
-                                 });
-                             })),
+      canvas_(new PictureBoxView(session.canon().Legende, windowless, frame_,
+                                 [&canon = session.canon()] {
+                                     std::vector<SceneItem> swatches;
+                                     canon.bouletlegend.forEach([&](const Shape& swatch) {
+                                         if (swatch.Visible) {
+                                             swatches.emplace_back(&swatch);
+                                         }
+                                     });
+                                     return swatches;
+                                 })),
       scrollBar_(new QScrollBar(frame_)),
       scrollBinding_(session.canon().VScrolleg, *scrollBar_, session)
 {
     frame_->setObjectName(QStringLiteral("FLegende"));
     canvas_->setObjectName(QStringLiteral("Legende"));
     scrollBar_->setObjectName(QStringLiteral("VScrolleg"));
+    // The scroll bar stays above the canvas, which scrolling moves under it.
+    scrollBar_->raise();
 }
 
 void LegendView::sync(const Viewport& viewport)
@@ -29,8 +31,6 @@ void LegendView::sync(const Viewport& viewport)
     frame_->sync(viewport);
     canvas_->sync(viewport, frame_->insideOrigin());
     scrollBinding_.sync(viewport, frame_->insideOrigin());
-    // The scroll bar stays above the canvas, which scrolling moves under it.
-    scrollBar_->raise();
 }
 
 }  // namespace pimo::desktop

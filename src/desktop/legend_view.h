@@ -15,7 +15,6 @@ public:
     LegendView(Session& session, WindowlessPainter& windowless, QWidget* toolbar);
 
     void sync(const Viewport& viewport);
-    [[nodiscard]] PictureBoxView* frame() const { return frame_; }
 
 private:
     PictureBoxView* frame_;

@@ -12,9 +12,6 @@ namespace pimo::desktop {
 
 namespace {
 
-// Room beyond a value label's measured width, for the stand-in's rounding at odd scales.
-constexpr double kLabelSlackTwips = 300;
-
 void syncButton(QPushButton& widget, const CommandButton& button, const Viewport& viewport,
                 QPoint origin)
 {
@@ -55,9 +52,8 @@ ParameterDialogView::ParameterDialogView(const ParameterDialog& dialog, Session&
     connect(closeBox_, &ClickArea::clicked, this, &ParameterDialogView::closeBoxClicked);
 }
 
-void ParameterDialogView::sync(const Viewport& viewport)
+void ParameterDialogView::syncChildren(const Viewport& viewport)
 {
-    PictureBoxView::sync(viewport);
     sliderBinding_.sync(viewport, insideOrigin());
 
     const Label& value = dialog_.value;

@@ -36,12 +36,13 @@ public:
     ParameterDialogView(const ParameterDialog& dialog, Session& session,
                         WindowlessPainter& windowless, QWidget* parent);
 
-    void sync(const Viewport& viewport);
-
 Q_SIGNALS:
     void okClicked();
     void cancelClicked();
     void closeBoxClicked();
+
+protected:
+    void syncChildren(const Viewport& viewport) override;
 
 private:
     ParameterDialog dialog_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <variant>
 
 #include <QPainter>
 
@@ -40,7 +42,21 @@ void PictureBoxView::sync(const Viewport& viewport, QPoint containerOrigin)
     setGeometry(viewport.deviceRect(box_->Left, box_->Top, box_->Width, box_->Height)
                     .translated(containerOrigin));
     setVisible(box_->Visible);
-    update();
+    // Its own pointer, even the default arrow, rather than its container's.
+    pointer_.show(*this, windowless_->pictures(), box_->Pointer, scale_);
+    PaintRecord shown;
+    shown.add(*box_);
+    shown.add(scale_);
+    if (contents_) {
+        for (const SceneItem& item : contents_()) {
+            shown.add(item);
+        }
+    }
+    if (shown != shown_) {
+        shown_ = std::move(shown);
+        update();
+    }
+    syncChildren(viewport);
 }
 
 void PictureBoxView::paintEvent(QPaintEvent* /*event*/)
@@ -56,7 +72,10 @@ void PictureBoxView::paintEvent(QPaintEvent* /*event*/)
     const UnitMapping mapping(*box_, inside.size(), scale_);
     windowless_->drawKeptDrawing(painter, mapping, *box_);
     if (contents_) {
-        contents_(painter, *windowless_, mapping);
+        for (const SceneItem& item : contents_()) {
+            std::visit([&](const auto* control) { windowless_->draw(painter, mapping, *control); },
+                       item);
+        }
     }
 }
 

@@ -1,35 +1,39 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QWidget>
 
-#include "desktop/unit_mapping.h"
+#include "desktop/paint_record.h"
+#include "desktop/picture_library.h"
 #include "desktop/viewport.h"
 #include "desktop/windowless_painting.h"
+#include "range/scene_items.h"
 #include "ui/picture_box.h"
 
 namespace pimo::desktop {
 
 // A picture box of the form: its border, background, picture and kept
-// drawing, then whatever windowless controls its owner paints into it.
+// drawing, then the windowless controls its owner lists, back to front.
 class PictureBoxView : public QWidget {
 public:
-    using Contents = std::function<void(QPainter&, WindowlessPainter&, const UnitMapping&)>;
+    using Contents = std::function<std::vector<SceneItem>()>;
 
     PictureBoxView(const PictureBox& box, WindowlessPainter& windowless, QWidget* parent,
                    Contents contents = {});
 
     // Places the box in its container, whose inside starts at `containerOrigin`,
-    // and shows it as the core has it.
+    // and shows it as the core has it, the widgets it holds included.
     void sync(const Viewport& viewport, QPoint containerOrigin = {});
 
     // Where the inside of the box starts, for the widgets it holds.
     [[nodiscard]] QPoint insideOrigin() const { return {border_, border_}; }
-    [[nodiscard]] const PictureBox& box() const { return *box_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Shows the widgets the box holds; called at the end of every sync.
+    virtual void syncChildren(const Viewport& /*viewport*/) {}
 
 private:
     const PictureBox* box_;
@@ -37,6 +41,8 @@ private:
     Contents contents_;
     double scale_ = 1;
     int border_ = 0;
+    ShownPointer pointer_;
+    PaintRecord shown_;
 };
 
 }  // namespace pimo::desktop

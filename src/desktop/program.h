@@ -27,8 +27,6 @@ public:
     // telling the user, when a picture cannot be shown.
     bool start();
 
-    [[nodiscard]] FrameWindow& frame() { return *frame_; }
-
 private:
     PictureLibrary pictures_;
     std::unique_ptr<VirtualDisplay> display_;

@@ -15,6 +15,16 @@ double sceneLayoutScale(const Canon& canon, double widthPixels)
     return designWidth > 0 ? widthPixels / designWidth : 1.0;
 }
 
+PaintRecord sceneRecord(const Canon& canon)
+{
+    PaintRecord record;
+    record.add(canon.Fond);
+    for (const SceneItem& item : visibleSceneItems(canon)) {
+        record.add(item);
+    }
+    return record;
+}
+
 void ScenePainter::paint(QPainter& painter, const Canon& canon, QSizeF targetSize)
 {
     const double layoutScale = sceneLayoutScale(canon, targetSize.width());

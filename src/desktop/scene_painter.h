@@ -2,6 +2,7 @@
 
 #include <QSizeF>
 
+#include "desktop/paint_record.h"
 #include "desktop/windowless_painting.h"
 #include "range/canon.h"
 
@@ -20,6 +21,9 @@ public:
 private:
     WindowlessPainter windowless_;
 };
+
+// What `ScenePainter::paint` shows of `canon`, to tell whether a repaint would change anything.
+[[nodiscard]] PaintRecord sceneRecord(const Canon& canon);
 
 // Pixels of a layout pixel when `Fond` is shown `widthPixels` wide.
 [[nodiscard]] double sceneLayoutScale(const Canon& canon, double widthPixels);

@@ -13,7 +13,7 @@ ScenePoint scenePointAt(const Canon& canon, QPointF widgetPixel, QSizeF widgetSi
     const UnitMapping mapping(canon.Fond, widgetSize, sceneLayoutScale(canon, widgetSize.width()));
     ScenePoint point;
     point.scene = mapping.toUnits(widgetPixel);
-    // One scene unit is one pixel of the layout, so fifteen twips on the picture.
+    // One scene unit is one pixel of the layout at any scale, as many twips as a pixel.
     const Image& cannon = canon.ICanon;
     point.onCannon = QPointF(point.scene.x() - cannon.Left, cannon.Top - point.scene.y()) *
                      Viewport::kTwipsPerPixel;
@@ -37,7 +37,12 @@ void SceneWidget::sync(double layoutScale)
     layoutScale_ = layoutScale;
     setVisible(canon_->Fond.Visible);
     showPointer();
-    update();
+    PaintRecord shown = sceneRecord(*canon_);
+    shown.add(layoutScale);
+    if (shown != shown_) {
+        shown_ = std::move(shown);
+        update();
+    }
 }
 
 void SceneWidget::paintEvent(QPaintEvent* /*event*/)
@@ -56,6 +61,10 @@ void SceneWidget::mousePressEvent(QMouseEvent* event)
 
 void SceneWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    // A move with no button down follows a release that never reached us.
+    if (event->buttons() == Qt::NoButton) {
+        capturedByCannon_.reset();
+    }
     forward(PointerAction::Move, *event);
 }
 
@@ -65,6 +74,15 @@ void SceneWidget::mouseReleaseEvent(QMouseEvent* event)
     if (event->buttons() == Qt::NoButton) {
         capturedByCannon_.reset();
     }
+}
+
+bool SceneWidget::event(QEvent* event)
+{
+    // The grab can end without a release, when another window takes the pointer.
+    if (event->type() == QEvent::UngrabMouse || event->type() == QEvent::WindowDeactivate) {
+        capturedByCannon_.reset();
+    }
+    return QWidget::event(event);
 }
 
 void SceneWidget::forward(PointerAction action, const QMouseEvent& event)

@@ -27,7 +27,8 @@ struct ScenePoint {
 
 // The scene `Fond`: paints the core's scene and turns pointer events into
 // scene units, or into twips on the cannon for the cannon's handlers. A press
-// on the cannon keeps the following events the cannon's until the release.
+// on the cannon keeps the following events the cannon's until the release, or
+// until the grab is lost without one.
 class SceneWidget : public QWidget {
     Q_OBJECT
 
@@ -47,6 +48,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void forward(PointerAction action, const QMouseEvent& event);
@@ -59,6 +61,7 @@ private:
     std::optional<bool> capturedByCannon_;
     bool pointerOverCannon_ = false;
     ShownPointer pointer_;
+    PaintRecord shown_;
 };
 
 }  // namespace pimo::desktop

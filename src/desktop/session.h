@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QScopedValueRollback>
 
 #include "desktop/timer_driver.h"
 #include "shell/application.h"
@@ -20,13 +21,18 @@ public:
     [[nodiscard]] Canon& canon() { return app_->canon; }
     [[nodiscard]] TimerDriver& timers() { return timers_; }
 
-    // Runs `handler` on the program, unless it has already ended, then settles.
+    // Runs `handler` on the program, unless it has already ended or another
+    // handler is running, then settles.
     template <class Handler>
     void dispatch(Handler&& handler)
     {
-        if (app_->Ended) {
+        // A modal message box runs a nested event loop inside a handler; a timer
+        // tick there must not run a second handler on half-changed state. It is
+        // dropped, and the timer ticks again a period later.
+        if (app_->Ended || dispatching_) {
             return;
         }
+        const QScopedValueRollback<bool> running(dispatching_, true);
         handler(*app_);
         settle();
     }
@@ -41,6 +47,7 @@ Q_SIGNALS:
 private:
     Application* app_;
     TimerDriver timers_;
+    bool dispatching_ = false;
 };
 
 }  // namespace pimo::desktop

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,7 +42,17 @@ void PanelView::sync(double scale)
 {
     scale_ = scale;
     setToolTip(QString::fromStdString(panel().ToolTipText));
-    update();
+    const Panel& shown = panel();
+    PaintRecord record;
+    record.add(shown.Text);
+    record.add(shown.Picture);
+    record.add(shown.Bevel);
+    record.add(bar_->Font);
+    record.add(scale);
+    if (record != shown_) {
+        shown_ = std::move(record);
+        update();
+    }
 }
 
 QString PanelView::text() const

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "desktop/paint_record.h"
 #include "desktop/picture_library.h"
 #include "desktop/viewport.h"
 #include "ui/status_bar.h"
@@ -34,6 +35,7 @@ private:
     std::size_t index_;
     PictureLibrary* pictures_;
     double scale_ = 1;
+    PaintRecord shown_;
 };
 
 // `StatusBar1`: its panels left to right, each as wide as the core has it.

@@ -18,7 +18,7 @@ void TimerDriver::sync(const Canon& canon)
     for (std::size_t binding = 0; binding < timers_.size(); ++binding) {
         const Timer& core = canon.*(bindings[binding].timer);
         QTimer& timer = timers_[binding];
-        if (!core.Enabled) {
+        if (!core.running()) {
             timer.stop();
         } else if (!timer.isActive() || timer.interval() != core.Interval) {
             timer.start(core.Interval);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QEvent>
 #include <QHoverEvent>
@@ -88,7 +89,20 @@ void ToolbarView::sync(const Viewport& viewport)
         widget->setVisible(button.Visible);
     }
     pointer_.show(*this, *pictures_, toolbar.Pointer, viewport.scale());
-    update();
+    // The bar itself paints only its edges and separators; the buttons repaint themselves.
+    PaintRecord separators;
+    separators.add(viewport.scale());
+    for (std::size_t index = 1; index <= toolbar.Buttons.size(); ++index) {
+        const Button& button = toolbar.button(index);
+        if (button.Style == ButtonStyle::Separator && button.Visible) {
+            separators.add(toolbar.buttonLeft(index));
+            separators.add(toolbar.buttonWidth(button));
+        }
+    }
+    if (separators != shownSeparators_) {
+        shownSeparators_ = std::move(separators);
+        update();
+    }
 }
 
 void ToolbarView::showIcon(std::size_t index, QSize iconSize)

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "desktop/paint_record.h"
 #include "desktop/picture_library.h"
 #include "desktop/viewport.h"
 #include "ui/toolbar.h"
@@ -62,6 +63,7 @@ private:
     std::vector<ShownIcon> icons_;
     ShownPointer pointer_;
     Viewport viewport_;
+    PaintRecord shownSeparators_;
 };
 
 }  // namespace pimo::desktop

@@ -35,14 +35,4 @@ QRect Viewport::deviceRect(double left, double top, double width, double height)
     return QRect(x, y, std::max(0, edge(left + width) - x), std::max(0, edge(top + height) - y));
 }
 
-QPointF Viewport::screenToTwips(QPointF screenPixel) const
-{
-    return (screenPixel - origin_) / scale_ * kTwipsPerPixel;
-}
-
-QPointF Viewport::twipsToScreen(QPointF twips) const
-{
-    return origin_ + twips / kTwipsPerPixel * scale_;
-}
-
 }  // namespace pimo::desktop

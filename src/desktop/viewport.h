@@ -11,6 +11,7 @@ namespace pimo::desktop {
 // fill it and centred, the rest left to the frame's letterbox.
 class Viewport {
 public:
+    // Twips in a pixel of the layout, for the whole front-end and the display port.
     static constexpr double kTwipsPerPixel = 15;
 
     Viewport() = default;
@@ -27,10 +28,6 @@ public:
     // A rectangle in twips, relative to any container of the layout, as a widget
     // geometry; rounding each edge keeps neighbours edge to edge.
     [[nodiscard]] QRect deviceRect(double left, double top, double width, double height) const;
-
-    // A screen position back to twips of the layout.
-    [[nodiscard]] QPointF screenToTwips(QPointF screenPixel) const;
-    [[nodiscard]] QPointF twipsToScreen(QPointF twips) const;
 
     friend bool operator==(const Viewport&, const Viewport&) = default;
 

@@ -6,12 +6,12 @@ VirtualDisplay::VirtualDisplay(QSize nativePixels) : native_(nativePixels) {}
 
 float VirtualDisplay::ScreenWidth() const
 {
-    return static_cast<float>(layoutPixels().width()) * kTwipsPerPixel;
+    return static_cast<float>(layoutPixels().width()) * TwipsPerPixelX();
 }
 
 float VirtualDisplay::ScreenHeight() const
 {
-    return static_cast<float>(layoutPixels().height()) * kTwipsPerPixel;
+    return static_cast<float>(layoutPixels().height()) * TwipsPerPixelY();
 }
 
 bool VirtualDisplay::EnumDisplaySettings(std::uint32_t modeNumber, DevMode& mode)

@@ -4,6 +4,7 @@
 
 #include <QSize>
 
+#include "desktop/viewport.h"
 #include "ui/ports.h"
 
 namespace pimo::desktop {
@@ -17,8 +18,11 @@ public:
 
     [[nodiscard]] float ScreenWidth() const override;
     [[nodiscard]] float ScreenHeight() const override;
-    [[nodiscard]] float TwipsPerPixelX() const override { return kTwipsPerPixel; }
-    [[nodiscard]] float TwipsPerPixelY() const override { return kTwipsPerPixel; }
+    [[nodiscard]] float TwipsPerPixelX() const override
+    {
+        return static_cast<float>(Viewport::kTwipsPerPixel);
+    }
+    [[nodiscard]] float TwipsPerPixelY() const override { return TwipsPerPixelX(); }
 
     // The native mode is the only one.
     bool EnumDisplaySettings(std::uint32_t modeNumber, DevMode& mode) override;
@@ -35,7 +39,6 @@ public:
     [[nodiscard]] bool isVirtual() const { return virtual_.has_value(); }
     [[nodiscard]] bool panelsHidden() const { return panelsHidden_; }
 
-    static constexpr float kTwipsPerPixel = 15;
     static constexpr WindowHandle kDesktopPanels = 1;
 
 private:

@@ -20,17 +20,19 @@ qreal pixelRatioOf(const QPainter& painter)
     return painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
 }
 
-// A rectangle moved and sized to whole device pixels, so that pictures copy without resampling.
+// A rectangle moved and sized to whole device pixels, so that pictures copy
+// without resampling. Its size is rounded apart from its place, so that equal
+// controls come out equal wherever they stand.
 QRectF snapped(const QRectF& rect, qreal pixelRatio)
 {
-    const auto edge = [pixelRatio](qreal logical) {
+    const auto whole = [pixelRatio](qreal logical) {
         return std::round(logical * pixelRatio) / pixelRatio;
     };
-    return QRectF(QPointF(edge(rect.left()), edge(rect.top())),
-                  QPointF(edge(rect.right()), edge(rect.bottom())));
+    return QRectF(whole(rect.left()), whole(rect.top()), whole(rect.width()), whole(rect.height()));
 }
 
-QPen cosmeticPen(Color color, double layoutScale)
+// A pen one layout pixel wide at the scale, for lines drawn in device pixels.
+QPen layoutPen(Color color, double layoutScale)
 {
     QPen pen(qColor(color), std::max(1.0, layoutScale));
     pen.setCapStyle(Qt::FlatCap);
@@ -59,15 +61,23 @@ void drawScaledText(QPainter& painter, QPointF corner, double layoutScale, const
 void WindowlessPainter::drawBackground(QPainter& painter, const PictureBox& box, QSizeF pixels,
                                        double layoutScale)
 {
-    painter.fillRect(QRectF(QPointF(0, 0), pixels), qColor(box.BackColor));
-    if (box.Picture.empty()) {
-        return;
+    const QRectF whole(QPointF(0, 0), pixels);
+    QRectF area;
+    QPixmap picture;
+    if (!box.Picture.empty()) {
+        const PixelSize design = pictureSize(box.Picture);
+        const qreal ratio = pixelRatioOf(painter);
+        area =
+            snapped(QRectF(0, 0, design.width * layoutScale, design.height * layoutScale), ratio);
+        picture = pictures_->pixmap(box.Picture, area.size(), ratio);
     }
-    const PixelSize design = pictureSize(box.Picture);
-    const qreal ratio = pixelRatioOf(painter);
-    const QRectF area =
-        snapped(QRectF(0, 0, design.width * layoutScale, design.height * layoutScale), ratio);
-    painter.drawPixmap(area.topLeft(), pictures_->pixmap(box.Picture, area.size(), ratio));
+    // An opaque picture over the whole box, such as the landscape, hides the colour anyway.
+    if (picture.isNull() || picture.hasAlphaChannel() || !area.contains(whole)) {
+        painter.fillRect(whole, qColor(box.BackColor));
+    }
+    if (!picture.isNull()) {
+        painter.drawPixmap(area.topLeft(), picture);
+    }
 }
 
 void WindowlessPainter::drawKeptDrawing(QPainter& painter, const UnitMapping& mapping,
@@ -77,7 +87,7 @@ void WindowlessPainter::drawKeptDrawing(QPainter& painter, const UnitMapping& ma
     painter.setRenderHint(QPainter::Antialiasing);
     for (const DrawOperation& operation : box.drawing()) {
         if (const auto* line = std::get_if<DrawnLine>(&operation)) {
-            painter.setPen(cosmeticPen(line->color, mapping.layoutScale()));
+            painter.setPen(layoutPen(line->color, mapping.layoutScale()));
             painter.drawLine(mapping.toPixels(line->x1, line->y1),
                              mapping.toPixels(line->x2, line->y2));
         } else if (const auto* print = std::get_if<PrintedText>(&operation)) {
@@ -153,7 +163,7 @@ void WindowlessPainter::draw(QPainter& painter, const UnitMapping& mapping, cons
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(cosmeticPen(line.BorderColor, mapping.layoutScale()));
+    painter.setPen(layoutPen(line.BorderColor, mapping.layoutScale()));
     painter.drawLine(mapping.toPixels(line.X1, line.Y1), mapping.toPixels(line.X2, line.Y2));
     painter.restore();
 }

@@ -1,17 +1,39 @@
 // The front-end tests need a QApplication; they run on the offscreen platform,
-// without a display.
+// without a display, unless the environment asks for another.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include "desktop/application_style.h"
+#include "desktop_test_support.h"
+
+namespace {
+
+pimo::desktop::PictureLibrary* pictures = nullptr;
+
+}  // namespace
+
+namespace pimo::testing {
+
+desktop::PictureLibrary& sharedPictures()
+{
+    return *pictures;
+}
+
+}  // namespace pimo::testing
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication application(argc, argv);
     pimo::desktop::applyApplicationStyle(application);
+    pimo::desktop::PictureLibrary library;
+    pictures = &library;
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    pictures = nullptr;
+    return result;
 }

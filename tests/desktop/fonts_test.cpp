@@ -1,7 +1,9 @@
 // The fonts the scene asks for by name, their installed stand-ins and the
 // texts they measure.
 
+#include <cctype>
 #include <gtest/gtest.h>
+#include <string>
 
 #include <QFontInfo>
 
@@ -33,7 +35,16 @@ INSTANTIATE_TEST_SUITE_P(Names, FontStandIn,
                                            StandInCase{"Times New Roman", "Liberation Serif"},
                                            StandInCase{"Comic Sans MS", "Comic Neue"},
                                            StandInCase{"Symbol", "Liberation Serif"},
-                                           StandInCase{"symbol", "Liberation Serif"}));
+                                           StandInCase{"symbol", "Liberation Serif"}),
+                         [](const ::testing::TestParamInfo<StandInCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.requested; *c != '\0'; ++c) {
+                                 if (std::isalnum(static_cast<unsigned char>(*c)) != 0) {
+                                     name += *c;
+                                 }
+                             }
+                             return name;
+                         });
 
 TEST(FontStandIn, SymbolFontWritesLatinLettersAsGreek)
 {

@@ -3,11 +3,13 @@
 
 #include "desktop/frame_window.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <ostream>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -20,12 +22,8 @@
 #include "desktop/qt_text_metrics.h"
 #include "desktop/session.h"
 #include "desktop/virtual_display.h"
+#include "desktop_test_support.h"
 #include "fake_ports.h"
-
-void PrintTo(const QSize& size, std::ostream* out)
-{
-    *out << size.width() << " x " << size.height();
-}
 
 namespace pimo::desktop {
 namespace {
@@ -33,12 +31,6 @@ namespace {
 constexpr std::size_t kTimeB = 0;
 constexpr std::size_t kTimequit1 = 2;
 constexpr std::size_t kTimequit2 = 3;
-
-PictureLibrary& sharedPictures()
-{
-    static PictureLibrary pictures;
-    return pictures;
-}
 
 // The program on a screen of the given size, started and shown full-screen.
 struct RunningProgram {
@@ -49,7 +41,7 @@ struct RunningProgram {
           session(app)
     {
         StartUp(app);
-        frame = std::make_unique<FrameWindow>(session, display, sharedPictures());
+        frame = std::make_unique<FrameWindow>(session, display, testing::sharedPictures());
         frame->resize(screen);
         frame->show();
         session.settle();
@@ -103,6 +95,27 @@ QPointF ballCentre(double left, double top, double scale)
     return QPointF(left + radius, 425 - (top - radius)) * scale;
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// Paints now whatever the window has been asked to repaint.
+void flushPaints(QWidget& window)
+{
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &request);
+}
+
 class ProgramOnScreen : public ::testing::TestWithParam<QSize> {};
 
 TEST_P(ProgramOnScreen, FeuFiresABallThatFliesTickByTick)
@@ -147,22 +160,6 @@ TEST_P(ProgramOnScreen, ShotEndsWhenTheBallLeavesTheScene)
     EXPECT_FALSE(program.button("Annuler").isEnabled());
 }
 
-TEST_P(ProgramOnScreen, LaysTheToolbarButtonsAtTheCoresLefts)
-{
-    RunningProgram program(GetParam());
-    const Viewport& viewport = program.frame->viewport();
-    const Toolbar& toolbar = program.canon().Toolbar1;
-    for (std::size_t index = 1; index <= toolbar.Buttons.size(); ++index) {
-        const ToolbarButton* widget = program.view().toolbar()->buttonWidget(index);
-        if (widget == nullptr) {
-            continue;
-        }
-        EXPECT_EQ(widget->x(), viewport.deviceRect(toolbar.buttonLeft(index), 0, 0, 0).x())
-            << index;
-        EXPECT_EQ(widget->iconSize(), (QSizeF(32, 32) * viewport.scale()).toSize());
-    }
-}
-
 TEST_P(ProgramOnScreen, ParameterPanelsEndShortOfTheScenesRightEdge)
 {
     RunningProgram program(GetParam());
@@ -193,11 +190,162 @@ TEST_P(ProgramOnScreen, ShowsTheTitleWhollyAndCentredOverTheScene)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ProgramOnScreen,
-                         ::testing::Values(QSize(800, 600), QSize(1024, 768)),
+                         ::testing::Values(QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)),
                          [](const ::testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
+                             return testing::screenName(info.param);
                          });
+
+struct ToolbarCase {
+    QSize screen;
+    int iconSide;
+    std::array<int, 8> lefts;  // of the push buttons, in their order
+    int quitterBesideLegend;   // Quitter's left once the legend's slot is shown
+};
+
+class ToolbarOnScreen : public ::testing::TestWithParam<ToolbarCase> {};
+
+TEST_P(ToolbarOnScreen, LaysTheButtonsAtTheCoresLefts)
+{
+    const ToolbarCase c = GetParam();
+    RunningProgram program(c.screen);
+    const std::array<const char*, 8> keys{"Feu",  "Trace",   "Annuler", "Effacer",
+                                          "Axes", "Graphes", "Condini", "Quitter"};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const ToolbarButton& button = program.button(keys[i]);
+        EXPECT_EQ(button.x(), c.lefts[i]) << keys[i];
+        EXPECT_EQ(button.iconSize(), QSize(c.iconSide, c.iconSide)) << keys[i];
+    }
+
+    program.canon().Toolbar1.button("Placelegende").Visible = true;
+    program.session.settle();
+    EXPECT_EQ(program.button("Quitter").x(), c.quitterBesideLegend);
+}
+
+// At scale 1, 40-pixel buttons and 8-pixel separators put the buttons at 8, 48,
+// 96, 136, 184, 224 and 272 pixels, and Quitter, past two separators and the
+// hidden legend slot, at 328; with the 6250-twip slot shown, at 744.67. Each
+// left is rounded at its screen's scale, as is the 32-pixel picture.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ToolbarOnScreen,
+    ::testing::Values(
+        ToolbarCase{QSize(800, 600), 32, {8, 48, 96, 136, 184, 224, 272, 328}, 745},
+        ToolbarCase{QSize(1024, 768), 41, {10, 61, 123, 174, 236, 287, 348, 420}, 953},
+        ToolbarCase{QSize(1920, 1080), 58, {14, 86, 173, 245, 331, 403, 490, 590}, 1340}),
+    [](const ::testing::TestParamInfo<ToolbarCase>& info) {
+        return testing::screenName(info.param.screen);
+    });
+
+struct FramePointerCase {
+    const char* name;
+    QSize screen;
+    QPoint framePixel;
+    bool overCannon;
+    QPointF units;  // scene units on Fond, twips on the cannon picture
+};
+
+class PointerThroughTheFrame : public ::testing::TestWithParam<FramePointerCase> {};
+
+TEST_P(PointerThroughTheFrame, ReachesTheSceneInTheCoresUnits)
+{
+    const FramePointerCase c = GetParam();
+    RunningProgram program(c.screen);
+    SceneWidget& scene = *program.view().scene();
+    QSignalSpy onScene(&scene, &SceneWidget::scenePointer);
+    QSignalSpy onCannon(&scene, &SceneWidget::cannonPointer);
+
+    // Through the window, as the platform delivers it, so that the frame finds the child.
+    QTest::mouseMove(program.frame->windowHandle(), c.framePixel);
+    QSignalSpy& reached = c.overCannon ? onCannon : onScene;
+    ASSERT_EQ(reached.size(), 1);
+    EXPECT_TRUE((c.overCannon ? onScene : onCannon).isEmpty());
+    const QPointF units = reached.at(0).at(2).toPointF();
+    EXPECT_NEAR(units.x(), c.units.x(), 1e-3);
+    EXPECT_NEAR(units.y(), c.units.y(), 1e-3);
+}
+
+// Fond stands 295 twips from the layout's left and 1512.5 from its top: its
+// widget's corner falls at (25, 129) at 1.28, at (31, 161) below a 32-pixel bar
+// at 1.6, and at (35, 182) right of a 240-pixel bar at 1.8. The cannon's
+// picture has its top-left corner at (0, 94) in scene units.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PointerThroughTheFrame,
+    ::testing::Values(
+        FramePointerCase{"SceneAt1_28",
+                         QSize(1024, 768),
+                         {25 + 480, 129 + 272},
+                         false,
+                         {480 / 1.28, 425 - 272 / 1.28}},
+        FramePointerCase{"CannonAt1_28",
+                         QSize(1024, 768),
+                         {25 + 78, 129 + 504},
+                         true,
+                         {78 / 1.28 * 15, (94 - (425 - 504 / 1.28)) * 15}},
+        FramePointerCase{
+            "SceneAt1_6", QSize(1280, 1024), {31 + 600, 32 + 161 + 340}, false, {375, 212.5}},
+        FramePointerCase{
+            "SceneAt1_8", QSize(1920, 1080), {240 + 35 + 675, 182 + 387}, false, {375, 210}},
+        FramePointerCase{"CannonAt1_8",
+                         QSize(1920, 1080),
+                         {240 + 35 + 108, 182 + 702},
+                         true,
+                         {60 * 15, (94 - 35) * 15}}),
+    [](const ::testing::TestParamInfo<FramePointerCase>& info) { return info.param.name; });
+
+TEST(Program, LetterboxesTheLayoutOnAWideScreen)
+{
+    RunningProgram program(QSize(1920, 1080));
+    // 800 x 600 at 1.8 is 1440 x 1080, centred between two 240-pixel bars.
+    EXPECT_DOUBLE_EQ(program.frame->viewport().scale(), 1.8);
+    EXPECT_EQ(program.view().geometry(), QRect(240, 0, 1440, 1080));
+    // Fond, 295 twips from the layout's left, at 35.4 pixels.
+    EXPECT_EQ(program.view().scene()->geometry().topLeft(), QPoint(35, 182));
+    const QImage shown = program.frame->grab().toImage();
+    for (const int x : {0, 239, 1680, 1919}) {
+        EXPECT_EQ(shown.pixelColor(x, 540), qColor(colors::kAppWorkspace)) << "bar at " << x;
+    }
+    for (const int x : {240, 1679}) {
+        EXPECT_EQ(shown.pixelColor(x, 540), qColor(colors::kWindow)) << "layout at " << x;
+    }
+}
+
+TEST(Program, RepaintsTheSceneOnlyWhenWhatItShowsChanges)
+{
+    RunningProgram program(QSize(1024, 768));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.frame.get()));
+    flushPaints(*program.frame);
+    PaintCounter scene(*program.view().scene());
+    ToolbarView& toolbar = *program.view().toolbar();
+
+    for (const QPoint point : {QPoint(4, 20), program.button("Feu").geometry().center(),
+                               program.button("Effacer").geometry().center()}) {
+        QTest::mouseMove(&toolbar, point);
+    }
+    ASSERT_EQ(toolbar.cursor().shape(), Qt::BitmapCursor) << "the core saw the pointer";
+    flushPaints(*program.frame);
+    EXPECT_EQ(scene.paints, 0);
+
+    QTest::mouseClick(&program.button("Feu"), Qt::LeftButton);
+    flushPaints(*program.frame);
+    scene.paints = 0;
+    program.session.timers().tick(kTimeB);
+    flushPaints(*program.frame);
+    EXPECT_EQ(scene.paints, 1) << "the ball moved";
+}
+
+TEST(Program, KeepsTheArrowOverTheLegendInTheToolbar)
+{
+    RunningProgram program(QSize(800, 600));
+    program.canon().FLegende.Visible = true;
+    program.session.settle();
+    ToolbarView& toolbar = *program.view().toolbar();
+    QTest::mouseMove(&program.button("Feu"), program.button("Feu").rect().center());
+    ASSERT_EQ(toolbar.cursor().shape(), Qt::BitmapCursor);
+    for (const char* name : {"FLegende", "Legende", "VScrolleg"}) {
+        const auto* widget = toolbar.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_EQ(widget->cursor().shape(), Qt::ArrowCursor) << name;
+    }
+}
 
 TEST(Program, ShowsTheToolbarInItsOrderWithItsStartStates)
 {
@@ -282,7 +430,7 @@ TEST(Program, QuitterOpensTheDoorThenEndsTheProgramTwoTicksLater)
     const auto shows = [&quit](std::int16_t picture) {
         const QSize size = quit.iconSize();
         return quit.icon().pixmap(size).toImage() ==
-               sharedPictures().pixmap({PictureSet::ToolbarIma, picture}, size).toImage();
+               testing::sharedPictures().pixmap({PictureSet::ToolbarIma, picture}, size).toImage();
     };
     ASSERT_TRUE(shows(7));
 
@@ -329,6 +477,13 @@ TEST(Program, KeepsTheTimersInStepWithTheCore)
     program.session.settle();
     EXPECT_EQ(explosion.interval(), 40);
 
+    core.Interval = 0;
+    program.session.settle();
+    EXPECT_FALSE(explosion.isActive()) << "an interval of 0 never ticks";
+
+    core.Interval = 40;
+    program.session.settle();
+    ASSERT_TRUE(explosion.isActive());
     core.Enabled = false;
     program.session.settle();
     EXPECT_FALSE(explosion.isActive());
@@ -345,9 +500,9 @@ TEST(Program, KeepsTheDialogsHiddenUntilTheCoreShowsThem)
     canon.ValVo.Caption = "50";
     program.session.settle();
     ASSERT_TRUE(speed.isVisible());
-    const Viewport& viewport = program.frame->viewport();
-    EXPECT_EQ(speed.geometry(), viewport.deviceRect(canon.dialogVo.Left, canon.dialogVo.Top,
-                                                    canon.dialogVo.Width, canon.dialogVo.Height));
+    // 5445 x 2175 twips centred across Fond (295 + (11250 - 5445) / 2 = 3197.5) at a
+    // top of 2100: its edges fall at 272.85, 179.2, 737.49 and 364.8 pixels at 1.28.
+    EXPECT_EQ(speed.geometry(), QRect(QPoint(273, 179), QPoint(736, 364)));
     const auto* value = speed.findChild<QLabel*>();
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->text(), QStringLiteral("50"));

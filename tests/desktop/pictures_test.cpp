@@ -1,6 +1,8 @@
 // The pictures of the core's picture sets as the front-end finds and draws them.
 
+#include <array>
 #include <gtest/gtest.h>
+#include <string>
 
 #include <QImage>
 
@@ -21,6 +23,16 @@ struct ResourceCase {
     Picture picture;
     const char* resource;
 };
+
+// "Canons19" for the nineteenth picture of the cannon set.
+std::string resourceCaseName(const ::testing::TestParamInfo<ResourceCase>& info)
+{
+    static constexpr std::array<const char*, 8> kSetNames{"None",       "Canons",   "Mediacanon",
+                                                          "ToolbarIma", "Pointeur", "Dialogs",
+                                                          "PanelNames", "AxisNames"};
+    const Picture picture = info.param.picture;
+    return kSetNames.at(static_cast<std::size_t>(picture.set)) + std::to_string(picture.index);
+}
 
 class PictureResource : public ::testing::TestWithParam<ResourceCase> {};
 
@@ -45,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ResourceCase{{PictureSet::Dialogs, 4}, ":/pictures/dialogs/timestep.svg"},
                       ResourceCase{{PictureSet::PanelNames, 3}, ":/pictures/panels/gravity.svg"},
                       ResourceCase{{PictureSet::AxisNames, 2}, ":/pictures/axes/z_name.svg"},
-                      ResourceCase{{PictureSet::None, 0}, ""}));
+                      ResourceCase{{PictureSet::None, 0}, ""}),
+    resourceCaseName);
 
 TEST(PictureLibrary, RendersAtTheDevicesResolution)
 {

@@ -14,6 +14,7 @@ namespace pimo::desktop {
 namespace {
 
 struct PointCase {
+    const char* name;
     double scale;
     QPointF pixel;  // in the widget at that scale
     QPointF scene;
@@ -43,14 +44,18 @@ TEST_P(ScenePointAt, GivesSceneUnitsAndTwipsOnTheCannon)
 // The cannon picture, 69 x 94, stands with its top-left corner at (0, 94).
 INSTANTIATE_TEST_SUITE_P(
     Points, ScenePointAt,
-    ::testing::Values(PointCase{1, {0, 425}, {0, 0}, false, {}},
-                      PointCase{1, {375, 212.5}, {375, 212.5}, false, {}},
-                      PointCase{1, {750, 0}, {750, 425}, false, {}},
-                      PointCase{1, {61, 396}, {61, 29}, true, {915, 975}},
-                      PointCase{1.28, {61 * 1.28, 396 * 1.28}, {61, 29}, true, {915, 975}},
-                      PointCase{2.4, {10 * 2.4, 340 * 2.4}, {10, 85}, true, {150, 135}},
-                      PointCase{2.4, {70 * 2.4, 340 * 2.4}, {70, 85}, false, {}},
-                      PointCase{1, {30, 330}, {30, 95}, false, {}}));
+    ::testing::Values(
+        PointCase{"BottomLeftCorner", 1, {0, 425}, {0, 0}, false, {}},
+        PointCase{"Middle", 1, {375, 212.5}, {375, 212.5}, false, {}},
+        PointCase{"TopRightCorner", 1, {750, 0}, {750, 425}, false, {}},
+        PointCase{"OnTheBarrel", 1, {61, 396}, {61, 29}, true, {915, 975}},
+        PointCase{
+            "OnTheBarrelAtScale1_28", 1.28, {61 * 1.28, 396 * 1.28}, {61, 29}, true, {915, 975}},
+        PointCase{
+            "OnTheCannonsLeftAtScale2_4", 2.4, {10 * 2.4, 340 * 2.4}, {10, 85}, true, {150, 135}},
+        PointCase{"RightOfTheCannonAtScale2_4", 2.4, {70 * 2.4, 340 * 2.4}, {70, 85}, false, {}},
+        PointCase{"AboveTheCannon", 1, {30, 330}, {30, 95}, false, {}}),
+    [](const ::testing::TestParamInfo<PointCase>& info) { return info.param.name; });
 
 class SceneWidgetPointer : public ::testing::Test {
 protected:

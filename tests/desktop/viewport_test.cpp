@@ -1,9 +1,11 @@
 // The virtual display mode on screen: the 800 x 600 layout scaled uniformly to
-// fill the real screen and centred, and pointer positions mapped back.
+// fill the real screen and centred.
 
 #include "desktop/viewport.h"
 
 #include <gtest/gtest.h>
+
+#include "desktop_test_support.h"
 
 namespace pimo::desktop {
 namespace {
@@ -28,7 +30,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, ViewportFit,
                          ::testing::Values(FitCase{{800, 600}, 1.0, QRect(0, 0, 800, 600)},
                                            FitCase{{1024, 768}, 1.28, QRect(0, 0, 1024, 768)},
                                            FitCase{{1920, 1080}, 1.8, QRect(240, 0, 1440, 1080)},
-                                           FitCase{{1280, 1024}, 1.6, QRect(0, 32, 1280, 960)}));
+                                           FitCase{{1280, 1024}, 1.6, QRect(0, 32, 1280, 960)}),
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                             return testing::screenName(info.param.screen.toSize());
+                         });
 
 TEST(Viewport, LaysTwipsOutEdgeToEdge)
 {
@@ -41,29 +46,6 @@ TEST(Viewport, LaysTwipsOutEdgeToEdge)
     EXPECT_EQ(second.right() + 1, third.left());
     EXPECT_EQ(third.right() + 1, 154);
 }
-
-struct PointerCase {
-    QSizeF screen;
-    QPointF pointer;  // screen pixels
-    QPointF twips;    // in the layout
-};
-
-class ViewportPointer : public ::testing::TestWithParam<PointerCase> {};
-
-TEST_P(ViewportPointer, MapsScreenPixelsBackToLayoutTwips)
-{
-    const PointerCase c = GetParam();
-    const Viewport viewport = Viewport::fit(QSizeF(800, 600), c.screen);
-    const QPointF twips = viewport.screenToTwips(c.pointer);
-    EXPECT_NEAR(twips.x(), c.twips.x(), 1e-9);
-    EXPECT_NEAR(twips.y(), c.twips.y(), 1e-9);
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, ViewportPointer,
-                         ::testing::Values(PointerCase{{800, 600}, {100, 50}, {1500, 750}},
-                                           PointerCase{{1024, 768}, {128, 64}, {1500, 750}},
-                                           PointerCase{{1920, 1080}, {240, 0}, {0, 0}},
-                                           PointerCase{{1920, 1080}, {1680, 1080}, {12000, 9000}}));
 
 }  // namespace
 }  // namespace pimo::desktop

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desktop_test_support.h"
 #include "fake_ports.h"
 #include "shell/application.h"
 
@@ -45,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, VirtualDisplayMode,
                          ::testing::Values(ScreenCase{{800, 600}, false},
                                            ScreenCase{{1024, 768}, true},
                                            ScreenCase{{1920, 1080}, true},
-                                           ScreenCase{{1280, 600}, false}));
+                                           ScreenCase{{1280, 600}, false}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                             return testing::screenName(info.param.native);
+                         });
 
 TEST(VirtualDisplay, KnowsOnlyTheNativeMode)
 {
