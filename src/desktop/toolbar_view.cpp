@@ -90,17 +90,16 @@ void ToolbarView::sync(const Viewport& viewport)
     }
     pointer_.show(*this, *pictures_, toolbar.Pointer, viewport.scale());
     // The bar itself paints only its edges and separators; the buttons repaint themselves.
-    PaintRecord separators;
-    separators.add(viewport.scale());
+    std::vector<QRect> separatorGaps;
     for (std::size_t index = 1; index <= toolbar.Buttons.size(); ++index) {
         const Button& button = toolbar.button(index);
         if (button.Style == ButtonStyle::Separator && button.Visible) {
-            separators.add(toolbar.buttonLeft(index));
-            separators.add(toolbar.buttonWidth(button));
+            separatorGaps.push_back(viewport.deviceRect(
+                toolbar.buttonLeft(index), 0, toolbar.buttonWidth(button), toolbar.Height));
         }
     }
-    if (separators != shownSeparators_) {
-        shownSeparators_ = std::move(separators);
+    if (separatorGaps != separatorGaps_) {
+        separatorGaps_ = std::move(separatorGaps);
         update();
     }
 }
@@ -147,13 +146,7 @@ void ToolbarView::paintEvent(QPaintEvent* /*event*/)
 
     const int inset = static_cast<int>(std::lround(kSeparatorInsetPixels * viewport_.scale()));
     const int lineWidth = std::max(1, static_cast<int>(std::lround(viewport_.scale())));
-    for (std::size_t index = 1; index <= toolbar_->Buttons.size(); ++index) {
-        const Button& button = toolbar_->button(index);
-        if (button.Style != ButtonStyle::Separator || !button.Visible) {
-            continue;
-        }
-        const QRect gap = viewport_.deviceRect(toolbar_->buttonLeft(index), 0,
-                                               toolbar_->buttonWidth(button), toolbar_->Height);
+    for (const QRect& gap : separatorGaps_) {
         const int x = gap.center().x() - lineWidth + 1;
         painter.fillRect(QRect(x, inset, lineWidth, height() - 2 * inset),
                          colours.color(QPalette::Mid));

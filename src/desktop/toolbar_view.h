@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include <QRect>
 #include <QToolButton>
 #include <QWidget>
 
-#include "desktop/paint_record.h"
 #include "desktop/picture_library.h"
 #include "desktop/viewport.h"
 #include "ui/toolbar.h"
@@ -63,7 +63,7 @@ private:
     std::vector<ShownIcon> icons_;
     ShownPointer pointer_;
     Viewport viewport_;
-    PaintRecord shownSeparators_;
+    std::vector<QRect> separatorGaps_;  // in the bar's pixels
 };
 
 }  // namespace pimo::desktop
