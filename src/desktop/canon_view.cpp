@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "commands/toolbar_buttons.h"
+#include "commands/toolbar_pointer.h"
 #include "desktop/font_stand_ins.h"
 #include "range/toolbar_click.h"
 

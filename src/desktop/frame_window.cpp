@@ -33,7 +33,7 @@ void FrameWindow::resizeEvent(QResizeEvent* event)
 
 void FrameWindow::closeEvent(QCloseEvent* event)
 {
-    session_->dispatch(UnloadFrmMain);
+    session_->dispatch(unloadFrmMain);
     event->accept();
 }
 

@@ -6,16 +6,7 @@ namespace pimo::desktop {
 
 LegendView::LegendView(Session& session, WindowlessPainter& windowless, QWidget* toolbar)
     : frame_(new PictureBoxView(session.canon().FLegende, windowless, toolbar)),
-      canvas_(new PictureBoxView(session.canon().Legende, windowless, frame_,
-                                 [&canon = session.canon()] {
-                                     std::vector<SceneItem> swatches;
-                                     canon.bouletlegend.forEach([&](const Shape& swatch) {
-                                         if (swatch.Visible) {
-                                             swatches.emplace_back(&swatch);
-                                         }
-                                     });
-                                     return swatches;
-                                 })),
+      canvas_(new PictureBoxView(session.canon().Legende, windowless, frame_)),
       scrollBar_(new QScrollBar(frame_)),
       scrollBinding_(session.canon().VScrolleg, *scrollBar_, session)
 {

@@ -42,26 +42,10 @@ void PaintRecord::add(const PictureBox& box)
     add(box.ScaleTop);
     add(box.ScaleWidth);
     add(box.ScaleHeight);
-    add(box.drawing().size());
-    for (const DrawOperation& operation : box.drawing()) {
-        add(operation.index());
-        if (const auto* line = std::get_if<DrawnLine>(&operation)) {
-            add(line->x1);
-            add(line->y1);
-            add(line->x2);
-            add(line->y2);
-            add(line->color);
-        } else if (const auto* print = std::get_if<PrintedText>(&operation)) {
-            add(print->x);
-            add(print->y);
-            add(print->text);
-            add(print->font);
-            add(print->color);
-        }
-    }
+    add(box.revision());
 }
 
-void PaintRecord::add(const SceneItem& item)
+void PaintRecord::add(const Child& item)
 {
     add(item.index());
     std::visit([this](const auto* control) { addControl(*control); }, item);

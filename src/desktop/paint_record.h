@@ -6,7 +6,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include "range/scene_items.h"
 #include "ui/picture_box.h"
 
 namespace pimo::desktop {
@@ -26,9 +25,9 @@ public:
     void add(Color color);
     void add(Picture picture);
     void add(const Font& font);
-    // The box's own painting: its colour, picture, user scale and kept drawing.
+    // The box's own painting: its colour, picture, user scale and kept drawing's revision.
     void add(const PictureBox& box);
-    void add(const SceneItem& item);
+    void add(const Child& item);
 
     friend bool operator==(const PaintRecord&, const PaintRecord&) = default;
 

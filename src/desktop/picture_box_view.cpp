@@ -27,8 +27,8 @@ void drawSunkenBorder(QPainter& painter, QRect area, int width, const QPalette& 
 }  // namespace
 
 PictureBoxView::PictureBoxView(const PictureBox& box, WindowlessPainter& windowless,
-                               QWidget* parent, Contents contents)
-    : QWidget(parent), box_(&box), windowless_(&windowless), contents_(std::move(contents))
+                               QWidget* parent)
+    : QWidget(parent), box_(&box), windowless_(&windowless)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -47,11 +47,11 @@ void PictureBoxView::sync(const Viewport& viewport, QPoint containerOrigin)
     PaintRecord shown;
     shown.add(*box_);
     shown.add(scale_);
-    if (contents_) {
-        for (const SceneItem& item : contents_()) {
-            shown.add(item);
+    box_->forEachChild([&shown](const Child& child) {
+        if (isShown(child)) {
+            shown.add(child);
         }
-    }
+    });
     if (shown != shown_) {
         shown_ = std::move(shown);
         update();
@@ -71,12 +71,12 @@ void PictureBoxView::paintEvent(QPaintEvent* /*event*/)
     windowless_->drawBackground(painter, *box_, inside.size(), scale_);
     const UnitMapping mapping(*box_, inside.size(), scale_);
     windowless_->drawKeptDrawing(painter, mapping, *box_);
-    if (contents_) {
-        for (const SceneItem& item : contents_()) {
+    box_->forEachChild([&](const Child& child) {
+        if (isShown(child)) {
             std::visit([&](const auto* control) { windowless_->draw(painter, mapping, *control); },
-                       item);
+                       child);
         }
-    }
+    });
 }
 
 }  // namespace pimo::desktop

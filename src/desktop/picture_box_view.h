@@ -1,27 +1,20 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include <QWidget>
 
 #include "desktop/paint_record.h"
 #include "desktop/picture_library.h"
 #include "desktop/viewport.h"
 #include "desktop/windowless_painting.h"
-#include "range/scene_items.h"
 #include "ui/picture_box.h"
 
 namespace pimo::desktop {
 
 // A picture box of the form: its border, background, picture and kept
-// drawing, then the windowless controls its owner lists, back to front.
+// drawing, then the visible windowless controls it holds, back to front.
 class PictureBoxView : public QWidget {
 public:
-    using Contents = std::function<std::vector<SceneItem>()>;
-
-    PictureBoxView(const PictureBox& box, WindowlessPainter& windowless, QWidget* parent,
-                   Contents contents = {});
+    PictureBoxView(const PictureBox& box, WindowlessPainter& windowless, QWidget* parent);
 
     // Places the box in its container, whose inside starts at `containerOrigin`,
     // and shows it as the core has it, the widgets it holds included.
@@ -38,7 +31,6 @@ protected:
 private:
     const PictureBox* box_;
     WindowlessPainter* windowless_;
-    Contents contents_;
     double scale_ = 1;
     int border_ = 0;
     ShownPointer pointer_;

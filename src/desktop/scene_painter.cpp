@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "desktop/viewport.h"
-#include "range/scene_items.h"
 
 namespace pimo::desktop {
 
@@ -19,9 +18,11 @@ PaintRecord sceneRecord(const Canon& canon)
 {
     PaintRecord record;
     record.add(canon.Fond);
-    for (const SceneItem& item : visibleSceneItems(canon)) {
-        record.add(item);
-    }
+    canon.Fond.forEachChild([&record](const Child& child) {
+        if (isShown(child)) {
+            record.add(child);
+        }
+    });
     return record;
 }
 
@@ -31,10 +32,12 @@ void ScenePainter::paint(QPainter& painter, const Canon& canon, QSizeF targetSiz
     windowless_.drawBackground(painter, canon.Fond, targetSize, layoutScale);
     const UnitMapping mapping(canon.Fond, targetSize, layoutScale);
     windowless_.drawKeptDrawing(painter, mapping, canon.Fond);
-    for (const SceneItem& item : visibleSceneItems(canon)) {
-        std::visit([&](const auto* control) { windowless_.draw(painter, mapping, *control); },
-                   item);
-    }
+    canon.Fond.forEachChild([&](const Child& child) {
+        if (isShown(child)) {
+            std::visit([&](const auto* control) { windowless_.draw(painter, mapping, *control); },
+                       child);
+        }
+    });
 }
 
 }  // namespace pimo::desktop

@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include "ui/units.h"
+
 namespace pimo::desktop {
 
 // Where the program's layout stands on the real screen: uniformly scaled to
@@ -12,7 +14,7 @@ namespace pimo::desktop {
 class Viewport {
 public:
     // Twips in a pixel of the layout, for the whole front-end and the display port.
-    static constexpr double kTwipsPerPixel = 15;
+    static constexpr double kTwipsPerPixel = pimo::kTwipsPerPixel;
 
     Viewport() = default;
     // Fits a layout of `layoutPixels` into a screen of `screenPixels`.

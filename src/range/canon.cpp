@@ -1,7 +1,7 @@
 #include "range/canon.h"
 
-#include "commands/toolbar_buttons.h"
-#include "conditions/status_panels.h"
+#include "range/designs.h"
+#include "ui/units.h"
 
 namespace pimo {
 
@@ -46,15 +46,13 @@ Label labelOf(std::string caption, Font font, Color color)
     return label;
 }
 
-PictureBox dialogBox(std::int16_t picture)
+void designDialog(PictureBox& box, std::int16_t picture)
 {
-    PictureBox box;
     box.Picture = Picture{PictureSet::Dialogs, picture};
     box.BorderStyle = BorderStyle::None;
     box.Width = 5445;
     box.Height = 2175;
     box.Visible = false;
-    return box;
 }
 
 CommandButton buttonOf(std::string caption, float left, float top)
@@ -103,13 +101,12 @@ Image closeBox(float top)
 
 Canon::Canon(Ports ports_)
     : ports(ports_),
-      TwipsPerPixel(ports_.display.TwipsPerPixelX()),
-      Toolbar1(makeToolbar(TwipsPerPixel)),
-      bouletlegend(circleOf(105)),
+      Toolbar1(makeToolbar()),
+      bouletlegend(Legende, circleOf(105)),
       VScrolleg(Orientation::Vertical, 0, 10, 1, 1, 0),
-      StatusBar1(makeStatusBar(ports_.textMetrics, TwipsPerPixel)),
-      boulet(circleOf(100 / TwipsPerPixel)),
-      Pa(arcDotTemplate(25 / TwipsPerPixel)),
+      StatusBar1(makeStatusBar(ports_.textMetrics)),
+      boulet(Fond, circleOf(100 / kTwipsPerPixel)),
+      Pa(Fond, arcDotTemplate(25 / kTwipsPerPixel)),
       Vio(lineOf(colors::kRed)),
       fdvo(lineOf(colors::kRed)),
       fgvo(lineOf(colors::kRed)),
@@ -121,31 +118,32 @@ Canon::Canon(Ports ports_)
       legaxez(labelOf("z", kOverlayFont, colors::kBlack)),
       Legalpha(labelOf("a", Font{"Symbol", 12, true}, colors::kBlue)),
       Oleg(labelOf("0", Font{"MS Sans Serif", 8.25F, true}, colors::kBlack)),
-      dialogVo(dialogBox(1)),
       HScrollVo(sliderOf(30, 200, 5, 10, 30, 255)),
       ValVo(valueLabel(2400, 1260)),
       DialogVoOk(buttonOf("OK", 4290, 510)),
       DialogVocancel(buttonOf("Annuler", 4290, 960)),
       quitdialogVo(closeBox(45)),
-      dialogalpha(dialogBox(2)),
       HScrollalpha(sliderOf(0, 90, 5, 5, 0, 240)),
       Valalpha(valueLabel(2085, 1260)),
       dialogalphaok(buttonOf("OK", 4290, 480)),
       dialogalphacancel(buttonOf("Annuler", 4290, 930)),
       quitdialogalpha(closeBox(60)),
-      Dialogmb(dialogBox(3)),
       HScrollmb(sliderOf(500, 5000, 50, 100, 1000, 255)),
       valmb(valueLabel(2130, 1200)),
       dialogmbok(buttonOf("OK", 4290, 510)),
       dialogmbcancel(buttonOf("Annuler", 4290, 960)),
       quitdialogmb(closeBox(45)),
-      Dialogdt(dialogBox(4)),
       HScrolldt(sliderOf(100, 2000, 50, 50, 100, 255)),
       Valdt(valueLabel(2130, 1200)),
       Dialogdtok(buttonOf("OK", 4290, 510)),
       Dialogdtcancel(buttonOf("Annuler", 4290, 960)),
       Quitdialogdt(closeBox(45))
 {
+    designDialog(dialogVo, 1);
+    designDialog(dialogalpha, 2);
+    designDialog(Dialogmb, 3);
+    designDialog(Dialogdt, 4);
+
     FLegende.BackColor = colors::kWhite;
     FLegende.Font = kLegendFont;
     Legende.BackColor = colors::kWindow;
@@ -165,13 +163,13 @@ Canon::Canon(Ports ports_)
     legaxez.Alignment = Alignment::Center;
     // Labels that size themselves take the size of their design caption.
     for (Label* label : {&Legaxex, &legaxez, &Legalpha}) {
-        AutoSize(*label, ports.textMetrics, 1);
+        autoSize(*label, ports.textMetrics, 1);
     }
     for (Label* label : {&ValVo, &Valalpha, &valmb, &Valdt}) {
-        AutoSize(*label, ports.textMetrics, TwipsPerPixel);
+        autoSize(*label, ports.textMetrics, kTwipsPerPixel);
     }
-    LegVo.Width = 255 / TwipsPerPixel;
-    LegVo.Height = 255 / TwipsPerPixel;
+    LegVo.Width = 255 / kTwipsPerPixel;
+    LegVo.Height = 255 / kTwipsPerPixel;
     Oleg.Alignment = Alignment::Center;
     Oleg.Visible = true;
 
@@ -179,6 +177,20 @@ Canon::Canon(Ports ports_)
     graph.BackColor = colors::kWindow;
     xleg.Visible = true;
     zleg.Visible = true;
+
+    // The windowless controls of each picture box, in their design order.
+    Fond.Add(&ICanon);
+    Fond.Add(&Cible);
+    for (Line* line :
+         {&Vio, &fdvo, &fgvo, &vect, &vectd, &vectg, &Linex, &Linez, &fdx, &fgx, &fdz, &fgz}) {
+        Fond.Add(line);
+    }
+    for (Label* label : {&LegVo, &Legaxex, &legaxez, &Legalpha}) {
+        Fond.Add(label);
+    }
+    Graphefond.Add(&xleg);
+    Graphefond.Add(&zleg);
+    Graphefond.Add(&Oleg);
 
     TimeB.Interval = 250;
     Timexplo.Interval = 100;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "range/command_table.h"
 #include "ui/color.h"
 #include "ui/command_button.h"
 #include "ui/control_array.h"
@@ -35,12 +36,11 @@ struct Canon {
     Canon& operator=(const Canon&) = delete;
 
     Ports ports;
+    Handlers handlers;
 
     // The window itself, maximised over the frame.
-    std::string Caption = "Canon";
     float ScaleWidth = 0;  // twips
     float ScaleHeight = 0;
-    float TwipsPerPixel = 15;  // for sizes given in twips inside scene units
 
     // Controls.
     Toolbar Toolbar1;

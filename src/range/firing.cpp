@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "range/keys.h"
 #include "range/trace_steps.h"
 
 namespace pimo {
@@ -26,18 +27,18 @@ bool hasLeftScene(const Shape& ball)
 
 }  // namespace
 
-void Fire(Canon& canon)
+void fire(Canon& canon)
 {
-    if (canon.TraceMode && !AdmitTracedShot(canon)) {
+    if (canon.TraceMode && !admitTracedShot(canon)) {
         return;
     }
     Toolbar& toolbar = canon.Toolbar1;
-    toolbar.button("Feu").Value = 1;
-    toolbar.button("Feu").Enabled = false;
-    toolbar.button("Trace").Enabled = false;
-    toolbar.button("Effacer").Enabled = false;
-    toolbar.button("Graphes").Enabled = false;
-    toolbar.button("Annuler").Enabled = true;  // undo can stop the flight
+    toolbar.button(keys::kFeu).Value = 1;
+    toolbar.button(keys::kFeu).Enabled = false;
+    toolbar.button(keys::kTrace).Enabled = false;
+    toolbar.button(keys::kEffacer).Enabled = false;
+    toolbar.button(keys::kGraphes).Enabled = false;
+    toolbar.button(keys::kAnnuler).Enabled = true;  // undo can stop the flight
     canon.FlightTime = 0;
     canon.ShotFirstBall = canon.BallIndex;
     canon.TimeB.Enabled = true;
@@ -45,7 +46,7 @@ void Fire(Canon& canon)
 
 void TimeB_Timer(Canon& canon)
 {
-    const std::int16_t member = canon.TraceMode ? LoadTraceDot(canon) : 0;
+    const std::int16_t member = canon.TraceMode ? loadTraceDot(canon) : 0;
     Shape& ball = canon.boulet[member];
 
     const double flightTime = canon.FlightTime;
@@ -90,20 +91,20 @@ void Timexplo_Timer(Canon& canon)
 void EndShot(Canon& canon)
 {
     Toolbar& toolbar = canon.Toolbar1;
-    toolbar.button("Feu").Value = 0;
-    toolbar.button("Feu").Enabled = true;
-    toolbar.button("Trace").Enabled = true;
+    toolbar.button(keys::kFeu).Value = 0;
+    toolbar.button(keys::kFeu).Enabled = true;
+    toolbar.button(keys::kTrace).Enabled = true;
     if (canon.TraceMode) {
-        EndTracedShot(canon);
+        endTracedShot(canon);
     } else {
         // An untraced shot that has ended cannot be undone.
-        toolbar.button("Annuler").Enabled = false;
+        toolbar.button(keys::kAnnuler).Enabled = false;
     }
     if (canon.HasTraces) {
-        toolbar.button("Effacer").Enabled = true;
+        toolbar.button(keys::kEffacer).Enabled = true;
     }
     if (canon.ShotCount > 0) {
-        toolbar.button("Graphes").Enabled = true;
+        toolbar.button(keys::kGraphes).Enabled = true;
     }
 }
 

@@ -5,7 +5,7 @@
 namespace pimo {
 
 // Key "Feu": fires a shot; the first flight tick comes one period later.
-void Fire(Canon& canon);
+void fire(Canon& canon);
 
 // One flight tick: the ball placed on its parabola, then the hit and end tests.
 void TimeB_Timer(Canon& canon);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "range/constants.h"
+#include "range/keys.h"
 #include "range/muzzle_table.h"
 #include "ui/number_text.h"
 
@@ -13,7 +15,7 @@ constexpr float kPlaceholderWidth = 6250;  // twips
 
 void layOutGraphWindow(Canon& canon, float screenWidth, float screenHeight)
 {
-    const float tpp = canon.TwipsPerPixel;
+    const float tpp = kTwipsPerPixel;
     canon.Graphefond.Height = screenHeight - 1490;
     canon.Graphefond.Width = screenWidth - 180;
     canon.Graphefond.Left = 0;
@@ -25,22 +27,22 @@ void layOutGraphWindow(Canon& canon, float screenWidth, float screenHeight)
     graph.Left = 300;
     graph.Top = 150;
 
-    SetPicture(canon.xleg, Picture{PictureSet::AxisNames, 1}, tpp);
+    setPicture(canon.xleg, Picture{PictureSet::AxisNames, 1}, tpp);
     canon.xleg.Top = graph.Height + graph.Top + 20;
     canon.xleg.Left = graph.Width / 2 + graph.Left - canon.xleg.Width / 2;
 
-    SetPicture(canon.zleg, Picture{PictureSet::AxisNames, 2}, tpp);
+    setPicture(canon.zleg, Picture{PictureSet::AxisNames, 2}, tpp);
     canon.zleg.Top = graph.Height / 2 + graph.Top - canon.zleg.Height / 2;
     canon.zleg.Left = 10;
 
-    AutoSize(canon.Oleg, canon.ports.textMetrics, tpp);
+    autoSize(canon.Oleg, canon.ports.textMetrics, tpp);
     canon.Oleg.Top = graph.Height + graph.Top;
     canon.Oleg.Left = graph.Left - 100;
 }
 
 void layOutLegend(Canon& canon)
 {
-    Button& placeholder = canon.Toolbar1.button("Placelegende");
+    Button& placeholder = canon.Toolbar1.button(keys::kPlacelegende);
     placeholder.Width = kPlaceholderWidth;
     constexpr std::size_t kPlaceholderIndex = 13;
     canon.FLegende.Width = placeholder.Width;
@@ -58,7 +60,6 @@ void layOutLegend(Canon& canon)
     canon.Legende.Height = canon.FLegende.Height;
     canon.Legende.Left = 0;
     canon.Legende.Top = 0;
-    canon.Legende.Scale(0, 0, canon.Legende.Width, canon.Legende.Height);
     canon.FLegende.Visible = false;
 }
 
@@ -80,7 +81,7 @@ void Form_Load(Canon& canon)
     const Display& display = canon.ports.display;
     const float screenWidth = display.ScreenWidth();
     const float screenHeight = display.ScreenHeight();
-    const float tpp = canon.TwipsPerPixel;
+    const float tpp = kTwipsPerPixel;
     canon.ScaleWidth = screenWidth;
     canon.ScaleHeight = screenHeight;
 
@@ -96,32 +97,33 @@ void Form_Load(Canon& canon)
 
     layOutGraphWindow(canon, screenWidth, screenHeight);
 
-    SetPicture(canon.ICanon, Picture{PictureSet::Canons, 1}, 1);
+    setPicture(canon.ICanon, Picture{PictureSet::Canons, 1}, 1);
     canon.ICanon.Top = 94;
     canon.ICanon.Left = 0;
     fond.SendToBack(canon.ICanon);
     canon.ICanon.Visible = true;
 
-    SetPicture(canon.Cible, Picture{PictureSet::Mediacanon, 2}, 1);
+    setPicture(canon.Cible, Picture{PictureSet::Mediacanon, 2}, 1);
     canon.Cible.Top = 94;
     canon.Cible.Left = 641;
     fond.SendToBack(canon.Cible);
 
     Toolbar& toolbar = canon.Toolbar1;
-    toolbar.button("Feu").Image = 1;
-    toolbar.button("Trace").Image = 2;
-    toolbar.button("Axes").Image = 6;
-    toolbar.button("Graphes").Image = 5;
-    toolbar.button("Condini").Image = 4;
-    toolbar.button("Quitter").Image = 7;
-    toolbar.button("Effacer").Image = 3;
-    toolbar.button("Annuler").Image = 9;
-    for (const char* key : {"Effacer", "Graphes", "Condini", "Annuler"}) {
+    toolbar.button(keys::kFeu).Image = 1;
+    toolbar.button(keys::kTrace).Image = 2;
+    toolbar.button(keys::kAxes).Image = 6;
+    toolbar.button(keys::kGraphes).Image = 5;
+    toolbar.button(keys::kCondini).Image = 4;
+    toolbar.button(keys::kQuitter).Image = 7;
+    toolbar.button(keys::kEffacer).Image = 3;
+    toolbar.button(keys::kAnnuler).Image = 9;
+    for (const std::string_view key :
+         {keys::kEffacer, keys::kGraphes, keys::kCondini, keys::kAnnuler}) {
         toolbar.button(key).Enabled = false;
     }
 
     canon.Titre.Caption = "Mouvement dans le champ de pesanteur de la terre";
-    AutoSize(canon.Titre, canon.ports.textMetrics, tpp);
+    autoSize(canon.Titre, canon.ports.textMetrics, tpp);
     canon.Titre.Top = fond.Top - 700;
     canon.Titre.Left = (fond.Width - canon.Titre.Width) / 2 + fond.Left;
 

@@ -12,8 +12,4 @@ void Form_Load(Canon& canon);
 // edge of the scene picture; called after every write of a panel text.
 void FitStatusPanel(Canon& canon);
 
-// Angles are turned into degrees and back with this value of pi, so that
-// multiples of 5 degrees come back whole.
-inline constexpr double kPi = 3.14159;
-
 }  // namespace pimo

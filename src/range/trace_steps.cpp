@@ -2,16 +2,16 @@
 
 namespace pimo {
 
-bool AdmitTracedShot(Canon& /*canon*/)
+bool admitTracedShot(Canon& /*canon*/)
 {
     return true;
 }
 
-std::int16_t LoadTraceDot(Canon& /*canon*/)
+std::int16_t loadTraceDot(Canon& /*canon*/)
 {
     return 0;
 }
 
-void EndTracedShot(Canon& /*canon*/) {}
+void endTracedShot(Canon& /*canon*/) {}
 
 }  // namespace pimo

@@ -10,12 +10,12 @@ namespace pimo {
 // traced shot flies and ends as an untraced one.
 
 // Admission of a traced shot before it is fired; false refuses it.
-[[nodiscard]] bool AdmitTracedShot(Canon& canon);
+[[nodiscard]] bool admitTracedShot(Canon& canon);
 
 // The member of `boulet` that a traced flight's tick places.
-[[nodiscard]] std::int16_t LoadTraceDot(Canon& canon);
+[[nodiscard]] std::int16_t loadTraceDot(Canon& canon);
 
 // What the end of a traced shot does in place of disabling "Annuler".
-void EndTracedShot(Canon& canon);
+void endTracedShot(Canon& canon);
 
 }  // namespace pimo

@@ -5,6 +5,7 @@
 #include "range/firing.h"
 #include "range/form_load.h"
 #include "shell/timed_quit.h"
+#include "shell/wiring.h"
 
 namespace pimo {
 
@@ -19,6 +20,11 @@ float pixels(float twips, float twipsPerPixel)
 }
 
 }  // namespace
+
+Application::Application(Ports ports) : canon(ports)
+{
+    installHandlers(canon);
+}
 
 void StartUp(Application& app)
 {
@@ -57,7 +63,7 @@ void FrmMain_Unload(Application& app)
     ShowTaskbar(app.code, display);
 }
 
-void UnloadFrmMain(Application& app)
+void unloadFrmMain(Application& app)
 {
     if (app.frmMain.Loaded) {
         app.frmMain.Loaded = false;

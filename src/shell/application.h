@@ -21,7 +21,7 @@ struct FrmMain {
 
 // The whole program: the shell's module state, the frame and its scene window.
 struct Application {
-    explicit Application(Ports ports) : canon(ports) {}
+    explicit Application(Ports ports);
 
     Code code;
     FrmMain frmMain;
@@ -38,7 +38,7 @@ void FrmMain_Load(Application& app);
 // The frame's unload handler: puts the display mode and the task bar back.
 void FrmMain_Unload(Application& app);
 // Unloads the frame (by the timed quit or its close command) and ends the program.
-void UnloadFrmMain(Application& app);
+void unloadFrmMain(Application& app);
 
 // A timer of the scene window and the handler its ticks run.
 struct TimerBinding {

@@ -1,5 +1,6 @@
 #include "shell/timed_quit.h"
 
+#include "range/keys.h"
 #include "shell/application.h"
 
 namespace pimo {
@@ -11,21 +12,21 @@ constexpr std::int16_t kOpenDoor = 8;
 
 }  // namespace
 
-void StartTimedQuit(Canon& canon)
+void startTimedQuit(Canon& canon)
 {
-    canon.Toolbar1.button("Quitter").Image = kOpenDoor;
+    canon.Toolbar1.button(keys::kQuitter).Image = kOpenDoor;
     canon.timequit1.Enabled = true;
 }
 
 void timequit1_Timer(Canon& canon)
 {
-    canon.Toolbar1.button("Quitter").Image = kClosedDoor;
+    canon.Toolbar1.button(keys::kQuitter).Image = kClosedDoor;
     canon.Timequit2.Enabled = true;
 }
 
 void Timequit2_Timer(Application& app)
 {
-    UnloadFrmMain(app);
+    unloadFrmMain(app);
 }
 
 }  // namespace pimo

@@ -8,7 +8,7 @@ struct Application;
 
 // Key "Quitter": the door opens and the two-second quit begins; the program
 // keeps working meanwhile.
-void StartTimedQuit(Canon& canon);
+void startTimedQuit(Canon& canon);
 
 // One second after the click: the door closes again and the last second starts.
 // Later ticks repeat this without further effect.

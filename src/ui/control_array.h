@@ -1,57 +1,88 @@
 #pragma once
 
-#include <cassert>
 #include <cstdint>
-#include <optional>
-#include <utility>
+#include <memory>
 #include <vector>
+
+#include "ui/picture_box.h"
+#include "ui/refusal.h"
 
 namespace pimo {
 
-// A control array: member 0 is the template, laid out at design time; the
-// other members are created as copies of it and destroyed by index.
+// A control array inside a picture box: member 0 is the template, laid out at
+// design time; the other members are created as copies of it and destroyed by
+// index. An index outside 1..32767, or one already taken (or free, when
+// destroying), is refused and changes nothing; reaching a member that does not
+// exist gives a spare that nothing shows.
 template <class Control>
 class ControlArray {
 public:
-    explicit ControlArray(Control member0) { members_.emplace_back(std::move(member0)); }
+    ControlArray(PictureBox& container, Control member0) : container_(&container)
+    {
+        members_.push_back(std::make_unique<Control>(std::move(member0)));
+        container_->Add(members_.front().get());
+    }
+    ControlArray(const ControlArray&) = delete;
+    ControlArray& operator=(const ControlArray&) = delete;
 
     [[nodiscard]] bool IsLoaded(std::int16_t index) const
     {
         return index >= 0 && static_cast<std::size_t>(index) < members_.size() &&
-               members_[static_cast<std::size_t>(index)].has_value();
+               members_[static_cast<std::size_t>(index)] != nullptr;
     }
 
     Control& operator[](std::int16_t index)
     {
-        assert(IsLoaded(index));
+        if (!IsLoaded(index)) {
+            reportRefusal("reaching a control-array member that does not exist");
+            spare_ = *members_.front();
+            return spare_;
+        }
         return *members_[static_cast<std::size_t>(index)];
     }
     const Control& operator[](std::int16_t index) const
     {
-        assert(IsLoaded(index));
-        return *members_[static_cast<std::size_t>(index)];
+        return const_cast<ControlArray&>(*this)[index];
     }
 
-    // A new member starts hidden, whatever the template shows.
+    // A new member starts hidden, whatever the template shows, in front of the
+    // container's other controls.
     Control& Load(std::int16_t index)
     {
-        assert(index > 0 && !IsLoaded(index));
+        if (index <= 0 || IsLoaded(index)) {
+            reportRefusal("loading a control-array member at an index taken or out of range");
+            spare_ = *members_.front();
+            return spare_;
+        }
         const auto slot = static_cast<std::size_t>(index);
         if (slot >= members_.size()) {
             members_.resize(slot + 1);
         }
-        auto& member = members_[slot].emplace(*members_.front());
+        members_[slot] = std::make_unique<Control>(*members_.front());
+        Control& member = *members_[slot];
         member.Visible = false;
+        container_->AddCreated(&member);
         return member;
     }
 
     void Unload(std::int16_t index)
     {
-        assert(index > 0 && IsLoaded(index));
-        members_[static_cast<std::size_t>(index)].reset();
-        while (!members_.back().has_value()) {
+        if (index <= 0 || !IsLoaded(index)) {
+            reportRefusal("unloading a control-array member that is not loaded");
+            return;
+        }
+        auto& member = members_[static_cast<std::size_t>(index)];
+        container_->Remove(*member);
+        member.reset();
+        while (members_.back() == nullptr) {
             members_.pop_back();
         }
+    }
+
+    // Highest loaded index, 0 when only the template exists.
+    [[nodiscard]] std::int16_t highestIndex() const
+    {
+        return static_cast<std::int16_t>(members_.size() - 1);
     }
 
     // Visits the loaded members, member 0 included, in index order.
@@ -73,7 +104,9 @@ public:
     }
 
 private:
-    std::vector<std::optional<Control>> members_;
+    PictureBox* container_;
+    std::vector<std::unique_ptr<Control>> members_;
+    Control spare_;
 };
 
 }  // namespace pimo

@@ -2,7 +2,22 @@
 
 #include <utility>
 
+#include "ui/refusal.h"
+#include "ui/units.h"
+
 namespace pimo {
+
+namespace {
+
+// Past this many noted changes a viewer repaints the whole box anyway.
+constexpr std::size_t kMostNotedChanges = 4096;
+
+Windowless& mutableControlOf(const Child& child)
+{
+    return *std::visit([](auto* control) -> Windowless* { return control; }, child);
+}
+
+}  // namespace
 
 void PictureBox::Scale(float x1, float y1, float x2, float y2)
 {
@@ -12,26 +27,124 @@ void PictureBox::Scale(float x1, float y1, float x2, float y2)
     ScaleHeight = y2 - y1;
 }
 
+float PictureBox::unitsPerPixelY() const
+{
+    if (!hasUserScale() || Height == 0) {
+        return kTwipsPerPixel;
+    }
+    return ScaleHeight / (Height / kTwipsPerPixel);
+}
+
 void PictureBox::DrawLine(float x1, float y1, float x2, float y2, Color color)
 {
     drawing_.push_back(DrawnLine{x1, y1, x2, y2, color});
+    ++revision_;
     CurrentX = x2;
     CurrentY = y2;
 }
 
-void PictureBox::Print(std::string text, const TextMetrics& metrics, float unitsPerPixelY)
+void PictureBox::Print(std::string text, const TextMetrics& metrics)
 {
     const TextExtent extent = metrics.Measure(text, Font);
     drawing_.push_back(PrintedText{CurrentX, CurrentY, std::move(text), Font, ForeColor});
+    ++revision_;
     CurrentX = ScaleLeft;
-    CurrentY += static_cast<float>(extent.height) * unitsPerPixelY;
+    CurrentY += static_cast<float>(extent.height) * unitsPerPixelY();
 }
 
 void PictureBox::Cls()
 {
     drawing_.clear();
+    ++revision_;
     CurrentX = ScaleLeft;
     CurrentY = ScaleTop;
+}
+
+void PictureBox::Add(Child child)
+{
+    Windowless& control = mutableControlOf(child);
+    control.ZOrder = ++front_;
+    children_.emplace(control.ZOrder, child);
+    design_.push_back(child);
+}
+
+void PictureBox::AddCreated(Child child)
+{
+    Windowless& control = mutableControlOf(child);
+    control.ZOrder = ++front_;
+    children_.emplace(control.ZOrder, child);
+    note(control, child);
+}
+
+void PictureBox::Remove(const Windowless& control)
+{
+    const auto found = children_.find(control.ZOrder);
+    if (found == children_.end() || &controlOf(found->second) != &control) {
+        reportRefusal("removing a control that the picture box does not hold");
+        return;
+    }
+    children_.erase(found);
+    note(control, std::nullopt);
+}
+
+void PictureBox::BringToFront(Windowless& control)
+{
+    reorder(control, ++front_);
+}
+
+void PictureBox::SendToBack(Windowless& control)
+{
+    reorder(control, --back_);
+}
+
+void PictureBox::reorder(Windowless& control, std::int64_t zOrder)
+{
+    auto node = children_.extract(control.ZOrder);
+    if (node.empty() || &controlOf(node.mapped()) != &control) {
+        if (!node.empty()) {
+            children_.insert(std::move(node));
+        }
+        reportRefusal("reordering a control that the picture box does not hold");
+        return;
+    }
+    control.ZOrder = zOrder;
+    node.key() = zOrder;
+    const Child child = node.mapped();
+    children_.insert(std::move(node));
+    note(control, child);
+}
+
+void PictureBox::NoteChanged(const Windowless& control)
+{
+    const auto found = children_.find(control.ZOrder);
+    if (found != children_.end() && &controlOf(found->second) == &control) {
+        note(control, found->second);
+    }
+}
+
+void PictureBox::note(const Windowless& control, std::optional<Child> now)
+{
+    if (everythingChanged_) {
+        return;
+    }
+    if (changed_.size() >= kMostNotedChanges) {
+        changed_.clear();
+        everythingChanged_ = true;
+        return;
+    }
+    changed_.insert_or_assign(&control, now);
+}
+
+PictureBox::Changes PictureBox::takeChanges()
+{
+    Changes changes;
+    changes.everything = std::exchange(everythingChanged_, false);
+    changes.children.reserve(changed_.size());
+    for (const auto& [control, now] : changed_) {
+        changes.children.push_back({control, now});
+    }
+    changed_.clear();
+    return changes;
 }
 
 }  // namespace pimo

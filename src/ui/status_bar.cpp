@@ -3,12 +3,49 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/refusal.h"
+#include "ui/units.h"
+
 namespace pimo {
 
-StatusBar::StatusBar(const TextMetrics& metrics, float twipsPerPixel)
-    : metrics_(&metrics), twipsPerPixel_(twipsPerPixel)
+Panel& StatusBar::spare() const
 {
+    spare_ = Panel{};
+    spare_.Visible = false;
+    return spare_;
 }
+
+Panel& StatusBar::panel(std::size_t index)
+{
+    return const_cast<Panel&>(std::as_const(*this).panel(index));
+}
+
+const Panel& StatusBar::panel(std::size_t index) const
+{
+    if (index < 1 || index > Panels.size()) {
+        reportRefusal("no status panel at this index");
+        return spare();
+    }
+    return Panels[index - 1];
+}
+
+Panel& StatusBar::panel(std::string_view key)
+{
+    return const_cast<Panel&>(std::as_const(*this).panel(key));
+}
+
+const Panel& StatusBar::panel(std::string_view key) const
+{
+    const auto found = std::find_if(Panels.begin(), Panels.end(),
+                                    [key](const Panel& candidate) { return candidate.Key == key; });
+    if (key.empty() || found == Panels.end()) {
+        reportRefusal("no status panel with this key");
+        return spare();
+    }
+    return *found;
+}
+
+StatusBar::StatusBar(const TextMetrics& metrics) : metrics_(&metrics) {}
 
 float StatusBar::contentWidth(const Panel& candidate) const
 {
@@ -16,7 +53,7 @@ float StatusBar::contentWidth(const Panel& candidate) const
     if (!candidate.Picture.empty()) {
         pixels += pictureSize(candidate.Picture).width + kPanelPictureGap;
     }
-    return static_cast<float>(pixels) * twipsPerPixel_;
+    return static_cast<float>(pixels) * kTwipsPerPixel;
 }
 
 void StatusBar::SetText(std::size_t index, std::string text)

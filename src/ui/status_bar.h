@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/font.h"
@@ -32,15 +33,18 @@ struct Panel {
 // A status bar of panels laid out left to right.
 class StatusBar {
 public:
-    StatusBar(const TextMetrics& metrics, float twipsPerPixel);
+    explicit StatusBar(const TextMetrics& metrics);
 
     std::vector<Panel> Panels;
     float Height = 0;  // twips
     pimo::Font Font;
 
-    // 1-based, as the panels are counted.
-    Panel& panel(std::size_t index) { return Panels.at(index - 1); }
-    [[nodiscard]] const Panel& panel(std::size_t index) const { return Panels.at(index - 1); }
+    // 1-based, as the panels are counted; an index or key that names no panel
+    // gives a spare that nothing shows.
+    Panel& panel(std::size_t index);
+    [[nodiscard]] const Panel& panel(std::size_t index) const;
+    Panel& panel(std::string_view key);
+    [[nodiscard]] const Panel& panel(std::string_view key) const;
 
     // Writes a panel's text; a panel that fits its contents takes its new width at once.
     void SetText(std::size_t index, std::string text);
@@ -49,8 +53,10 @@ public:
     [[nodiscard]] float contentWidth(const Panel& panel) const;
 
 private:
+    Panel& spare() const;
+
+    mutable Panel spare_;
     const TextMetrics* metrics_;
-    float twipsPerPixel_;
 };
 
 }  // namespace pimo

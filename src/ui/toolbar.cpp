@@ -1,10 +1,33 @@
 #include "ui/toolbar.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
+#include "ui/refusal.h"
+
 namespace pimo {
+
+Button& Toolbar::spare() const
+{
+    spare_ = Button{};
+    spare_.Visible = false;
+    spare_.Enabled = false;
+    return spare_;
+}
+
+Button& Toolbar::button(std::size_t index)
+{
+    return const_cast<Button&>(std::as_const(*this).button(index));
+}
+
+const Button& Toolbar::button(std::size_t index) const
+{
+    if (index < 1 || index > Buttons.size()) {
+        reportRefusal("no toolbar button at this index");
+        return spare();
+    }
+    return Buttons[index - 1];
+}
 
 Button& Toolbar::button(std::string_view key)
 {
@@ -16,8 +39,9 @@ const Button& Toolbar::button(std::string_view key) const
     const auto found = std::find_if(Buttons.begin(), Buttons.end(), [key](const Button& candidate) {
         return candidate.Key == key;
     });
-    if (found == Buttons.end()) {
-        throw std::out_of_range("no toolbar button with this key");
+    if (key.empty() || found == Buttons.end()) {
+        reportRefusal("no toolbar button with this key");
+        return spare();
     }
     return *found;
 }

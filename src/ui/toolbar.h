@@ -32,16 +32,21 @@ public:
     float SeparatorWidth = 0;  // twips
     PointerShape Pointer;
 
-    // 1-based, as the buttons are counted.
-    Button& button(std::size_t index) { return Buttons.at(index - 1); }
-    [[nodiscard]] const Button& button(std::size_t index) const { return Buttons.at(index - 1); }
-    // The button with this key; every key used by the program exists.
+    // 1-based, as the buttons are counted. An index or key that names no
+    // button gives a spare that nothing shows, so that a slip changes nothing.
+    Button& button(std::size_t index);
+    [[nodiscard]] const Button& button(std::size_t index) const;
     Button& button(std::string_view key);
     [[nodiscard]] const Button& button(std::string_view key) const;
 
     [[nodiscard]] float buttonWidth(const Button& button) const;
     // Left edge of button `index` (1-based), in twips from the toolbar's left edge.
     [[nodiscard]] float buttonLeft(std::size_t index) const;
+
+private:
+    Button& spare() const;
+
+    mutable Button spare_;
 };
 
 }  // namespace pimo

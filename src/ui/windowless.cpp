@@ -4,14 +4,14 @@
 
 namespace pimo {
 
-void AutoSize(Label& label, const TextMetrics& metrics, float unitsPerPixel)
+void autoSize(Label& label, const TextMetrics& metrics, float unitsPerPixel)
 {
     const TextExtent extent = metrics.Measure(label.Caption, label.Font);
     label.Width = static_cast<float>(extent.width) * unitsPerPixel;
     label.Height = static_cast<float>(extent.height) * unitsPerPixel;
 }
 
-void SetPicture(Image& image, Picture picture, float unitsPerPixel)
+void setPicture(Image& image, Picture picture, float unitsPerPixel)
 {
     const PixelSize size = pictureSize(picture);
     image.Picture = picture;

@@ -68,9 +68,9 @@ class TextMetrics;
 
 // A label that sizes itself takes the size of its caption; `unitsPerPixel`
 // converts to its container's units.
-void AutoSize(Label& label, const TextMetrics& metrics, float unitsPerPixel);
+void autoSize(Label& label, const TextMetrics& metrics, float unitsPerPixel);
 
 // An image takes the size of its picture.
-void SetPicture(Image& image, Picture picture, float unitsPerPixel);
+void setPicture(Image& image, Picture picture, float unitsPerPixel);
 
 }  // namespace pimo

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "commands/toolbar_buttons.h"
+#include "commands/toolbar_pointer.h"
 #include "fake_ports.h"
+#include "range/designs.h"
 
 namespace pimo {
 namespace {
@@ -51,7 +52,7 @@ TEST(ToolbarMakeUp, HasItsFifteenButtonsInOrderWithTheirStartStates)
 
 TEST(ToolbarMakeUp, ShowsThePointingHandOnceThePointerTravelsOverIt)
 {
-    Toolbar bar = makeToolbar(15);
+    Toolbar bar = makeToolbar();
     EXPECT_EQ(bar.Pointer.MousePointer, MousePointer::Default);
     Toolbar1_MouseMove(bar);
     EXPECT_EQ(bar.Pointer.MousePointer, MousePointer::Custom);

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "children.h"
 #include "fake_ports.h"
 #include "manual_clock.h"
 #include "range/firing.h"
-#include "range/scene_items.h"
 #include "range/toolbar_click.h"
 
 namespace pimo {
@@ -69,7 +69,7 @@ TEST_F(LoadedScene, ShowsLandscapeCannonAndTargetWithoutBall)
     EXPECT_FALSE(ball().Visible);
     EXPECT_FALSE(canon().FLegende.Visible);
     EXPECT_FALSE(canon().Graphefond.Visible);
-    EXPECT_EQ(visibleSceneItems(canon()).size(), 2U);
+    EXPECT_EQ(testing::visibleChildren(canon().Fond).size(), 2U);
 }
 
 TEST_F(LoadedScene, SetsTheStartValues)
@@ -157,9 +157,9 @@ TEST_F(LoadedScene, FirstShotFollowsTheParabolaAndEndsAtTheTwelfthTick)
     EXPECT_EQ(canon().FlightTime, 12 * 250);
     EXPECT_EQ(ball().FillColor, colors::kBlack);
     EXPECT_EQ(ball().BorderColor, colors::kBlack);
-    const auto items = visibleSceneItems(canon());
+    const auto items = testing::visibleChildren(canon().Fond);
     ASSERT_FALSE(items.empty());
-    EXPECT_EQ(std::get<const Shape*>(items.back()), &ball()) << "the ball flies in front";
+    EXPECT_EQ(std::get<Shape*>(items.back()), &ball()) << "the ball flies in front";
 }
 
 TEST_F(LoadedScene, ShotStraightUpComesBackDownOverTheMuzzle)
@@ -269,7 +269,7 @@ TEST_F(ShotAtTheTarget, TellsHitsAndEndsByStrictComparisons)
         canon().MuzzleZ[0] = edge.muzzleZ;
         canon().Vo = 0;
         canon().Timexplo.Enabled = false;
-        Fire(canon());
+        fire(canon());
         TimeB_Timer(canon());
         EXPECT_EQ(canon().Timexplo.Enabled, edge.hit) << edge.muzzleX << ", " << edge.muzzleZ;
         EXPECT_EQ(!canon().TimeB.Enabled, edge.ended) << edge.muzzleX << ", " << edge.muzzleZ;

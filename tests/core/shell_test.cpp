@@ -43,7 +43,7 @@ TEST_P(StartUpRule, SwitchesOnlyWhenBothSidesDifferAndRestoresAtExit)
     EXPECT_EQ(app.frmMain.Width, static_cast<float>(program.display.width() * 15));
     EXPECT_EQ(app.frmMain.Height, static_cast<float>(program.display.height() * 15));
 
-    UnloadFrmMain(app);
+    unloadFrmMain(app);
 
     EXPECT_TRUE(app.Ended);
     EXPECT_TRUE(program.display.taskbarVisible);
@@ -74,8 +74,8 @@ TEST(FrameUnload, RunsItsRestoreOnlyOnce)
 {
     FakeProgram program(1024, 768);
     Application& app = program.start();
-    UnloadFrmMain(app);
-    UnloadFrmMain(app);
+    unloadFrmMain(app);
+    unloadFrmMain(app);
     EXPECT_EQ(program.display.modeChanges.size(), 2U);
 }
 

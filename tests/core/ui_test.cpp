@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "fake_ports.h"
 #include "ui/control_array.h"
@@ -71,10 +72,11 @@ TEST(NumberText, RefusesWhatIsNoNumberInTheLocale)
 
 TEST(ControlArray, LoadsHiddenCopiesOfMemberZeroAndUnloadsByIndex)
 {
+    PictureBox box;
     Shape design;
     design.Width = 6;
     design.Visible = true;
-    ControlArray<Shape> dots(design);
+    ControlArray<Shape> dots(box, design);
 
     dots.Load(1).Left = 10;
     dots.Load(3);
@@ -83,14 +85,40 @@ TEST(ControlArray, LoadsHiddenCopiesOfMemberZeroAndUnloadsByIndex)
     EXPECT_EQ(dots[1].Left, 10);
     EXPECT_FALSE(dots.IsLoaded(2));
     EXPECT_EQ(dots.loadedCount(), 3U);
+    EXPECT_EQ(box.childCount(), 3U) << "every member is a child of its picture box";
 
     dots.Unload(3);
     dots.Unload(1);
     EXPECT_FALSE(dots.IsLoaded(1));
     EXPECT_TRUE(dots.IsLoaded(0));
     EXPECT_EQ(dots.loadedCount(), 1U);
+    EXPECT_EQ(box.childCount(), 1U);
     dots.Load(1);
     EXPECT_EQ(dots[1].Left, 0) << "a reloaded member starts again from member 0";
+}
+
+TEST(ControlArray, RefusesBadIndicesWithoutChangingAnything)
+{
+    PictureBox box;
+    ControlArray<Shape> dots(box, Shape{});
+    dots.Load(2).Left = 5;
+
+    const std::int16_t wrapped = std::numeric_limits<std::int16_t>::min();
+    for (const std::int16_t index : {std::int16_t{0}, std::int16_t{-1}, wrapped, std::int16_t{2}}) {
+        dots.Load(index).Left = 99;
+    }
+    for (const std::int16_t index : {std::int16_t{0}, std::int16_t{-3}, wrapped, std::int16_t{7}}) {
+        dots.Unload(index);
+    }
+    dots[7].Left = 99;
+    dots[wrapped].Left = 99;
+
+    EXPECT_EQ(dots.loadedCount(), 2U);
+    EXPECT_EQ(dots.highestIndex(), 2);
+    EXPECT_EQ(dots[2].Left, 5) << "loading a taken index leaves its member alone";
+    EXPECT_EQ(dots[0].Left, 0);
+    EXPECT_FALSE(dots.IsLoaded(7));
+    EXPECT_EQ(box.childCount(), 2U);
 }
 
 TEST(ScrollBar, ReportsChangesOnlyWhenTheValueMoves)
@@ -140,57 +168,133 @@ TEST(Toolbar, HiddenButtonsTakeNoRoom)
     EXPECT_EQ(bar.buttonLeft(4), 120 + 600 + 6250);
     bar.button("Gap").Visible = false;
     EXPECT_EQ(bar.buttonLeft(4), 720);
-    EXPECT_THROW(bar.button("a"), std::out_of_range) << "keys are case-sensitive";
 }
 
-TEST(PictureBox, KeepsItsDrawingUntilCleared)
+TEST(Toolbar, AnUnknownKeyOrIndexReachesASpareButton)
+{
+    Toolbar bar;
+    Button button;
+    button.Key = "A";
+    bar.Buttons.push_back(button);
+
+    for (Button* unknown : {&bar.button("a"), &bar.button(""), &bar.button(std::size_t{0}),
+                            &bar.button(std::size_t{2})}) {
+        EXPECT_NE(unknown, &bar.Buttons[0]) << "keys are case-sensitive; an empty key is none";
+        EXPECT_FALSE(unknown->Visible);
+        unknown->Enabled = true;
+        unknown->Value = 1;
+    }
+    EXPECT_EQ(bar.Buttons.size(), 1U);
+    EXPECT_EQ(bar.Buttons[0].Value, 0);
+}
+
+TEST(PictureBox, KeepsItsDrawingUntilClearedAndCountsItsRevisions)
 {
     PictureBox box;
     box.Scale(0, 10, 20, 0);
+    const auto start = box.revision();
     box.DrawLine(1, 2, 3, 4, colors::kRed);
     EXPECT_EQ(box.CurrentX, 3);
     EXPECT_EQ(box.CurrentY, 4);
     ASSERT_EQ(box.drawing().size(), 1U);
+    EXPECT_GT(box.revision(), start);
 
+    const auto drawn = box.revision();
     box.Cls();
     EXPECT_TRUE(box.drawing().empty());
     EXPECT_EQ(box.CurrentX, 0);
     EXPECT_EQ(box.CurrentY, 10);
+    EXPECT_GT(box.revision(), drawn);
 }
 
-TEST(PictureBox, PrintsAtTheDrawingPositionThenGoesToTheNextLine)
+TEST(PictureBox, PrintsAtTheDrawingPositionThenGoesDownOneLineInItsOwnUnits)
 {
-    PictureBox box;
-    box.Scale(0, 0, 6000, 600);
-    box.ForeColor = colors::kBlue;
-    box.Font.size = 10;
-    box.CurrentX = 300;
-    box.CurrentY = 160;
-    box.Print("Vo = 50", testing::FakeTextMetrics{}, 15);
+    struct Case {
+        const char* what;
+        float scaleHeight;  // 0: no user scale, twips
+        float height;       // twips
+        float lineHeight;   // units
+    };
+    const float line = testing::FakeTextMetrics::kLineHeight;
+    for (const Case& c : {Case{"twips, whatever its size", 0, 600, line * 15},
+                          Case{"twips, grown", 0, 2100, line * 15},
+                          Case{"metres, z upward", -50, 1500, -line * 50 / 100}}) {
+        PictureBox box;
+        box.Height = c.height;
+        if (c.scaleHeight != 0) {
+            box.Scale(0, 50, 100, 50 + c.scaleHeight);
+        }
+        box.ForeColor = colors::kBlue;
+        box.Font.size = 10;
+        box.CurrentX = 30;
+        box.CurrentY = 16;
+        box.Print("Vo = 50", testing::FakeTextMetrics{});
 
-    ASSERT_EQ(box.drawing().size(), 1U);
-    const auto& printed = std::get<PrintedText>(box.drawing()[0]);
-    EXPECT_EQ(printed.text, "Vo = 50");
-    EXPECT_EQ(printed.x, 300);
-    EXPECT_EQ(printed.y, 160);
-    EXPECT_EQ(printed.color, colors::kBlue);
-    EXPECT_EQ(printed.font.size, 10);
-    EXPECT_EQ(box.CurrentX, 0);
-    EXPECT_EQ(box.CurrentY, 160 + testing::FakeTextMetrics::kLineHeight * 15);
+        ASSERT_EQ(box.drawing().size(), 1U) << c.what;
+        const auto& printed = std::get<PrintedText>(box.drawing()[0]);
+        EXPECT_EQ(printed.text, "Vo = 50") << c.what;
+        EXPECT_EQ(printed.x, 30) << c.what;
+        EXPECT_EQ(printed.y, 16) << c.what;
+        EXPECT_EQ(printed.color, colors::kBlue) << c.what;
+        EXPECT_EQ(printed.font.size, 10) << c.what;
+        EXPECT_EQ(box.CurrentX, box.ScaleLeft) << c.what;
+        EXPECT_FLOAT_EQ(box.CurrentY, 16 + c.lineHeight) << c.what;
+    }
 }
 
-TEST(PictureBox, RanksWindowlessControlsFrontToBack)
+TEST(PictureBox, HoldsItsChildrenInDrawingOrder)
 {
     PictureBox box;
     Shape a;
     Shape b;
+    Line c;
+    box.Add(&a);
+    box.Add(&b);
+    box.Add(&c);
+    const auto order = [&box] {
+        std::vector<const Windowless*> controls;
+        box.forEachChild(
+            [&controls](const Child& child) { controls.push_back(&controlOf(child)); });
+        return controls;
+    };
+    EXPECT_EQ(order(), (std::vector<const Windowless*>{&a, &b, &c})) << "in their design order";
+    box.SendToBack(c);
     box.BringToFront(a);
-    box.BringToFront(b);
-    EXPECT_GT(b.ZOrder, a.ZOrder);
-    box.SendToBack(b);
-    EXPECT_LT(b.ZOrder, a.ZOrder);
-    box.BringToFront(b);
-    EXPECT_GT(b.ZOrder, a.ZOrder);
+    EXPECT_EQ(order(), (std::vector<const Windowless*>{&c, &b, &a}));
+
+    Shape stranger;
+    box.BringToFront(stranger);
+    box.Remove(stranger);
+    EXPECT_EQ(order(), (std::vector<const Windowless*>{&c, &b, &a})) << "a stranger is refused";
+}
+
+TEST(PictureBox, NotesWhatBecameOfTheControlsCreatedAtRunTime)
+{
+    PictureBox box;
+    Shape design;
+    box.Add(&design);
+    Shape created;
+    Shape gone;
+    box.AddCreated(&created);
+    box.AddCreated(&gone);
+    box.Remove(gone);
+    box.BringToFront(design);
+
+    const auto changes = box.takeChanges();
+    EXPECT_FALSE(changes.everything);
+    ASSERT_EQ(changes.children.size(), 3U) << "the design control's move is noted too";
+    for (const ChildChange& change : changes.children) {
+        EXPECT_EQ(change.now.has_value(), change.control != &gone);
+    }
+    EXPECT_TRUE(box.takeChanges().children.empty()) << "each change is told once";
+
+    std::vector<Shape> many(5000);
+    for (Shape& shape : many) {
+        box.AddCreated(&shape);
+    }
+    const auto flood = box.takeChanges();
+    EXPECT_TRUE(flood.everything) << "past a few thousand, the viewer looks at everything";
+    EXPECT_TRUE(flood.children.empty());
 }
 
 }  // namespace

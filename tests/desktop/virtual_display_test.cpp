@@ -36,7 +36,7 @@ TEST_P(VirtualDisplayMode, FollowsTheStartUpRuleAndTheRestore)
     EXPECT_EQ(display.ScreenHeight(), static_cast<float>(layout.height() * 15));
     EXPECT_TRUE(display.panelsHidden());
 
-    UnloadFrmMain(app);
+    unloadFrmMain(app);
     EXPECT_FALSE(display.isVirtual());
     EXPECT_EQ(display.layoutPixels(), c.native);
     EXPECT_FALSE(display.panelsHidden());

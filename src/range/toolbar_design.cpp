@@ -1,8 +1,11 @@
-#include "commands/toolbar_buttons.h"
+#include "range/designs.h"
 
 #include <array>
 #include <string_view>
 #include <utility>
+
+#include "range/keys.h"
+#include "ui/units.h"
 
 namespace pimo {
 
@@ -16,20 +19,20 @@ struct ButtonDesign {
 
 constexpr std::array<ButtonDesign, 15> kButtons{{
     {"", ButtonStyle::Separator, ""},
-    {"Feu", ButtonStyle::Push, "Feu"},
-    {"Trace", ButtonStyle::Push, "Trace"},
+    {keys::kFeu, ButtonStyle::Push, "Feu"},
+    {keys::kTrace, ButtonStyle::Push, "Trace"},
     {"", ButtonStyle::Separator, ""},
-    {"Annuler", ButtonStyle::Push, "Annuler"},
-    {"Effacer", ButtonStyle::Push, "Effacer"},
+    {keys::kAnnuler, ButtonStyle::Push, "Annuler"},
+    {keys::kEffacer, ButtonStyle::Push, "Effacer"},
     {"", ButtonStyle::Separator, ""},
-    {"Axes", ButtonStyle::Push, "Axes"},
-    {"Graphes", ButtonStyle::Push, "Graphes"},
+    {keys::kAxes, ButtonStyle::Push, "Axes"},
+    {keys::kGraphes, ButtonStyle::Push, "Graphes"},
     {"", ButtonStyle::Separator, ""},
-    {"Condini", ButtonStyle::Push, "Conditions Initiales"},
+    {keys::kCondini, ButtonStyle::Push, "Conditions Initiales"},
     {"", ButtonStyle::Separator, ""},
-    {"Placelegende", ButtonStyle::Placeholder, ""},
+    {keys::kPlacelegende, ButtonStyle::Placeholder, ""},
     {"", ButtonStyle::Separator, ""},
-    {"Quitter", ButtonStyle::Push, "Quitter"},
+    {keys::kQuitter, ButtonStyle::Push, "Quitter"},
 }};
 
 // Pixels: a 32 x 32 picture with its frame, a separator's gap, and the bar around the buttons.
@@ -41,13 +44,13 @@ constexpr float kPlaceholderDesignWidth = 6000;  // twips
 
 }  // namespace
 
-Toolbar makeToolbar(float twipsPerPixel)
+Toolbar makeToolbar()
 {
     Toolbar toolbar;
-    toolbar.PushWidth = kPushWidth * twipsPerPixel;
-    toolbar.ButtonHeight = kButtonHeight * twipsPerPixel;
-    toolbar.SeparatorWidth = kSeparatorWidth * twipsPerPixel;
-    toolbar.Height = kBarHeight * twipsPerPixel;
+    toolbar.PushWidth = kPushWidth * kTwipsPerPixel;
+    toolbar.ButtonHeight = kButtonHeight * kTwipsPerPixel;
+    toolbar.SeparatorWidth = kSeparatorWidth * kTwipsPerPixel;
+    toolbar.Height = kBarHeight * kTwipsPerPixel;
     for (const ButtonDesign& design : kButtons) {
         Button button;
         button.Key = design.key;
@@ -59,12 +62,6 @@ Toolbar makeToolbar(float twipsPerPixel)
         toolbar.Buttons.push_back(std::move(button));
     }
     return toolbar;
-}
-
-void Toolbar1_MouseMove(Toolbar& toolbar)
-{
-    toolbar.Pointer.MouseIcon = Picture{PictureSet::Pointeur, 1};
-    toolbar.Pointer.MousePointer = MousePointer::Custom;
 }
 
 }  // namespace pimo

@@ -1,7 +1,10 @@
-#include "conditions/status_panels.h"
+#include "range/designs.h"
 
 #include <array>
 #include <string_view>
+
+#include "range/keys.h"
+#include "ui/units.h"
 
 namespace pimo {
 
@@ -14,11 +17,11 @@ struct PanelDesign {
 };
 
 constexpr std::array<PanelDesign, 5> kParameterPanels{{
-    {"vitini", 1, "Cliquez pour modifier la vitesse initiale"},
-    {"angini", 2, "Cliquez pour modifier l'angle initial"},
-    {"pesanteur", 3, "Cliquez pour modifier la valeur du champ de pesanteur"},
-    {"masseb", 4, "Cliquez pour modifier la masse du boulet"},
-    {"dt", 5, "Cliquez pour modifier l'intervalle de temps"},
+    {keys::kVitini, 1, "Cliquez pour modifier la vitesse initiale"},
+    {keys::kAngini, 2, "Cliquez pour modifier l'angle initial"},
+    {keys::kPesanteur, 3, "Cliquez pour modifier la valeur du champ de pesanteur"},
+    {keys::kMasseb, 4, "Cliquez pour modifier la masse du boulet"},
+    {keys::kDt, 5, "Cliquez pour modifier l'intervalle de temps"},
 }};
 
 constexpr float kBarHeight = 26;      // pixels, room for the 22-pixel name pictures
@@ -26,13 +29,13 @@ constexpr float kMinPanelWidth = 10;  // pixels
 
 }  // namespace
 
-StatusBar makeStatusBar(const TextMetrics& metrics, float twipsPerPixel)
+StatusBar makeStatusBar(const TextMetrics& metrics)
 {
-    StatusBar bar(metrics, twipsPerPixel);
-    bar.Height = kBarHeight * twipsPerPixel;
+    StatusBar bar(metrics);
+    bar.Height = kBarHeight * kTwipsPerPixel;
     Panel help;
     help.Bevel = Bevel::Inset;
-    help.MinWidth = kMinPanelWidth * twipsPerPixel;
+    help.MinWidth = kMinPanelWidth * kTwipsPerPixel;
     bar.Panels.push_back(help);
     for (const PanelDesign& design : kParameterPanels) {
         Panel panel;
@@ -41,7 +44,7 @@ StatusBar makeStatusBar(const TextMetrics& metrics, float twipsPerPixel)
         panel.Picture = Picture{PictureSet::PanelNames, design.picture};
         panel.Bevel = Bevel::Raised;
         panel.FitsContents = true;
-        panel.MinWidth = kMinPanelWidth * twipsPerPixel;
+        panel.MinWidth = kMinPanelWidth * kTwipsPerPixel;
         bar.Panels.push_back(panel);
     }
     bar.SetText(1, "Aide en ligne: F1");

@@ -1,0 +1,28 @@
+#include "range/command_table.h"
+
+#include "ui/refusal.h"
+
+namespace pimo {
+
+void CommandTable::install(std::string_view key, Command command)
+{
+    for (Entry& entry : entries_) {
+        if (entry.key == key) {
+            entry.command = command;
+            return;
+        }
+    }
+    reportRefusal("installing a command for a key the toolbar does not dispatch");
+}
+
+Command CommandTable::find(std::string_view key) const
+{
+    for (const Entry& entry : entries_) {
+        if (entry.key == key) {
+            return entry.command;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace pimo

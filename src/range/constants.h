@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/units.h"
+
+namespace pimo {
+
+// Angles are turned into degrees and back with this value of pi, so that
+// multiples of 5 degrees come back whole.
+inline constexpr double kPi = 3.14159;
+
+}  // namespace pimo

@@ -1,0 +1,16 @@
+#include "shell/wiring.h"
+
+#include "range/firing.h"
+#include "range/keys.h"
+#include "shell/timed_quit.h"
+
+namespace pimo {
+
+void installHandlers(Canon& canon)
+{
+    CommandTable& toolbar = canon.handlers.toolbar;
+    toolbar.install(keys::kFeu, fire);
+    toolbar.install(keys::kQuitter, startTimedQuit);
+}
+
+}  // namespace pimo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/picture_box.h"
+
+namespace pimo::testing {
+
+// The visible windowless controls of a picture box, back to front.
+[[nodiscard]] inline std::vector<Child> visibleChildren(const PictureBox& box)
+{
+    std::vector<Child> shown;
+    box.forEachChild([&shown](const Child& child) {
+        if (isShown(child)) {
+            shown.push_back(child);
+        }
+    });
+    return shown;
+}
+
+}  // namespace pimo::testing
