@@ -1,0 +1,13 @@
+#pragma once
+
+#include "range/canon.h"
+
+namespace pimo {
+
+// Pointer events of the scene `Fond`, in scene units (z upward): dragging the
+// tip of the velocity vector sets the speed.
+void Fond_MouseDown(Canon& canon, float x, float y);
+void Fond_MouseMove(Canon& canon, float x, float y);
+void Fond_MouseUp(Canon& canon);
+
+}  // namespace pimo
