@@ -1,0 +1,80 @@
+#include "shell/scene_rules.h"
+
+#include <cmath>
+#include <string>
+
+#include "range/constants.h"
+
+namespace pimo {
+
+namespace {
+
+class Report {
+public:
+    explicit Report(std::vector<std::string>& broken) : broken_(&broken) {}
+
+    void check(bool holds, const std::string& rule)
+    {
+        if (!holds) {
+            broken_->push_back(rule);
+        }
+    }
+
+private:
+    std::vector<std::string>* broken_;
+};
+
+bool isWhole(double value)
+{
+    return std::floor(value) == value;
+}
+
+void checkParameters(const Canon& canon, Report& report)
+{
+    report.check(canon.AngleIndex >= 0 && canon.AngleIndex <= 18,
+                 "AngleIndex " + std::to_string(canon.AngleIndex) + " lies outside 0..18");
+    report.check(canon.alpha == canon.AngleIndex * 5 * kPi / 180,
+                 "alpha is not derived from AngleIndex");
+    report.check(canon.Vo >= 30 && canon.Vo <= 200 && isWhole(canon.Vo),
+                 "Vo " + std::to_string(canon.Vo) + " is not a whole speed within 30..200");
+    report.check(canon.mb >= 0.5 && canon.mb <= 5, "mb lies outside 0.5..5 kg");
+    report.check(canon.dt >= 100 && canon.dt <= 2000, "dt lies outside 100..2000 ms");
+}
+
+void checkRecord(const Canon& canon, Report& report)
+{
+    report.check(canon.ShotCount >= 0 && canon.ShotCount <= 5,
+                 "ShotCount " + std::to_string(canon.ShotCount) + " lies outside 0..5");
+    const auto recorded = static_cast<std::size_t>(std::max<int>(canon.ShotCount, 0)) + 1;
+    for (const auto* shots :
+         {&canon.ShotVo, &canon.ShotAlpha, &canon.ShotMass, &canon.ShotRange, &canon.ShotHeight}) {
+        report.check(canon.ShotCount == 0 ? true : shots->size() >= recorded,
+                     "a record array is shorter than ShotCount");
+        report.check(shots->size() == canon.ShotVo.size(),
+                     "the record arrays differ in length");
+    }
+}
+
+void checkDots(const Canon& canon, Report& report)
+{
+    report.check(canon.ShotFirstBall >= 0 && canon.BallIndex >= canon.ShotFirstBall,
+                 "BallIndex lies below ShotFirstBall");
+    report.check(canon.boulet.highestIndex() == canon.BallIndex,
+                 "the highest trace dot is not BallIndex");
+    report.check(canon.boulet.loadedCount() == static_cast<std::size_t>(canon.BallIndex) + 1,
+                 "a trace dot below BallIndex is missing");
+}
+
+}  // namespace
+
+std::vector<std::string> brokenSceneRules(const Canon& canon)
+{
+    std::vector<std::string> broken;
+    Report report(broken);
+    checkParameters(canon, report);
+    checkRecord(canon, report);
+    checkDots(canon, report);
+    return broken;
+}
+
+}  // namespace pimo

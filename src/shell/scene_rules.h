@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "range/canon.h"
+
+namespace pimo {
+
+// The rules that hold between any two events, whatever the pupil did: each
+// broken one is told in a line of its own. Empty when all hold.
+[[nodiscard]] std::vector<std::string> brokenSceneRules(const Canon& canon);
+
+}  // namespace pimo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "range/canon.h"
+
+namespace pimo::testing {
+
+// Everything a pupil could tell apart on the screen, and the state behind it,
+// written out so that two equal texts mean nothing changed.
+[[nodiscard]] std::string sceneFingerprint(const Canon& canon);
+
+}  // namespace pimo::testing
