@@ -50,8 +50,7 @@ void checkRecord(const Canon& canon, Report& report)
          {&canon.ShotVo, &canon.ShotAlpha, &canon.ShotMass, &canon.ShotRange, &canon.ShotHeight}) {
         report.check(canon.ShotCount == 0 ? true : shots->size() >= recorded,
                      "a record array is shorter than ShotCount");
-        report.check(shots->size() == canon.ShotVo.size(),
-                     "the record arrays differ in length");
+        report.check(shots->size() == canon.ShotVo.size(), "the record arrays differ in length");
     }
 }
 

@@ -51,8 +51,9 @@ PupilEvent Classroom::pick(ChoiceSource& choices) const
     const std::vector<std::size_t> timers = runningTimers(canon);
     // Ticks come about as often as clicks, so that flights and explosions run their course.
     if (!timers.empty() && choices.below(2) == 0) {
-        return {EventKind::TimerTick, static_cast<std::int16_t>(timers[choices.below(
-                                          static_cast<std::uint32_t>(timers.size()))])};
+        return {EventKind::TimerTick,
+                static_cast<std::int16_t>(
+                    timers[choices.below(static_cast<std::uint32_t>(timers.size()))])};
     }
     if (messageOpen()) {
         return {EventKind::MessageOk};

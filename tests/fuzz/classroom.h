@@ -10,9 +10,9 @@
 namespace pimo::testing {
 
 enum class EventKind : std::uint8_t {
-    ToolbarClick,    // target: button index 1..15, enabled or not
-    TimerTick,       // target: timer binding
-    MessageOk,       // the open message box's OK
+    ToolbarClick,  // target: button index 1..15, enabled or not
+    TimerTick,     // target: timer binding
+    MessageOk,     // the open message box's OK
 };
 
 // One thing the window can deliver to the program.
@@ -43,7 +43,10 @@ public:
     [[nodiscard]] const Canon& canon() const { return program_.app.canon; }
 
 private:
-    [[nodiscard]] bool messageOpen() const { return program_.messages.shown.size() > acknowledged_; }
+    [[nodiscard]] bool messageOpen() const
+    {
+        return program_.messages.shown.size() > acknowledged_;
+    }
     [[nodiscard]] std::optional<std::string> clickToolbar(std::int16_t index);
 
     FakeProgram program_;

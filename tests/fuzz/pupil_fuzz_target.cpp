@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pimo::testing::ByteChoices choices(std::span(data, size));
     const auto run = pimo::testing::runPupil(choices, 4096);
     if (run.failure) {
-        std::fprintf(stderr, "event %zu: %s\n%s", run.failure->eventIndex,
-                     run.failure->why.c_str(), pimo::testing::describe(run.events).c_str());
+        std::fprintf(stderr, "event %zu: %s\n%s", run.failure->eventIndex, run.failure->why.c_str(),
+                     pimo::testing::describe(run.events).c_str());
         std::abort();
     }
     return 0;

@@ -56,8 +56,8 @@ std::vector<PupilEvent> shrink(std::vector<PupilEvent> events)
         for (std::size_t start = 0; start < events.size();) {
             std::vector<PupilEvent> shorter = events;
             const auto first = shorter.begin() + static_cast<std::ptrdiff_t>(start);
-            shorter.erase(first,
-                          first + static_cast<std::ptrdiff_t>(std::min(piece, events.size() - start)));
+            shorter.erase(
+                first, first + static_cast<std::ptrdiff_t>(std::min(piece, events.size() - start)));
             if (replay(shorter)) {
                 events = std::move(shorter);
             } else {

@@ -48,9 +48,9 @@ std::string sceneFingerprint(const Canon& canon)
     for (const Timer* timer : {&canon.TimeB, &canon.Timexplo, &canon.timequit1, &canon.Timequit2}) {
         out << timer->Enabled;
     }
-    for (const PictureBox* box : {&canon.Fond, &canon.Legende, &canon.FLegende, &canon.Graphefond,
-                                  &canon.graph, &canon.dialogVo, &canon.dialogalpha,
-                                  &canon.Dialogmb, &canon.Dialogdt}) {
+    for (const PictureBox* box :
+         {&canon.Fond, &canon.Legende, &canon.FLegende, &canon.Graphefond, &canon.graph,
+          &canon.dialogVo, &canon.dialogalpha, &canon.Dialogmb, &canon.Dialogdt}) {
         writeChildren(out, *box);
     }
     return out.str();
