@@ -9,6 +9,7 @@
 
 #include "desktop/bevel.h"
 #include "desktop/font_stand_ins.h"
+#include "desktop/program_identity.h"
 #include "desktop/windowless_painting.h"
 
 namespace pimo::desktop {
@@ -17,6 +18,17 @@ namespace {
 
 constexpr double kPanelTop = 2;      // panels stand two pixels below the bar's top edge
 constexpr double kPanelSpacing = 2;  // and two pixels apart
+constexpr std::size_t kHelpPanel = 1;
+
+// The help panel names the program's version, where a teacher finds it
+// without a command line.
+QString toolTipOf(const Panel& panel, std::size_t index)
+{
+    if (index == kHelpPanel) {
+        return QStringLiteral("Aide en ligne (F1) — Pimo ") + programVersion();
+    }
+    return QString::fromStdString(panel.ToolTipText);
+}
 
 void drawPanelBevel(QPainter& painter, QRect area, Bevel bevel, int width, const QPalette& palette)
 {
@@ -41,7 +53,7 @@ PanelView::PanelView(const StatusBar& bar, std::size_t index, PictureLibrary& pi
 void PanelView::sync(double scale)
 {
     scale_ = scale;
-    setToolTip(QString::fromStdString(panel().ToolTipText));
+    setToolTip(toolTipOf(panel(), index_));
     const Panel& shown = panel();
     PaintRecord record;
     record.add(shown.Text);
