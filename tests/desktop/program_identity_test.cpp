@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-#include "conditions/status_panels.h"
+#include "range/designs.h"
 #include "desktop/qt_text_metrics.h"
 #include "desktop/status_bar_view.h"
 #include "desktop_test_support.h"
@@ -17,7 +17,7 @@ namespace {
 TEST(ProgramIdentity, HelpPanelNamesTheProjectsVersion)
 {
     QtTextMetrics metrics;
-    const StatusBar bar = makeStatusBar(metrics, 15);
+    const StatusBar bar = makeStatusBar(metrics);
     StatusBarView view(bar, testing::sharedPictures(), nullptr);
     view.sync(Viewport());
     EXPECT_EQ(view.panelWidget(1)->toolTip(),
