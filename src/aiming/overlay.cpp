@@ -1,6 +1,7 @@
 #include "aiming/overlay.h"
 
 #include <cmath>
+#include <vector>
 
 #include "aiming/muzzle_point.h"
 #include "range/constants.h"
@@ -69,25 +70,45 @@ void drawAxes(Canon& canon, ScenePoint m)
     canon.Linez.Visible = true;
 }
 
-void drawArc(Canon& canon, ScenePoint m)
+// One dot of the arc: its corner's offset from M, and the angle of the dot
+// before it (0 before the first), which must be below alpha for it to be made.
+struct ArcDot {
+    double angleBefore;
+    double dx;
+    double dz;
+};
+
+// The dots stand where they do whatever the angle, which only decides where
+// the arc stops; they are worked out once, along the whole quarter circle.
+std::vector<ArcDot> quarterCircle()
 {
+    std::vector<ArcDot> dots;
     double dx = kArcRadius;
     double dz = 0;
     double s = 0;
     while (dx > 0) {
-        // The angle of the dot before, 0 before the first: it ends the arc and sets the step.
         const double reached = std::atan(dz / dx);
-        if (!(reached < canon.alpha)) {
-            break;
-        }
-        ++canon.ArcDotCount;
         s += reached >= kFineStepsBelow ? kCoarseStep : kFineStep;
         dx = kArcRadius - s;
         dz = std::sqrt(std::abs(kArcRadius * kArcRadius - dx * dx));
+        dots.push_back({reached, dx, dz});
+    }
+    return dots;
+}
+
+const std::vector<ArcDot> kQuarterCircle = quarterCircle();
+
+void drawArc(Canon& canon, ScenePoint m)
+{
+    for (const ArcDot& arcDot : kQuarterCircle) {
+        if (!(arcDot.angleBefore < canon.alpha)) {
+            break;
+        }
+        ++canon.ArcDotCount;
         // A new member already stands in front of the scene's other controls.
         Shape& dot = canon.Pa.Load(canon.ArcDotCount);
-        dot.Top = static_cast<float>(m.z + dz);
-        dot.Left = static_cast<float>(m.x + dx);
+        dot.Top = static_cast<float>(m.z + arcDot.dz);
+        dot.Left = static_cast<float>(m.x + arcDot.dx);
         dot.Visible = true;
     }
 }
