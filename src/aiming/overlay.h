@@ -17,4 +17,8 @@ void DrawOverlay(Canon& canon);
 // Every overlay control hidden, the arc dots destroyed.
 void HideOverlay(Canon& canon);
 
+// The arc dots that exist are exactly those of the overlay on screen: Pa(1) to
+// Pa(ArcDotCount) while it is shown, none but the template otherwise.
+[[nodiscard]] bool arcDotsInStep(const Canon& canon);
+
 }  // namespace pimo

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "aiming/angle.h"
+#include "aiming/vector_drag.h"
 #include "commands/toolbar_pointer.h"
 #include "desktop/font_stand_ins.h"
 #include "range/toolbar_click.h"
@@ -20,6 +22,34 @@ std::array<ParameterDialogView*, 4> makeDialogs(Session& session, WindowlessPain
         views[i] = new ParameterDialogView(dialogs[i], session, windowless, parent);
     }
     return views;
+}
+
+// The press, motion and release handlers of one control, in the core's units.
+struct PointerHandlers {
+    void (*down)(Canon&, float, float);
+    void (*move)(Canon&, float, float);
+    void (*up)(Canon&);
+};
+
+constexpr PointerHandlers kCannonHandlers{ICanon_MouseDown, ICanon_MouseMove, ICanon_MouseUp};
+constexpr PointerHandlers kSceneHandlers{Fond_MouseDown, Fond_MouseMove, Fond_MouseUp};
+
+void runPointerHandler(Canon& canon, const PointerHandlers& handlers, PointerAction action,
+                       QPointF at)
+{
+    const auto x = static_cast<float>(at.x());
+    const auto y = static_cast<float>(at.y());
+    switch (action) {
+        case PointerAction::Press:
+            handlers.down(canon, x, y);
+            break;
+        case PointerAction::Move:
+            handlers.move(canon, x, y);
+            break;
+        case PointerAction::Release:
+            handlers.up(canon);
+            break;
+    }
 }
 
 }  // namespace
@@ -57,6 +87,18 @@ void CanonView::connectEvents()
     connect(toolbar_, &ToolbarView::pointerMoved, this, [&session] {
         session.dispatch([](Application& app) { Toolbar1_MouseMove(app.canon.Toolbar1); });
     });
+    connect(scene_, &SceneWidget::cannonPointer, this,
+            [&session](PointerAction action, Qt::MouseButton /*button*/, QPointF twips) {
+                session.dispatch([action, twips](Application& app) {
+                    runPointerHandler(app.canon, kCannonHandlers, action, twips);
+                });
+            });
+    connect(scene_, &SceneWidget::scenePointer, this,
+            [&session](PointerAction action, Qt::MouseButton /*button*/, QPointF sceneUnits) {
+                session.dispatch([action, sceneUnits](Application& app) {
+                    runPointerHandler(app.canon, kSceneHandlers, action, sceneUnits);
+                });
+            });
 }
 
 void CanonView::paintEvent(QPaintEvent* /*event*/)

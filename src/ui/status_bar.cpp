@@ -58,7 +58,16 @@ float StatusBar::contentWidth(const Panel& candidate) const
 
 void StatusBar::SetText(std::size_t index, std::string text)
 {
-    Panel& target = panel(index);
+    setText(panel(index), std::move(text));
+}
+
+void StatusBar::SetText(std::string_view key, std::string text)
+{
+    setText(panel(key), std::move(text));
+}
+
+void StatusBar::setText(Panel& target, std::string text) const
+{
     target.Text = std::move(text);
     if (target.FitsContents) {
         target.Width = std::max(target.MinWidth, contentWidth(target));

@@ -48,12 +48,14 @@ public:
 
     // Writes a panel's text; a panel that fits its contents takes its new width at once.
     void SetText(std::size_t index, std::string text);
+    void SetText(std::string_view key, std::string text);
 
     // Width the contents of a panel need, in twips.
     [[nodiscard]] float contentWidth(const Panel& panel) const;
 
 private:
     Panel& spare() const;
+    void setText(Panel& target, std::string text) const;
 
     mutable Panel spare_;
     const TextMetrics* metrics_;
