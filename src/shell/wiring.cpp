@@ -1,5 +1,6 @@
 #include "shell/wiring.h"
 
+#include "commands/graphes_key.h"
 #include "range/firing.h"
 #include "range/keys.h"
 #include "shell/timed_quit.h"
@@ -10,6 +11,7 @@ void installHandlers(Canon& canon)
 {
     CommandTable& toolbar = canon.handlers.toolbar;
     toolbar.install(keys::kFeu, fire);
+    toolbar.install(keys::kGraphes, switchGraphWindow);
     toolbar.install(keys::kQuitter, startTimedQuit);
 }
 
