@@ -13,16 +13,10 @@ constexpr int kFloatDigits = 7;
 
 // std::to_chars and std::from_chars ignore the C locale, which the GUI toolkit
 // sets from the environment; the separator is the one asked for, nothing else.
-std::string generalFormat(double value, int digits, std::string_view decimalSeparator)
+std::string withSeparator(const char* begin, const char* end, std::string_view decimalSeparator)
 {
-    if (value == 0.0) {
-        return "0";  // also for -0
-    }
-    std::array<char, 40> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, digits);
     std::string text;
-    for (const char* c = buffer.data(); c != result.ptr; ++c) {
+    for (const char* c = begin; c != end; ++c) {
         if (*c == '.') {
             text += decimalSeparator;
         } else if (*c == 'e') {
@@ -32,6 +26,17 @@ std::string generalFormat(double value, int digits, std::string_view decimalSepa
         }
     }
     return text;
+}
+
+std::string generalFormat(double value, int digits, std::string_view decimalSeparator)
+{
+    if (value == 0.0) {
+        return "0";  // also for -0
+    }
+    std::array<char, 40> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general, digits);
+    return withSeparator(buffer.data(), result.ptr, decimalSeparator);
 }
 
 }  // namespace
@@ -44,6 +49,15 @@ std::string numberText(double value, std::string_view decimalSeparator)
 std::string numberText(float value, std::string_view decimalSeparator)
 {
     return generalFormat(static_cast<double>(value), kFloatDigits, decimalSeparator);
+}
+
+std::string fixedNumberText(double value, int decimals, std::string_view decimalSeparator)
+{
+    // Wide enough for any double written out in full with a few decimals.
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, decimals);
+    return withSeparator(buffer.data(), result.ptr, decimalSeparator);
 }
 
 std::optional<double> readNumber(std::string_view text, std::string_view decimalSeparator)

@@ -12,6 +12,11 @@ namespace pimo {
 [[nodiscard]] std::string numberText(double value, std::string_view decimalSeparator);
 [[nodiscard]] std::string numberText(float value, std::string_view decimalSeparator);
 
+// A number with a fixed count of decimals, rounded to the nearest, with the
+// locale's decimal separator: 91.7431 with 2 decimals is "91.74".
+[[nodiscard]] std::string fixedNumberText(double value, int decimals,
+                                          std::string_view decimalSeparator);
+
 // Reads back a number written by numberText; nullopt when the text is not one.
 [[nodiscard]] std::optional<double> readNumber(std::string_view text,
                                                std::string_view decimalSeparator);

@@ -50,6 +50,15 @@ TEST(NumberText, WritesFloatsWithSevenSignificantDigits)
     EXPECT_EQ(numberText(1234567.8F, "."), "1234568");
 }
 
+TEST(NumberText, WritesAFixedCountOfDecimalsRoundedToTheNearest)
+{
+    EXPECT_EQ(fixedNumberText(91.7431, 2, "."), "91.74");
+    EXPECT_EQ(fixedNumberText(22.9358, 2, ","), "22,94");
+    EXPECT_EQ(fixedNumberText(4077.0, 2, ","), "4077,00");
+    EXPECT_EQ(fixedNumberText(0.004, 2, "."), "0.00");
+    EXPECT_EQ(fixedNumberText(1e20, 2, "."), "100000000000000000000.00") << "never the E form";
+}
+
 TEST(NumberText, ReadsBackWhatItWrites)
 {
     for (const char* separator : {".", ","}) {

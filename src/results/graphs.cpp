@@ -1,0 +1,123 @@
+#include "results/graphs.h"
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "results/graph_steps.h"
+#include "results/shot_table.h"
+#include "ui/number_text.h"
+
+namespace pimo {
+
+namespace {
+
+// A curve stops once it has fallen this far below its launch point, well under the plot.
+constexpr double kCurveEnd = -1;
+constexpr double kCurveStep = 0.5;  // metres
+
+// A value as the print command writes a number: a blank in place of its sign,
+// the number, a blank.
+std::string printedNumber(double value, const std::string& decimalSeparator)
+{
+    return " " + numberText(value, decimalSeparator) + " ";
+}
+
+void drawTicks(Canon& canon, float width, float height)
+{
+    PictureBox& graph = canon.graph;
+    const TextMetrics& metrics = canon.ports.textMetrics;
+    const std::string separator = canon.ports.locale.DecimalSeparator();
+    const Color ink = graph.ForeColor;
+    const double w = width;
+    const double h = height;
+
+    const TickSteps across = stepsFor(kWidthSteps, width);
+    for (double x = across.numbered; x <= w; x += across.numbered) {
+        graph.DrawLine(static_cast<float>(x), 0, static_cast<float>(x), static_cast<float>(h / 80),
+                       ink);
+        graph.CurrentX = static_cast<float>(x - w / 120);
+        graph.CurrentY = static_cast<float>(h / 80 + h / 35);
+        graph.Print(printedNumber(x, separator), metrics);
+    }
+    for (double x = across.small; x <= w; x += across.small) {
+        graph.DrawLine(static_cast<float>(x), 0, static_cast<float>(x), static_cast<float>(h / 130),
+                       ink);
+    }
+
+    const TickSteps up = stepsFor(kHeightSteps, height);
+    for (double z = up.numbered; z <= h; z += up.numbered) {
+        graph.DrawLine(0, static_cast<float>(z), static_cast<float>(w / 150), static_cast<float>(z),
+                       ink);
+        graph.CurrentX = static_cast<float>(w / 150 - w / 235);
+        graph.CurrentY = static_cast<float>(z + h / 85);
+        graph.Print(printedNumber(z, separator), metrics);
+    }
+    for (double z = up.small; z <= h; z += up.small) {
+        graph.DrawLine(0, static_cast<float>(z), static_cast<float>(w / 300), static_cast<float>(z),
+                       ink);
+    }
+}
+
+}  // namespace
+
+void DrawGraphs(Canon& canon)
+{
+    canon.Graphefond.Visible = true;
+    const double g = canon.g;
+    const auto shots = static_cast<std::size_t>(canon.ShotCount);
+    for (std::size_t i = 1; i <= shots; ++i) {
+        const double alpha = canon.ShotAlpha[i];
+        const double vo = canon.ShotVo[i];
+        canon.ShotHeight[i] = std::pow(std::sin(alpha) * vo, 2) / (2 * g);
+        canon.ShotRange[i] = vo * vo * std::sin(2 * alpha) / g;
+    }
+    double highest = 0;
+    double farthest = 0;
+    for (std::size_t i = 1; i <= shots; ++i) {
+        if (highest < canon.ShotHeight[i]) {
+            highest = canon.ShotHeight[i];
+        }
+        if (farthest < canon.ShotRange[i]) {
+            farthest = canon.ShotRange[i];
+        }
+    }
+
+    // Room to the right of the farthest landing point and above the highest apex.
+    PictureBox& graph = canon.graph;
+    graph.Scale(0, static_cast<float>(highest + highest / 20),
+                static_cast<float>(farthest + farthest / 10), 0);
+    // Everything after works on the scale as the plot holds it, in single precision.
+    drawTicks(canon, graph.ScaleWidth, -graph.ScaleHeight);
+    DrawGraphCurves(canon);
+    DrawShotTable(canon);
+}
+
+void DrawGraphCurves(Canon& canon)
+{
+    PictureBox& graph = canon.graph;
+    const double g = canon.g;
+    const double width = graph.ScaleWidth;
+    std::int16_t color = 0;
+    const auto shots = static_cast<std::size_t>(canon.ShotCount);
+    for (std::size_t i = 1; i <= shots; ++i) {
+        const double alpha = canon.ShotAlpha[i];
+        const double slope = std::tan(alpha);
+        const double fall = 2 * std::pow(std::cos(alpha) * canon.ShotVo[i], 2);
+        double previousX = 0;
+        double previousZ = 0;
+        for (double x = kCurveStep; x <= width; x += kCurveStep) {
+            const double z = x * slope - g * x * x / fall;
+            if (z < kCurveEnd) {
+                break;
+            }
+            graph.DrawLine(static_cast<float>(previousX), static_cast<float>(previousZ),
+                           static_cast<float>(x), static_cast<float>(z), paletteColor(color));
+            previousX = x;
+            previousZ = z;
+        }
+        ++color;
+    }
+}
+
+}  // namespace pimo

@@ -1,0 +1,530 @@
+#include "results/graphs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "fake_ports.h"
+#include "recorded_shots.h"
+#include "results/graph_steps.h"
+#include "results/shot_table.h"
+
+namespace pimo {
+namespace {
+
+using testing::RecordedShot;
+
+// A loaded scene whose record holds the given shots, plotted.
+struct Plotted {
+    explicit Plotted(const std::vector<RecordedShot>& shots, std::string separator = ".",
+                     int screenWidth = 800, int screenHeight = 600)
+        : program(screenWidth, screenHeight, std::move(separator))
+    {
+        program.start();
+        testing::recordShots(canon(), shots);
+        DrawGraphs(canon());
+    }
+
+    Canon& canon() { return program.canon(); }
+    const PictureBox& graph() { return canon().graph; }
+    [[nodiscard]] float width() { return graph().ScaleWidth; }
+    [[nodiscard]] float height() { return -graph().ScaleHeight; }
+
+    testing::FakeProgram program;
+};
+
+template <class Operation>
+std::vector<Operation> operationsOf(const PictureBox& box)
+{
+    std::vector<Operation> found;
+    for (const DrawOperation& operation : box.drawing()) {
+        if (const auto* wanted = std::get_if<Operation>(&operation)) {
+            found.push_back(*wanted);
+        }
+    }
+    return found;
+}
+
+std::vector<DrawnLine> linesOf(const PictureBox& box)
+{
+    return operationsOf<DrawnLine>(box);
+}
+
+std::vector<PrintedText> textsOf(const PictureBox& box)
+{
+    return operationsOf<PrintedText>(box);
+}
+
+// The printed tick values: the numbers, which start with the blank of their sign.
+std::vector<std::string> tickNumbers(const PictureBox& box)
+{
+    std::vector<std::string> numbers;
+    for (const PrintedText& text : textsOf(box)) {
+        if (text.text.starts_with(' ')) {
+            numbers.push_back(text.text);
+        }
+    }
+    return numbers;
+}
+
+enum class Axis : std::uint8_t { X, Z };
+
+// Where the ticks of an axis stand: x ticks rise from the bottom edge, z ticks
+// reach in from the left edge, all in the fore colour; `length` picks the
+// numbered or the small ones.
+std::vector<double> ticks(const PictureBox& box, Axis axis, double length)
+{
+    std::vector<double> at;
+    for (const DrawnLine& line : linesOf(box)) {
+        const bool x = axis == Axis::X;
+        const bool standsOnAxis =
+            x ? line.x1 == line.x2 && line.y1 == 0 : line.y1 == line.y2 && line.x1 == 0;
+        const double reach = x ? line.y2 : line.x2;
+        if (standsOnAxis && line.color == colors::kBlack &&
+            std::abs(reach - length) < 1e-6 * length) {
+            at.push_back(x ? line.x1 : line.y1);
+        }
+    }
+    return at;
+}
+
+std::vector<double> xTicks(const PictureBox& box, double length)
+{
+    return ticks(box, Axis::X, length);
+}
+
+std::vector<double> zTicks(const PictureBox& box, double length)
+{
+    return ticks(box, Axis::Z, length);
+}
+
+std::vector<double> multiples(double step, int count)
+{
+    std::vector<double> values;
+    for (int i = 1; i <= count; ++i) {
+        values.push_back(step * i);
+    }
+    return values;
+}
+
+void expectNear(const std::vector<double>& actual, const std::vector<double>& expected,
+                const char* what)
+{
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_NEAR(actual[i], expected[i], 1e-4 * expected[i]) << what << " " << i;
+    }
+}
+
+// The curve segments, shot by shot: the curve lines come after the ticks, and
+// each curve starts at the origin.
+std::vector<std::vector<DrawnLine>> curvesOf(const PictureBox& box)
+{
+    std::vector<std::vector<DrawnLine>> curves;
+    for (const DrawnLine& line : linesOf(box)) {
+        if (line.x1 == 0 && line.y1 == 0 && line.x2 > 0 && line.y2 != 0) {
+            curves.emplace_back();
+        }
+        if (!curves.empty()) {
+            curves.back().push_back(line);
+        }
+    }
+    return curves;
+}
+
+TEST(DrawGraphs, PlotsA45DegreeShotAt30MetresPerSecondOnItsTickTables)
+{
+    Plotted plot({{30, 45}});
+    const Canon& canon = plot.canon();
+    EXPECT_TRUE(canon.Graphefond.Visible);
+    EXPECT_NEAR(canon.ShotRange[1], 91.74, 0.005);
+    EXPECT_NEAR(canon.ShotHeight[1], 22.94, 0.005);
+    EXPECT_EQ(plot.width(), static_cast<float>(canon.ShotRange[1] + canon.ShotRange[1] / 10));
+    EXPECT_EQ(plot.height(), static_cast<float>(canon.ShotHeight[1] + canon.ShotHeight[1] / 20));
+    EXPECT_EQ(plot.graph().ScaleLeft, 0);
+    EXPECT_EQ(plot.graph().ScaleTop + plot.graph().ScaleHeight, 0) << "z grows upward from 0";
+
+    const double w = plot.width();
+    const double h = plot.height();
+    expectNear(xTicks(plot.graph(), h / 80), multiples(20, 5), "numbered x");
+    expectNear(xTicks(plot.graph(), h / 130), multiples(5, 20), "small x");
+    expectNear(zTicks(plot.graph(), w / 150), multiples(10, 2), "numbered z");
+    expectNear(zTicks(plot.graph(), w / 300), multiples(2, 12), "small z");
+    EXPECT_EQ(tickNumbers(plot.graph()),
+              (std::vector<std::string>{" 20 ", " 40 ", " 60 ", " 80 ", " 100 ", " 10 ", " 20 "}));
+}
+
+TEST(DrawGraphs, PrintsEachTickNumberBesideItsTick)
+{
+    Plotted plot({{30, 45}});
+    const double w = plot.width();
+    const double h = plot.height();
+    const std::vector<PrintedText> texts = textsOf(plot.graph());
+    ASSERT_GE(texts.size(), 7U);
+    EXPECT_FLOAT_EQ(texts[0].x, static_cast<float>(20 - w / 120));
+    EXPECT_FLOAT_EQ(texts[0].y, static_cast<float>(h / 80 + h / 35));
+    EXPECT_FLOAT_EQ(texts[5].x, static_cast<float>(w / 150 - w / 235));
+    EXPECT_FLOAT_EQ(texts[5].y, static_cast<float>(10 + h / 85));
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(texts[i].color, colors::kBlack);
+        EXPECT_EQ(texts[i].font, plot.graph().Font);
+    }
+}
+
+TEST(DrawGraphs, NumbersTheWidestPlotEveryThousandMetres)
+{
+    Plotted plot({{200, 45}});
+    EXPECT_NEAR(plot.canon().ShotRange[1], 4077.5, 0.5);
+    EXPECT_GT(plot.width(), 2500);
+    expectNear(xTicks(plot.graph(), plot.height() / 80), multiples(1000, 4), "numbered x");
+    expectNear(xTicks(plot.graph(), plot.height() / 130), multiples(200, 22), "small x");
+}
+
+TEST(DrawGraphs, ShotsAt30And60DegreesShareTheWidthAndTheSteeperOneSetsTheHeight)
+{
+    Plotted both({{50, 30}, {50, 60}});
+    Plotted flat({{50, 30}});
+    Plotted steep({{50, 60}});
+    EXPECT_NEAR(both.canon().ShotRange[1], both.canon().ShotRange[2], 1e-3);
+    EXPECT_NEAR(both.width(), flat.width(), 1e-3);
+    EXPECT_NEAR(both.width(), steep.width(), 1e-3);
+    EXPECT_EQ(xTicks(both.graph(), both.height() / 80), xTicks(steep.graph(), steep.height() / 80));
+    EXPECT_EQ(both.height(), steep.height());
+    EXPECT_GT(both.height(), flat.height() * 2.9);
+}
+
+TEST(DrawGraphs, ASteepShotAt85DegreesGetsSteps5And20)
+{
+    Plotted plot({{30, 85}});
+    EXPECT_NEAR(plot.canon().ShotRange[1], 15.9, 0.05);
+    EXPECT_NEAR(plot.canon().ShotHeight[1], 45.5, 0.05);
+    EXPECT_NEAR(plot.width(), 17.5, 0.05);
+    EXPECT_NEAR(plot.height(), 47.8, 0.05);
+    expectNear(xTicks(plot.graph(), plot.height() / 80), multiples(5, 3), "numbered x");
+    expectNear(zTicks(plot.graph(), plot.width() / 150), multiples(20, 2), "numbered z");
+}
+
+struct TickTextCase {
+    const char* separator;
+    double vo;
+    double degrees;
+    std::vector<std::string> zNumbers;
+};
+
+// Sums of the step print as the multiples they stand for: 0.1 + 0.1 + 0.1 as
+// 0.3, 0.2 + 0.2 + 0.2 as 0.6.
+TEST(DrawGraphs, PrintsTickValuesRoundedWithTheLocalesSeparator)
+{
+    const TickTextCase cases[] = {
+        {".", 30, 5, {" 0.1 ", " 0.2 ", " 0.3 "}}, {",", 30, 5, {" 0,1 ", " 0,2 ", " 0,3 "}},
+        {".", 40, 5, {" 0.2 ", " 0.4 ", " 0.6 "}}, {",", 40, 5, {" 0,2 ", " 0,4 ", " 0,6 "}},
+        {",", 30, 10, {" 0,5 ", " 1 "}},
+    };
+    for (const TickTextCase& c : cases) {
+        Plotted plot({{c.vo, c.degrees}}, c.separator);
+        std::vector<std::string> numbers = tickNumbers(plot.graph());
+        ASSERT_GE(numbers.size(), c.zNumbers.size());
+        numbers.erase(numbers.begin(),
+                      numbers.end() - static_cast<std::ptrdiff_t>(c.zNumbers.size()));
+        EXPECT_EQ(numbers, c.zNumbers) << c.vo << " m/s at " << c.degrees << " degrees";
+    }
+}
+
+TEST(DrawGraphCurves, DrawsEachShotFromTheOriginInHalfMetreStepsInItsColour)
+{
+    Plotted plot({{30, 45}, {40, 20}, {35, 70}, {30, 5}, {45, 40}});
+    const Canon& canon = plot.canon();
+    const auto curves = curvesOf(plot.graph());
+    ASSERT_EQ(curves.size(), 5U);
+    const double w = plot.width();
+    for (std::size_t shot = 0; shot < curves.size(); ++shot) {
+        const double alpha = canon.ShotAlpha[shot + 1];
+        const double vo = canon.ShotVo[shot + 1];
+        const auto z = [&](double x) {
+            return x * std::tan(alpha) - canon.g * x * x / (2 * std::pow(std::cos(alpha) * vo, 2));
+        };
+        const std::vector<DrawnLine>& curve = curves[shot];
+        for (std::size_t i = 0; i < curve.size(); ++i) {
+            const DrawnLine& segment = curve[i];
+            ASSERT_EQ(segment.color, paletteColor(static_cast<std::int16_t>(shot))) << shot;
+            ASSERT_FLOAT_EQ(segment.x2, static_cast<float>(0.5 * static_cast<double>(i + 1)));
+            ASSERT_NEAR(segment.y2, z(segment.x2), 1e-3);
+            ASSERT_GE(segment.y2, -1);
+            if (i > 0) {
+                ASSERT_EQ(segment.x1, curve[i - 1].x2);
+                ASSERT_EQ(segment.y1, curve[i - 1].y2);
+            }
+        }
+        const double lastX = curve.back().x2;
+        EXPECT_TRUE(lastX + 0.5 > w || z(lastX + 0.5) < -1)
+            << "shot " << shot + 1 << " ends below -1 m or at the right edge";
+        EXPECT_GT(lastX, canon.ShotRange[shot + 1]) << "through its landing point";
+    }
+    EXPECT_EQ(curves[0][0].color, colors::kBlack);
+    EXPECT_EQ(curves[1][0].color, (Color{0, 0, 128}));
+    EXPECT_EQ(curves[2][0].color, (Color{0, 128, 0}));
+    EXPECT_EQ(curves[3][0].color, (Color{0, 128, 128}));
+    EXPECT_EQ(curves[4][0].color, (Color{128, 0, 0}));
+}
+
+// A low shot is still above -1 m at the right edge; a high one falls below
+// -1 m within a metre of its landing point.
+TEST(DrawGraphCurves, EndsAtTheRightEdgeOrOnceBelowMinusOneMetre)
+{
+    Plotted low({{30, 5}});
+    const auto lowCurve = curvesOf(low.graph()).at(0);
+    EXPECT_LE(lowCurve.back().x2, low.width());
+    EXPECT_GT(lowCurve.back().x2 + 0.5, low.width());
+    EXPECT_GT(lowCurve.back().y2, -1);
+
+    Plotted high({{200, 45}});
+    const auto highCurve = curvesOf(high.graph()).at(0);
+    EXPECT_LT(highCurve.back().x2, high.canon().ShotRange[1] + 1);
+    EXPECT_LT(highCurve.back().x2, high.width() - 400);
+}
+
+struct Band {
+    float below;  // the band's upper limit, the next band's lower one
+    double numbered;
+    double small;
+};
+
+void expectBands(const std::vector<Band>& bands, TickSteps (*steps)(float), const char* axis)
+{
+    for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
+        const float limit = bands[i].below;
+        const float under = std::nextafter(limit, 0.0F);
+        const float over = std::nextafter(limit, std::numeric_limits<float>::infinity());
+        EXPECT_EQ(steps(under).numbered, bands[i].numbered) << axis << " below " << limit;
+        EXPECT_EQ(steps(under).small, bands[i].small) << axis << " below " << limit;
+        for (const float upper : {limit, over}) {
+            EXPECT_EQ(steps(upper).numbered, bands[i + 1].numbered) << axis << " at " << upper;
+            EXPECT_EQ(steps(upper).small, bands[i + 1].small) << axis << " at " << upper;
+        }
+    }
+    constexpr auto kInfinity = std::numeric_limits<float>::infinity();
+    for (const float odd : {0.0F, -0.0F, std::numeric_limits<float>::denorm_min(), -1.0F,
+                            std::numeric_limits<float>::max(), kInfinity, -kInfinity,
+                            std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_GT(steps(odd).numbered, 0) << axis << " " << odd;
+        EXPECT_GT(steps(odd).small, 0) << axis << " " << odd;
+    }
+}
+
+// A length on a limit goes to the band above it; every length, even one no
+// record produces, gets steps that advance the tick loops.
+TEST(TickSteps, PutEachLimitInTheBandAboveIt)
+{
+    expectBands(
+        {{12.5F, 2, 0.5},
+         {25, 5, 1},
+         {50, 10, 2},
+         {125, 20, 5},
+         {250, 50, 10},
+         {500, 100, 20},
+         {1250, 200, 50},
+         {2500, 500, 100},
+         {kNoLimit, 1000, 200}},
+        [](float width) { return stepsFor(kWidthSteps, width); }, "width");
+    expectBands(
+        {{0.5F, 0.1, 0.02},
+         {1, 0.2, 0.05},
+         {2, 0.5, 0.1},
+         {4, 1, 0.2},
+         {10, 2, 0.5},
+         {20, 5, 1},
+         {40, 10, 2},
+         {100, 20, 5},
+         {200, 50, 10},
+         {400, 100, 20},
+         {1000, 200, 50},
+         {2000, 500, 100},
+         {kNoLimit, 1000, 200}},
+        [](float height) { return stepsFor(kHeightSteps, height); }, "height");
+}
+
+// The cells of the table of numbers: the last texts printed, three a row, the
+// headings first.
+std::vector<PrintedText> tableCells(const PictureBox& box, std::size_t shots)
+{
+    const std::vector<PrintedText> texts = textsOf(box);
+    const std::size_t cells = 3 * (shots + 1);
+    if (texts.size() < cells) {
+        return {};
+    }
+    return {texts.end() - static_cast<std::ptrdiff_t>(cells), texts.end()};
+}
+
+std::vector<std::string> captions(const std::vector<PrintedText>& texts)
+{
+    std::vector<std::string> shown;
+    for (const PrintedText& text : texts) {
+        shown.push_back(text.text);
+    }
+    return shown;
+}
+
+TEST(ShotTable, ListsEachShotsNumbersInItsColourUnderTheHeadings)
+{
+    Plotted plot({{30, 45}, {50, 30}}, ",");
+    const std::vector<PrintedText> cells = tableCells(plot.graph(), 2);
+    EXPECT_EQ(captions(cells),
+              (std::vector<std::string>{"portée", "hauteur maximale", "durée du vol", "91,74 m",
+                                        "22,94 m", "4,32 s", "220,70 m", "31,86 m", "5,10 s"}));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Color expected = i < 6 ? colors::kBlack : Color{0, 0, 128};
+        EXPECT_EQ(cells[i].color, expected) << cells[i].text;
+        EXPECT_EQ(cells[i].font.bold, i < 3) << cells[i].text;
+    }
+    EXPECT_EQ(plot.graph().ForeColor, colors::kBlack) << "the plot's own colour and font come back";
+    EXPECT_FALSE(plot.graph().Font.bold);
+    EXPECT_NEAR(flightDuration(30, 45 * kPi / 180, 9.81F), 4.3248, 1e-4);
+}
+
+struct PixelBox {
+    double left, top, right, bottom;
+
+    [[nodiscard]] bool contains(double x, double y) const
+    {
+        return x > left && x < right && y > top && y < bottom;
+    }
+    [[nodiscard]] bool overlaps(const PixelBox& other) const
+    {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+};
+
+// Layout pixels of the plot, as the fake metrics measure its texts.
+struct PlotPixels {
+    explicit PlotPixels(const PictureBox& box)
+        : box(&box), width(box.Width / 15), height(box.Height / 15)
+    {
+    }
+    [[nodiscard]] double x(double units) const { return units / box->ScaleWidth * width; }
+    [[nodiscard]] double y(double units) const
+    {
+        return (units - box->ScaleTop) / box->ScaleHeight * height;
+    }
+    [[nodiscard]] PixelBox textBox(const PrintedText& text) const
+    {
+        const TextExtent extent = testing::FakeTextMetrics().Measure(text.text, text.font);
+        return {x(text.x), y(text.y), x(text.x) + extent.width, y(text.y) + extent.height};
+    }
+
+    const PictureBox* box;
+    double width;
+    double height;
+};
+
+struct ClearTableCase {
+    const char* name;
+    int screenWidth;
+    int screenHeight;
+    std::vector<RecordedShot> shots;
+};
+
+void PrintTo(const ClearTableCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TableInThePlot : public ::testing::TestWithParam<ClearTableCase> {};
+
+// Every line and tick number keeps its distance from the table, and the table
+// stays inside the plot; all in the units that every scale shows alike.
+TEST_P(TableInThePlot, CoversNothingDrawnAndStaysInside)
+{
+    const ClearTableCase& c = GetParam();
+    testing::FakeProgram program(c.screenWidth, c.screenHeight);
+    program.start();
+    Canon& canon = program.canon();
+    testing::recordShots(canon, c.shots);
+    DrawGraphs(canon);
+
+    const std::vector<PrintedText> cells = tableCells(canon.graph, c.shots.size());
+    ASSERT_FALSE(cells.empty());
+    ASSERT_EQ(cells[0].text, "portée") << "the table found room";
+    const PlotPixels pixels(canon.graph);
+    PixelBox table = pixels.textBox(cells[0]);
+    for (const PrintedText& cell : cells) {
+        const PixelBox box = pixels.textBox(cell);
+        table = {std::min(table.left, box.left), std::min(table.top, box.top),
+                 std::max(table.right, box.right), std::max(table.bottom, box.bottom)};
+    }
+    // The table's place comes back from metres in single precision.
+    const double clear = kShotTableClearance - 0.01;
+    const PixelBox kept{table.left - clear, table.top - clear, table.right + clear,
+                        table.bottom + clear};
+    EXPECT_GE(kept.left, 0);
+    EXPECT_GE(kept.top, 0);
+    EXPECT_LE(kept.right, pixels.width);
+    EXPECT_LE(kept.bottom, pixels.height);
+
+    for (const DrawnLine& line : linesOf(canon.graph)) {
+        const double x1 = pixels.x(line.x1);
+        const double y1 = pixels.y(line.y1);
+        const double x2 = pixels.x(line.x2);
+        const double y2 = pixels.y(line.y2);
+        const int samples = 1 + static_cast<int>(std::hypot(x2 - x1, y2 - y1) * 10);
+        for (int i = 0; i <= samples; ++i) {
+            const double t = static_cast<double>(i) / samples;
+            ASSERT_FALSE(kept.contains(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t))
+                << "line from (" << line.x1 << ", " << line.y1 << ") to (" << line.x2 << ", "
+                << line.y2 << ")";
+        }
+    }
+    for (const std::string_view number : tickNumbers(canon.graph)) {
+        for (const PrintedText& text : textsOf(canon.graph)) {
+            if (text.text == number) {
+                EXPECT_FALSE(kept.overlaps(pixels.textBox(text))) << text.text;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shots, TableInThePlot,
+    ::testing::Values(
+        ClearTableCase{"One45", 800, 600, {{30, 45}}},
+        ClearTableCase{"Steep85", 800, 600, {{30, 85}}},
+        ClearTableCase{"Flat5", 800, 600, {{30, 5}}},
+        ClearTableCase{"ThirtyAndSixty", 800, 600, {{50, 30}, {50, 60}}},
+        ClearTableCase{
+            "FiveWidest", 800, 600, {{200, 45}, {200, 40}, {200, 50}, {200, 35}, {200, 55}}},
+        ClearTableCase{"FiveFanned", 800, 600, {{60, 15}, {60, 30}, {60, 45}, {60, 60}, {60, 75}}},
+        ClearTableCase{"FiveMixed", 800, 600, {{30, 5}, {80, 20}, {120, 45}, {200, 70}, {60, 85}}},
+        ClearTableCase{"HighAndFar", 800, 600, {{200, 85}, {200, 10}}},
+        ClearTableCase{"LowScreen", 800, 480, {{60, 15}, {60, 30}, {60, 45}, {60, 60}, {60, 75}}},
+        ClearTableCase{"TallScreen", 800, 1280, {{30, 45}, {200, 85}, {100, 25}}}),
+    [](const ::testing::TestParamInfo<ClearTableCase>& info) { return info.param.name; });
+
+TEST(ShotTable, StandsInTheTopRightCornerAboveASingleCurve)
+{
+    Plotted plot({{30, 45}});
+    const std::vector<PrintedText> cells = tableCells(plot.graph(), 1);
+    ASSERT_EQ(cells.size(), 6U);
+    const PlotPixels pixels(plot.graph());
+    EXPECT_NEAR(pixels.y(cells[0].y), kShotTableClearance, 2);
+    EXPECT_NEAR(pixels.textBox(cells[5]).right, pixels.width - kShotTableClearance, 2);
+}
+
+TEST(ShotTable, StaysOutOfAPlotWithNoRoomForIt)
+{
+    testing::FakeProgram program;
+    program.start();
+    Canon& canon = program.canon();
+    canon.graph.Width = 150 * 15;
+    canon.graph.Height = 60 * 15;
+    testing::recordShots(canon, {{30, 45}});
+    DrawGraphs(canon);
+    for (const PrintedText& text : textsOf(canon.graph)) {
+        EXPECT_TRUE(text.text.starts_with(' ')) << "only tick numbers: " << text.text;
+    }
+}
+
+}  // namespace
+}  // namespace pimo

@@ -1,0 +1,188 @@
+// The graph window as the front-end paints it from the plot's metres, on
+// screens at scale 1 and at the 2.4 of a projector.
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <QDir>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QTest>
+
+#include "desktop/font_stand_ins.h"
+#include "desktop/unit_mapping.h"
+#include "recorded_shots.h"
+#include "running_program.h"
+
+namespace pimo::desktop {
+namespace {
+
+// The program with shots on record, its graph window opened by the key.
+struct OpenGraphs {
+    OpenGraphs(QSize screen, const std::vector<testing::RecordedShot>& shots) : program(screen)
+    {
+        testing::recordShots(program.canon(), shots);
+        program.canon().Toolbar1.button("Graphes").Enabled = true;
+        program.session.settle();
+        QTest::mouseClick(&program.button("Graphes"), Qt::LeftButton);
+        plot = dynamic_cast<PictureBoxView*>(
+            program.view().findChild<QWidget*>(QStringLiteral("graph")));
+    }
+
+    [[nodiscard]] double scale() const { return program.frame->viewport().scale(); }
+    // Where a point of the plot, in metres, falls in the plot widget.
+    [[nodiscard]] QPointF pixel(double x, double z) const
+    {
+        const QPoint origin = plot->insideOrigin();
+        const QSize inside = plot->size() - QSize(2 * origin.x(), 2 * origin.y());
+        return UnitMapping(program.app.canon.graph, QSizeF(inside), scale()).toPixels(x, z) +
+               QPointF(origin);
+    }
+
+    RunningProgram program;
+    PictureBoxView* plot = nullptr;
+};
+
+// How much of `color` a pixel shows over the white plot, when all its
+// channels agree on one coverage; 0 when they do not.
+double coverage(QColor pixel, Color color)
+{
+    const std::array<std::pair<int, int>, 3> channels{
+        {{pixel.red(), color.red}, {pixel.green(), color.green}, {pixel.blue(), color.blue}}};
+    double least = 1;
+    double most = 0;
+    for (const auto& [shown, ink] : channels) {
+        const double share = (255.0 - shown) / (255.0 - ink);
+        least = std::min(least, share);
+        most = std::max(most, share);
+    }
+    return most - least < 0.15 ? least : 0;
+}
+
+// The strongest show of `color` around `centre`.
+double strongestAround(const QImage& image, QPointF centre, double radius, Color color)
+{
+    double strongest = 0;
+    for (int y = static_cast<int>(centre.y() - radius); y <= static_cast<int>(centre.y() + radius);
+         ++y) {
+        for (int x = static_cast<int>(centre.x() - radius);
+             x <= static_cast<int>(centre.x() + radius); ++x) {
+            if (image.rect().contains(x, y)) {
+                strongest = std::max(strongest, coverage(image.pixelColor(x, y), color));
+            }
+        }
+    }
+    return strongest;
+}
+
+// Leaves the whole frame in the build folder, to be looked at.
+void saveScreenshot(const OpenGraphs& graphs, const char* name)
+{
+    const QString folder = QStringLiteral(PIMO_TEST_OUTPUT_DIR);
+    QDir().mkpath(folder);
+    const QSize screen = graphs.program.frame->size();
+    graphs.program.frame->grab().toImage().save(
+        folder +
+        QStringLiteral("/graph-window-%1-%2.png")
+            .arg(QString::fromStdString(testing::screenName(screen)), QLatin1String(name)));
+}
+
+class GraphWindowOnScreen : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(GraphWindowOnScreen, PaintsBothCurvesInTheirColoursInsideThePlot)
+{
+    OpenGraphs graphs(GetParam(), {{50, 30}, {50, 60}});
+    ASSERT_NE(graphs.plot, nullptr);
+    ASSERT_TRUE(graphs.plot->isVisible());
+    const QImage image = graphs.plot->grab().toImage();
+    const Canon& canon = graphs.program.canon();
+    const double radius = std::max(1.5, graphs.scale());
+    for (std::size_t shot = 1; shot <= 2; ++shot) {
+        const Color own = paletteColor(static_cast<std::int16_t>(shot - 1));
+        const Color other = paletteColor(static_cast<std::int16_t>(2 - shot));
+        const double alpha = canon.ShotAlpha[shot];
+        const double range = canon.ShotRange[shot];
+        for (const double share : {0.2, 0.35, 0.5, 0.65, 0.8}) {
+            const double x = share * range;
+            const double z = 4 * canon.ShotHeight[shot] * share * (1 - share);
+            ASSERT_NEAR(
+                z, x * std::tan(alpha) - canon.g * x * x / (2 * std::pow(std::cos(alpha) * 50, 2)),
+                1e-3);
+            const QPointF at = graphs.pixel(x, z);
+            ASSERT_TRUE(QRectF(graphs.plot->rect()).contains(at));
+            EXPECT_GT(strongestAround(image, at, radius, own), 0.4)
+                << "shot " << shot << " at " << share << " of its range";
+            EXPECT_LT(strongestAround(image, at, radius, other), 0.2)
+                << "shot " << shot << " at " << share << " of its range";
+        }
+    }
+}
+
+// The table of numbers, measured with the real fonts at the screen's scale,
+// stands where the plot would otherwise stay white.
+TEST_P(GraphWindowOnScreen, TableOfNumbersCoversNothingOfThePlot)
+{
+    struct Record {
+        const char* name;
+        std::vector<testing::RecordedShot> shots;
+    };
+    const Record records[] = {
+        {"two-shots", {{50, 30}, {50, 60}}},
+        {"five-shots", {{30, 5}, {80, 20}, {120, 45}, {200, 70}, {60, 85}}},
+    };
+    for (const Record& record : records) {
+        const std::vector<testing::RecordedShot>& shots = record.shots;
+        OpenGraphs graphs(GetParam(), shots);
+        saveScreenshot(graphs, record.name);
+        Canon& canon = graphs.program.canon();
+        std::vector<DrawOperation> drawing = canon.graph.drawing();
+        const auto tableStart = drawing.end() - static_cast<std::ptrdiff_t>(3 * (shots.size() + 1));
+        ASSERT_EQ(std::get<PrintedText>(*tableStart).text, "portée");
+
+        QRectF table;
+        for (auto cell = tableStart; cell != drawing.end(); ++cell) {
+            const auto& text = std::get<PrintedText>(*cell);
+            const QSizeF size =
+                QFontMetricsF(standInFont(text.font)).size(0, standInText(text.text, text.font)) *
+                graphs.scale();
+            table |= QRectF(graphs.pixel(text.x, text.y), size);
+        }
+
+        // The same plot without its table.
+        drawing.erase(tableStart, drawing.end());
+        PictureBox& graph = canon.graph;
+        graph.Cls();
+        for (const DrawOperation& operation : drawing) {
+            if (const auto* line = std::get_if<DrawnLine>(&operation)) {
+                graph.DrawLine(line->x1, line->y1, line->x2, line->y2, line->color);
+            } else if (const auto* text = std::get_if<PrintedText>(&operation)) {
+                graph.CurrentX = text->x;
+                graph.CurrentY = text->y;
+                graph.Print(text->text, graphs.program.metrics);
+            }
+        }
+        graphs.program.session.settle();
+        const QImage bare = graphs.plot->grab().toImage();
+        const QRect area = table.toAlignedRect().adjusted(-1, -1, 1, 1);
+        ASSERT_TRUE(bare.rect().contains(area));
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                ASSERT_EQ(bare.pixelColor(x, y), qColor(colors::kWindow))
+                    << record.name << " at (" << x << ", " << y << ")";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GraphWindowOnScreen,
+                         ::testing::Values(QSize(800, 600), QSize(1024, 768), QSize(1920, 1440)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return testing::screenName(info.param);
+                         });
+
+}  // namespace
+}  // namespace pimo::desktop

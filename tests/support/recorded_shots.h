@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "range/canon.h"
+#include "range/constants.h"
+
+namespace pimo::testing {
+
+struct RecordedShot {
+    double vo;       // m/s
+    double degrees;  // converted as the program converts angles
+};
+
+// Puts shots on record as the fire command records them, entry 0 unused.
+inline void recordShots(Canon& canon, const std::vector<RecordedShot>& shots)
+{
+    canon.ShotCount = static_cast<std::int16_t>(shots.size());
+    for (auto* entries :
+         {&canon.ShotVo, &canon.ShotAlpha, &canon.ShotMass, &canon.ShotRange, &canon.ShotHeight}) {
+        entries->assign(shots.size() + 1, 0);
+    }
+    std::size_t i = 0;
+    for (const RecordedShot& shot : shots) {
+        ++i;
+        canon.ShotVo[i] = shot.vo;
+        canon.ShotAlpha[i] = shot.degrees * kPi / 180;
+        canon.ShotMass[i] = 1;
+    }
+}
+
+}  // namespace pimo::testing
