@@ -1,6 +1,7 @@
 #include "shell/wiring.h"
 
 #include "aiming/overlay.h"
+#include "conditions/parameter_dialogs.h"
 #include "range/firing.h"
 #include "range/keys.h"
 #include "shell/timed_quit.h"
@@ -13,6 +14,7 @@ void installHandlers(Canon& canon)
     toolbar.install(keys::kFeu, fire);
     toolbar.install(keys::kAxes, axesCommand);
     toolbar.install(keys::kQuitter, startTimedQuit);
+    installParameterDialogs(canon);
 }
 
 }  // namespace pimo
