@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "desktop/canon_view.h"
+#include "desktop/scaled_scroll_bar_style.h"
 #include "desktop/session.h"
 #include "desktop_test_support.h"
 #include "fake_ports.h"
@@ -22,6 +23,22 @@ namespace {
 constexpr std::size_t kSpeed = 0;
 constexpr std::size_t kAngle = 1;
 constexpr std::size_t kMass = 3;
+
+// Where the style puts a part of a horizontal scroll bar.
+QRect partOf(const QScrollBar& bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.state |= QStyle::State_Horizontal;
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+}
 
 // The scene window alone, laid out for 800 x 600 and shown on a 1024 x 768 screen.
 class DialogsOnScreen : public ::testing::Test {
@@ -78,20 +95,7 @@ protected:
     void dragThumb(std::size_t index, int pixels, bool release)
     {
         QScrollBar& bar = slider(index);
-        QStyleOptionSlider option;
-        option.initFrom(&bar);
-        option.orientation = Qt::Horizontal;
-        option.minimum = bar.minimum();
-        option.maximum = bar.maximum();
-        option.sliderPosition = bar.sliderPosition();
-        option.sliderValue = bar.value();
-        option.singleStep = bar.singleStep();
-        option.pageStep = bar.pageStep();
-        option.state |= QStyle::State_Horizontal;
-        const QPoint thumb =
-            bar.style()
-                ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar)
-                .center();
+        const QPoint thumb = partOf(bar, QStyle::SC_ScrollBarSlider).center();
         QTest::mousePress(&bar, Qt::LeftButton, {}, thumb);
         for (int step = 1; step <= pixels; ++step) {
             QTest::mouseMove(&bar, thumb + QPoint(step, 0));
@@ -161,6 +165,29 @@ TEST_F(DialogsOnScreen, TwoOpenDialogsOverlapWithTheLastOpenedInFrontAndCloseEac
     EXPECT_FALSE(dialog(kAngle).isVisible());
     EXPECT_EQ(canon().StatusBar1.panel(keys::kVitini).Bevel, Bevel::Raised);
     EXPECT_EQ(canon().StatusBar1.panel(keys::kAngini).Bevel, Bevel::Raised);
+}
+
+TEST(ScaledScrollBarStyle, KeepsTheArrowButtonsInProportionAndTheirClicksWithThem)
+{
+    QScrollBar atLayoutSize(Qt::Horizontal);
+    atLayoutSize.setGeometry(0, 0, 233, 17);
+    const int buttonWidth = partOf(atLayoutSize, QStyle::SC_ScrollBarAddLine).width();
+    for (const double scale : {1.0, 1.28, 2.4, 3.6}) {
+        QScrollBar bar(Qt::Horizontal);
+        auto* style = new ScaledScrollBarStyle(&bar);
+        style->setScale(scale);
+        bar.setStyle(style);
+        bar.setRange(30, 200);
+        bar.setValue(50);
+        bar.setGeometry(0, 0, static_cast<int>(233 * scale), static_cast<int>(17 * scale));
+        bar.show();
+        const QRect add = partOf(bar, QStyle::SC_ScrollBarAddLine);
+        EXPECT_NEAR(add.width(), buttonWidth * scale, 1.5) << scale;
+        EXPECT_EQ(add.right(), bar.width() - 1) << scale;
+
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, add.center());
+        EXPECT_EQ(bar.value(), 51) << "a click on the right arrow at " << scale;
+    }
 }
 
 }  // namespace
