@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "aiming/drag_handle.h"
 #include "aiming/grab_boxes.h"
 #include "aiming/overlay.h"
 #include "range/constants.h"
@@ -62,12 +63,7 @@ void ApplyAngle(Canon& canon)
 
 void ICanon_MouseDown(Canon& canon, float x, float y)
 {
-    if (canon.TimeB.Enabled) {
-        return;
-    }
-    if (onGrabBox(canon, x, y)) {
-        canon.DraggingCannon = true;
-    }
+    grabHandle(canon, onGrabBox(canon, x, y), canon.DraggingCannon);
 }
 
 void ICanon_MouseMove(Canon& canon, float x, float y)
@@ -77,11 +73,7 @@ void ICanon_MouseMove(Canon& canon, float x, float y)
         return;
     }
     PointerShape& pointer = canon.ICanon.Pointer;
-    if (onGrabBox(canon, x, y)) {
-        pointer = kGripReady;
-    } else {
-        pointer.MousePointer = MousePointer::Default;
-    }
+    showHandOver(pointer, onGrabBox(canon, x, y), kGripReady);
     if (!canon.DraggingCannon) {
         return;
     }

@@ -1,7 +1,9 @@
 #include "aiming/overlay.h"
 
 #include <cmath>
+#include <vector>
 
+#include "aiming/muzzle_point.h"
 #include "range/constants.h"
 #include "range/keys.h"
 
@@ -26,18 +28,7 @@ constexpr double kCoarseStep = 0.2;
 constexpr double kFineStepsBelow = 0.1;  // radians
 constexpr float kAlphaOffset = 10;
 
-struct Point {
-    double x;
-    double z;
-};
-
-Point muzzle(const Canon& canon)
-{
-    const auto position = static_cast<std::size_t>(canon.AngleIndex);
-    return {canon.MuzzleX[position], canon.MuzzleZ[position]};
-}
-
-void place(Line& line, Point from, Point to)
+void place(Line& line, ScenePoint from, ScenePoint to)
 {
     line.X1 = static_cast<float>(from.x);
     line.Y1 = static_cast<float>(from.z);
@@ -45,21 +36,21 @@ void place(Line& line, Point from, Point to)
     line.Y2 = static_cast<float>(to.z);
 }
 
-void showLine(Line& line, Point from, Point to)
+void showLine(Line& line, ScenePoint from, ScenePoint to)
 {
     place(line, from, to);
     line.Visible = true;
 }
 
-void setFreeEnd(Line& line, Point end)
+void setFreeEnd(Line& line, ScenePoint end)
 {
     line.X2 = static_cast<float>(end.x);
     line.Y2 = static_cast<float>(end.z);
 }
 
-void drawAxes(Canon& canon, Point m)
+void drawAxes(Canon& canon, ScenePoint m)
 {
-    const Point xEnd{kAxisEndX, m.z};
+    const ScenePoint xEnd{kAxisEndX, m.z};
     place(canon.Linex, m, xEnd);
     showLine(canon.fgx, xEnd, {xEnd.x - kBarb, xEnd.z + kBarb});
     showLine(canon.fdx, xEnd, {xEnd.x - kBarb, xEnd.z - kBarb});
@@ -67,7 +58,7 @@ void drawAxes(Canon& canon, Point m)
     canon.Legaxex.Top = static_cast<float>(m.z);
     canon.Legaxex.Visible = true;
 
-    const Point zEnd{m.x, kAxisEndZ};
+    const ScenePoint zEnd{m.x, kAxisEndZ};
     place(canon.Linez, m, zEnd);
     showLine(canon.fgz, zEnd, {zEnd.x - kBarb, zEnd.z - kBarb});
     showLine(canon.fdz, zEnd, {zEnd.x + kBarb, zEnd.z - kBarb});
@@ -79,22 +70,46 @@ void drawAxes(Canon& canon, Point m)
     canon.Linez.Visible = true;
 }
 
-void drawArc(Canon& canon, Point m)
+// One dot of the arc: its corner's offset from M, and the angle of the dot
+// before it (0 before the first), which must be below alpha for it to be made.
+struct ArcDot {
+    double angleBefore;
+    double dx;
+    double dz;
+};
+
+// The dots stand where they do whatever the angle, which only decides where
+// the arc stops; they are worked out once, along the whole quarter circle.
+std::vector<ArcDot> quarterCircle()
 {
+    std::vector<ArcDot> dots;
     double dx = kArcRadius;
     double dz = 0;
     double s = 0;
-    while (dx > 0 && std::atan(dz / dx) < canon.alpha) {
-        ++canon.ArcDotCount;
-        // The step follows the angle of the dot before, 0 before the first.
-        s += std::atan(dz / dx) >= kFineStepsBelow ? kCoarseStep : kFineStep;
+    while (dx > 0) {
+        const double reached = std::atan(dz / dx);
+        s += reached >= kFineStepsBelow ? kCoarseStep : kFineStep;
         dx = kArcRadius - s;
         dz = std::sqrt(std::abs(kArcRadius * kArcRadius - dx * dx));
+        dots.push_back({reached, dx, dz});
+    }
+    return dots;
+}
+
+const std::vector<ArcDot> kQuarterCircle = quarterCircle();
+
+void drawArc(Canon& canon, ScenePoint m)
+{
+    for (const ArcDot& arcDot : kQuarterCircle) {
+        if (!(arcDot.angleBefore < canon.alpha)) {
+            break;
+        }
+        ++canon.ArcDotCount;
+        // A new member already stands in front of the scene's other controls.
         Shape& dot = canon.Pa.Load(canon.ArcDotCount);
-        dot.Top = static_cast<float>(m.z + dz);
-        dot.Left = static_cast<float>(m.x + dx);
+        dot.Top = static_cast<float>(m.z + arcDot.dz);
+        dot.Left = static_cast<float>(m.x + arcDot.dx);
         dot.Visible = true;
-        canon.Fond.BringToFront(dot);
     }
 }
 
@@ -116,8 +131,8 @@ void axesCommand(Canon& canon)
 
 void DrawVoVector(Canon& canon)
 {
-    const Point m = muzzle(canon);
-    const Point tip{m.x + canon.Vox, m.z + canon.Voz};
+    const ScenePoint m = muzzlePoint(canon);
+    const ScenePoint tip = tipPoint(canon);
     showLine(canon.Vio, m, tip);
 
     place(canon.fdvo, tip, tip);
@@ -137,8 +152,8 @@ void DrawVoVector(Canon& canon)
     caption.Visible = true;
 
     // The bar over "Vo", ending in a right-pointing arrow: the notation of a vector.
-    const Point barStart{caption.Left, caption.Top};
-    const Point barEnd{caption.Left + caption.Width - kBarb, caption.Top};
+    const ScenePoint barStart{caption.Left, caption.Top};
+    const ScenePoint barEnd{caption.Left + caption.Width - kBarb, caption.Top};
     showLine(canon.vect, barStart, barEnd);
     showLine(canon.vectd, barEnd, {barEnd.x - kBarb, barEnd.z - kBarb});
     showLine(canon.vectg, barEnd, {barEnd.x - kBarb, barEnd.z + kBarb});
@@ -146,7 +161,7 @@ void DrawVoVector(Canon& canon)
 
 void PlaceVoArrowHead(Canon& canon, double headLength, double headHalfAngle)
 {
-    const Point m = muzzle(canon);
+    const ScenePoint m = muzzlePoint(canon);
     const double halfAngle = headHalfAngle * kPi / 180;
     const double slope = canon.Voz / canon.Vox;
     const double length = std::sqrt(canon.Vox * canon.Vox + canon.Voz * canon.Voz);
@@ -160,7 +175,7 @@ void PlaceVoArrowHead(Canon& canon, double headLength, double headHalfAngle)
     const double spread = std::sqrt(across * across / (1 / (slope * slope) + 1));
 
     const auto onPerpendicular = [&](double x) {
-        return Point{m.x + x, m.z + crossing - x / slope};
+        return ScenePoint{m.x + x, m.z + crossing - x / slope};
     };
     setFreeEnd(canon.fdvo, onPerpendicular(footX + spread));
     setFreeEnd(canon.fgvo, onPerpendicular(footX - spread));
@@ -168,7 +183,7 @@ void PlaceVoArrowHead(Canon& canon, double headLength, double headHalfAngle)
 
 void DrawOverlay(Canon& canon)
 {
-    const Point m = muzzle(canon);
+    const ScenePoint m = muzzlePoint(canon);
     drawAxes(canon, m);
     DrawVoVector(canon);
 

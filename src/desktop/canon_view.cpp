@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "aiming/angle.h"
+#include "aiming/vector_drag.h"
 #include "commands/toolbar_pointer.h"
 #include "conditions/parameter_dialogs.h"
 #include "conditions/status_panels.h"
@@ -23,6 +25,34 @@ std::vector<ParameterDialogView*> makeDialogs(Session& session, WindowlessPainte
         views.push_back(new ParameterDialogView(dialog, session, windowless, parent));
     }
     return views;
+}
+
+// The press, motion and release handlers of one control, in the core's units.
+struct PointerHandlers {
+    void (*down)(Canon&, float, float);
+    void (*move)(Canon&, float, float);
+    void (*up)(Canon&);
+};
+
+constexpr PointerHandlers kCannonHandlers{ICanon_MouseDown, ICanon_MouseMove, ICanon_MouseUp};
+constexpr PointerHandlers kSceneHandlers{Fond_MouseDown, Fond_MouseMove, Fond_MouseUp};
+
+void runPointerHandler(Canon& canon, const PointerHandlers& handlers, PointerAction action,
+                       QPointF at)
+{
+    const auto x = static_cast<float>(at.x());
+    const auto y = static_cast<float>(at.y());
+    switch (action) {
+        case PointerAction::Press:
+            handlers.down(canon, x, y);
+            break;
+        case PointerAction::Move:
+            handlers.move(canon, x, y);
+            break;
+        case PointerAction::Release:
+            handlers.up(canon);
+            break;
+    }
 }
 
 }  // namespace
@@ -79,6 +109,18 @@ void CanonView::connectEvents()
         connect(view, &ParameterDialogView::closeBoxClicked, this,
                 dispatchTo(closeParameterDialog));
     }
+    connect(scene_, &SceneWidget::cannonPointer, this,
+            [&session](PointerAction action, Qt::MouseButton /*button*/, QPointF twips) {
+                session.dispatch([action, twips](Application& app) {
+                    runPointerHandler(app.canon, kCannonHandlers, action, twips);
+                });
+            });
+    connect(scene_, &SceneWidget::scenePointer, this,
+            [&session](PointerAction action, Qt::MouseButton /*button*/, QPointF sceneUnits) {
+                session.dispatch([action, sceneUnits](Application& app) {
+                    runPointerHandler(app.canon, kSceneHandlers, action, sceneUnits);
+                });
+            });
 }
 
 void CanonView::paintEvent(QPaintEvent* /*event*/)

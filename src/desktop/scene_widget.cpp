@@ -94,7 +94,20 @@ void SceneWidget::forward(PointerAction action, const QMouseEvent& event)
     } else {
         Q_EMIT scenePointer(action, event.button(), point.scene);
     }
+    holdPointerDuringDrag();
     showPointer();
+}
+
+// A drag of the cannon or of the vector keeps every pointer event, wherever the
+// pointer goes, until the core ends it at the release.
+void SceneWidget::holdPointerDuringDrag()
+{
+    const bool dragging = canon_->DraggingCannon || canon_->DraggingVector;
+    if (dragging && mouseGrabber() != this) {
+        grabMouse();
+    } else if (!dragging && mouseGrabber() == this) {
+        releaseMouse();
+    }
 }
 
 void SceneWidget::showPointer()

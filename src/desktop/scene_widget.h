@@ -52,6 +52,7 @@ protected:
 
 private:
     void forward(PointerAction action, const QMouseEvent& event);
+    void holdPointerDuringDrag();
     void showPointer();
 
     const Canon* canon_;

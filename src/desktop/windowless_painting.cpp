@@ -31,6 +31,8 @@ QRectF snapped(const QRectF& rect, qreal pixelRatio)
     return QRectF(whole(rect.left()), whole(rect.top()), whole(rect.width()), whole(rect.height()));
 }
 
+constexpr double kSceneLineWidth = 2;  // layout pixels
+
 // A pen one layout pixel wide at the scale, for lines drawn in device pixels.
 QPen layoutPen(Color color, double layoutScale)
 {
@@ -163,7 +165,11 @@ void WindowlessPainter::draw(QPainter& painter, const UnitMapping& mapping, cons
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(layoutPen(line.BorderColor, mapping.layoutScale()));
+    // The scene's lines are the overlay's axes and vector: two layout pixels
+    // wide so that they read from the back of a classroom, with round ends so
+    // that the barbs of an arrowhead meet in a point.
+    painter.setPen(QPen(qColor(line.BorderColor), kSceneLineWidth * mapping.layoutScale(),
+                        Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(mapping.toPixels(line.X1, line.Y1), mapping.toPixels(line.X2, line.Y2));
     painter.restore();
 }

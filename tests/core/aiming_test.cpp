@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "aiming/angle.h"
+#include "aiming/muzzle_point.h"
 #include "aiming/overlay.h"
+#include "aiming/vector_drag.h"
 #include "children.h"
 #include "fake_ports.h"
 #include "range/toolbar_click.h"
@@ -14,11 +16,6 @@ namespace pimo {
 namespace {
 
 using testing::FakeProgram;
-
-struct ScenePoint {
-    double x;
-    double z;
-};
 
 class AimingScene : public ::testing::Test {
 protected:
@@ -31,12 +28,8 @@ protected:
         canon().AngleIndex = position;
         ApplyAngle(canon());
     }
-    ScenePoint muzzle()
-    {
-        const auto position = static_cast<std::size_t>(canon().AngleIndex);
-        return {canon().MuzzleX[position], canon().MuzzleZ[position]};
-    }
-    ScenePoint tip() { return {muzzle().x + canon().Vox, muzzle().z + canon().Voz}; }
+    ScenePoint muzzle() { return muzzlePoint(canon()); }
+    ScenePoint tip() { return tipPoint(canon()); }
 
     FakeProgram program;
 };
@@ -271,6 +264,274 @@ TEST_F(AimingScene, TheKeyWorksDuringAFlight)
     clickAxes();
     EXPECT_TRUE(canon().AxesShown);
     EXPECT_TRUE(canon().Linex.Visible);
+}
+
+// The pointers of the cannon and of the vector's tip.
+const PointerShape kGripReady{MousePointer::Custom, Picture{PictureSet::Pointeur, 2}};
+const PointerShape kGrip{MousePointer::Custom, Picture{PictureSet::Pointeur, 3}};
+
+bool showsDefault(const PointerShape& pointer)
+{
+    return pointer.MousePointer == MousePointer::Default;
+}
+
+struct PressCase {
+    float x;
+    float y;
+    bool grabs;
+};
+
+TEST_F(AimingScene, CannonIsGrabbedOnlyStrictlyInsideItsCurrentBox)
+{
+    // The box of 0°: X 825..915, Y 855..1080.
+    const PressCase cases[] = {
+        {870, 960, true},  {825, 960, false},  {915, 960, false},  {826, 856, true},
+        {870, 855, false}, {870, 1080, false}, {870, 1100, false}, {555, 600, false},
+    };
+    for (const PressCase& c : cases) {
+        ICanon_MouseDown(canon(), c.x, c.y);
+        EXPECT_EQ(canon().DraggingCannon, c.grabs) << c.x << ", " << c.y;
+        ICanon_MouseUp(canon());
+    }
+    turnTo(9);
+    ICanon_MouseDown(canon(), 870, 960);
+    EXPECT_FALSE(canon().DraggingCannon) << "the box of 0° no longer counts at 45°";
+    ICanon_MouseDown(canon(), 600, 600);
+    EXPECT_TRUE(canon().DraggingCannon);
+}
+
+struct BandCase {
+    float x;
+    std::int16_t position;  // 10 where nothing changes
+};
+
+TEST_F(AimingScene, DragSetsThePositionOfTheBandUnderThePointer)
+{
+    const BandCase cases[] = {
+        {1000, 0}, {811, 0},  {810, 10}, {809, 1}, {766, 1},   {765, 10},
+        {764, 2},  {400, 10}, {405, 10}, {406, 9}, {330, 11},  {46, 17},
+        {45, 10},  {44, 18},  {20, 18},  {0, 10},  {-200, 10}, {5000, 0},
+    };
+    ICanon_MouseDown(canon(), 870, 960);
+    ASSERT_TRUE(canon().DraggingCannon);
+    for (const BandCase& c : cases) {
+        ICanon_MouseMove(canon(), 400, 500);
+        ASSERT_EQ(canon().AngleIndex, 10);
+        ICanon_MouseMove(canon(), c.x, 500);
+        EXPECT_EQ(canon().AngleIndex, c.position) << "X = " << c.x;
+        EXPECT_DOUBLE_EQ(canon().alpha, c.position * 5 * 3.14159 / 180) << "X = " << c.x;
+    }
+}
+
+TEST_F(AimingScene, DragIgnoresVerticalTravel)
+{
+    ICanon_MouseDown(canon(), 870, 960);
+    for (const float y : {960.0F, 0.0F, -3000.0F, 1410.0F, 9000.0F}) {
+        ICanon_MouseMove(canon(), 400, y);
+        EXPECT_EQ(canon().AngleIndex, 10) << "Y = " << y;
+    }
+}
+
+TEST_F(AimingScene, DragToFiftyFiveDegreesTurnsPanelAndVector)
+{
+    ICanon_MouseDown(canon(), 870, 960);
+    ICanon_MouseMove(canon(), 330, 960);
+    ICanon_MouseUp(canon());
+    EXPECT_EQ(canon().AngleIndex, 11);
+    EXPECT_EQ(canon().StatusBar1.panel("angini").Text, "55");
+    EXPECT_EQ(canon().Vo, 50);
+    EXPECT_DOUBLE_EQ(canon().Vox, std::cos(55 * 3.14159 / 180) * 50);
+    EXPECT_DOUBLE_EQ(canon().Voz, std::sin(55 * 3.14159 / 180) * 50);
+    EXPECT_FALSE(canon().DraggingCannon);
+    ICanon_MouseMove(canon(), 100, 960);
+    EXPECT_EQ(canon().AngleIndex, 11) << "the drag has ended";
+}
+
+TEST_F(AimingScene, DragRebuildsTheOverlayAtEachBandCrossed)
+{
+    clickAxes();
+    ICanon_MouseDown(canon(), 870, 960);
+    for (const float x : {790.0F, 700.0F, 600.0F, 20.0F}) {
+        ICanon_MouseMove(canon(), x, 960);
+        const ScenePoint m = muzzle();
+        expectEnd(canon().Linez, m, {m.x, 415}, "Linez");
+        expectEnd(canon().Vio, m, tip(), "Vio");
+        EXPECT_TRUE(arcDotsInStep(canon()));
+    }
+    EXPECT_EQ(canon().ArcDotCount, 102);
+}
+
+TEST_F(AimingScene, CannonShowsTheOpenHandOverItsBoxAndThroughoutADrag)
+{
+    const PointerShape& pointer = canon().ICanon.Pointer;
+    ICanon_MouseMove(canon(), 870, 960);
+    EXPECT_EQ(pointer, kGripReady);
+    ICanon_MouseMove(canon(), 100, 100);
+    EXPECT_TRUE(showsDefault(pointer));
+
+    ICanon_MouseMove(canon(), 870, 960);
+    ICanon_MouseDown(canon(), 870, 960);
+    for (const float x : {600.0F, -500.0F, 3000.0F}) {
+        ICanon_MouseMove(canon(), x, -800);
+        EXPECT_EQ(pointer, kGripReady) << "X = " << x;
+    }
+    ICanon_MouseUp(canon());
+    EXPECT_TRUE(showsDefault(pointer));
+}
+
+TEST_F(AimingScene, FlightBlocksTheCannonDragWhileTheReleaseStillEndsIt)
+{
+    ICanon_MouseMove(canon(), 870, 960);
+    ICanon_MouseDown(canon(), 870, 960);
+    Toolbar1_ButtonClick(canon(), canon().Toolbar1.button("Feu"));
+    ASSERT_TRUE(canon().TimeB.Enabled);
+
+    ICanon_MouseMove(canon(), 400, 960);
+    EXPECT_EQ(canon().AngleIndex, 0);
+    EXPECT_EQ(canon().ICanon.Pointer, kGripReady);
+    ICanon_MouseMove(canon(), 0, 0);
+    EXPECT_EQ(canon().ICanon.Pointer, kGripReady) << "not even the pointer changes";
+
+    ICanon_MouseUp(canon());
+    EXPECT_FALSE(canon().DraggingCannon);
+    EXPECT_TRUE(showsDefault(canon().ICanon.Pointer));
+    ICanon_MouseDown(canon(), 870, 960);
+    EXPECT_FALSE(canon().DraggingCannon);
+}
+
+TEST_F(AimingScene, VectorIsGrabbedOnlyStrictlyInsideTheBoxRoundItsTip)
+{
+    // At load the tip stands at (111, 29).
+    const PressCase cases[] = {
+        {112, 31, true},  {115, 29, false},      {111, 33, false}, {107, 29, false},
+        {111, 25, false}, {114.9F, 32.9F, true}, {61, 29, false},
+    };
+    for (const PressCase& c : cases) {
+        Fond_MouseDown(canon(), c.x, c.y);
+        EXPECT_EQ(canon().DraggingVector, c.grabs) << c.x << ", " << c.y;
+        Fond_MouseUp(canon());
+    }
+}
+
+struct StretchCase {
+    std::int16_t position;
+    float x;
+    double vox;
+    double vo;
+    const char* panel;
+};
+
+TEST_F(AimingScene, VectorDragSetsTheSpeedFromTheHorizontalTravelWithinItsLimits)
+{
+    const StretchCase cases[] = {
+        {0, 141, 80, 80, "80"},
+        {0, 91, 30, 30, "30"},
+        {0, 80, 30, 30, "30"},
+        {0, 300, 200, 200, "200"},
+        {9, 100, 56, 79, "79"},
+        {18, 8, std::cos(90 * 3.14159 / 180) * 200, 200, "200"},
+        // The limited length comes out at 29.999999999999996 at 10°.
+        {2, 70, std::cos(10 * 3.14159 / 180) * 30, 30, "30"},
+    };
+    for (const StretchCase& c : cases) {
+        FakeProgram fresh;
+        fresh.start();
+        Canon& scene = fresh.canon();
+        scene.AngleIndex = c.position;
+        ApplyAngle(scene);
+        const ScenePoint t = tipPoint(scene);
+        Fond_MouseDown(scene, static_cast<float>(t.x), static_cast<float>(t.z));
+        ASSERT_TRUE(scene.DraggingVector) << c.position;
+        Fond_MouseMove(scene, c.x, 400);
+        EXPECT_NEAR(scene.Vox, c.vox, 1e-9) << c.position << ", X = " << c.x;
+        EXPECT_NEAR(scene.Voz, std::tan(scene.alpha) * scene.Vox, 1e-6 * scene.Voz);
+        EXPECT_EQ(scene.Vo, c.vo) << c.position << ", X = " << c.x;
+        EXPECT_EQ(scene.StatusBar1.panel("vitini").Text, c.panel);
+        EXPECT_EQ(scene.StatusBar1.panel("angini").Text, std::to_string(c.position * 5));
+        EXPECT_EQ(scene.AngleIndex, c.position);
+        expectEnd(scene.Vio, muzzlePoint(scene), tipPoint(scene), "Vio");
+    }
+}
+
+TEST_F(AimingScene, VectorDragKeepsTheVectorForAPointerAtOrBelowOrLeftOfTheMuzzle)
+{
+    Fond_MouseDown(canon(), 111, 29.5F);
+    for (const auto& [x, y] :
+         {std::pair{141.0F, 29.0F}, {141.0F, 10.0F}, {61.0F, 200.0F}, {20.0F, 200.0F}}) {
+        Fond_MouseMove(canon(), x, y);
+        EXPECT_EQ(canon().Vox, 50) << x << ", " << y;
+        EXPECT_EQ(canon().Vo, 50);
+        EXPECT_EQ(canon().Fond.Pointer, kGrip) << "the pointer stays the grip";
+    }
+    Fond_MouseMove(canon(), 141, 29.5F);
+    EXPECT_EQ(canon().Vo, 80);
+}
+
+TEST_F(AimingScene, VectorDragRefitsTheSpeedPanel)
+{
+    const StatusBar& bar = canon().StatusBar1;
+    Fond_MouseDown(canon(), 111, 30);
+    Fond_MouseMove(canon(), 250, 30);
+    EXPECT_EQ(bar.panel("vitini").Text, "189");
+    EXPECT_EQ(bar.panel("vitini").Width, bar.contentWidth(bar.panel("vitini")));
+    EXPECT_FLOAT_EQ(bar.panel(1).Width + bar.panel(2).Width + bar.panel(3).Width +
+                        bar.panel(4).Width + bar.panel(5).Width + bar.panel(6).Width,
+                    canon().Fond.Left + canon().Fond.Width - 50);
+}
+
+TEST_F(AimingScene, VectorDraggedWithTheOverlayHiddenStaysAloneOnScreen)
+{
+    turnTo(6);
+    const ScenePoint t = tip();
+    Fond_MouseDown(canon(), static_cast<float>(t.x), static_cast<float>(t.z));
+    Fond_MouseMove(canon(), 120, 200);
+    Fond_MouseUp(canon());
+    EXPECT_TRUE(canon().Vio.Visible && canon().LegVo.Visible && canon().vect.Visible);
+    EXPECT_FALSE(canon().Linex.Visible || canon().Linez.Visible || canon().Legaxex.Visible);
+    EXPECT_EQ(canon().Pa.loadedCount(), 1U);
+
+    const Line drawn = canon().Vio;
+    turnTo(12);
+    EXPECT_EQ(canon().Vio.X2, drawn.X2) << "later angles leave it where it is";
+    EXPECT_TRUE(canon().Vio.Visible);
+
+    clickAxes();
+    clickAxes();
+    EXPECT_FALSE(canon().Vio.Visible);
+    EXPECT_TRUE(testing::visibleChildren(canon().Fond).size() == 2U);
+}
+
+TEST_F(AimingScene, TipShowsTheGripOverItsBoxAndThroughoutADrag)
+{
+    const PointerShape& pointer = canon().Fond.Pointer;
+    Fond_MouseMove(canon(), 112, 31);
+    EXPECT_EQ(pointer, kGrip);
+    Fond_MouseMove(canon(), 115, 31);
+    EXPECT_TRUE(showsDefault(pointer));
+
+    Fond_MouseDown(canon(), 112, 31);
+    Fond_MouseMove(canon(), 400, 10);
+    EXPECT_EQ(pointer, kGrip);
+    Fond_MouseUp(canon());
+    EXPECT_TRUE(showsDefault(pointer));
+    EXPECT_FALSE(canon().DraggingVector);
+}
+
+TEST_F(AimingScene, FlightBlocksTheVectorDragWhileTheReleaseStillEndsIt)
+{
+    Fond_MouseMove(canon(), 112, 31);
+    Fond_MouseDown(canon(), 112, 31);
+    Toolbar1_ButtonClick(canon(), canon().Toolbar1.button("Feu"));
+    Fond_MouseMove(canon(), 141, 31);
+    EXPECT_EQ(canon().Vo, 50);
+    Fond_MouseMove(canon(), 300, 300);
+    EXPECT_EQ(canon().Fond.Pointer, kGrip) << "not even the pointer changes";
+
+    Fond_MouseUp(canon());
+    EXPECT_FALSE(canon().DraggingVector);
+    EXPECT_TRUE(showsDefault(canon().Fond.Pointer));
+    Fond_MouseDown(canon(), 112, 31);
+    EXPECT_FALSE(canon().DraggingVector);
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "desktop/qt_locale.h"
 #include "desktop/qt_text_metrics.h"
@@ -537,6 +539,94 @@ TEST(Program, PassesTheSlidersMovesToTheCore)
     EXPECT_EQ(changes, 1) << "no change while the thumb is held";
     slider->setSliderDown(false);
     EXPECT_EQ(changes, 2);
+}
+
+// Pixels of the frame's window as last painted into its backing store.
+QImage shownOnScreen(QWidget& frame)
+{
+    flushPaints(frame);
+    return frame.screen()->grabWindow(frame.winId()).toImage();
+}
+
+// A point of the scene, in scene units, as a pixel of the frame's window.
+QPoint framePixel(const RunningProgram& program, double x, double z)
+{
+    const SceneWidget& scene = *program.view().scene();
+    const QPointF inScene(x * scene.width() / 750.0, (425 - z) * scene.height() / 425.0);
+    return scene.mapTo(program.frame.get(), inScene).toPoint();
+}
+
+QRect frameRect(const RunningProgram& program, double left, double top, double right, double bottom)
+{
+    return QRect(framePixel(program, left, top), framePixel(program, right, bottom));
+}
+
+// The widget shows hand `picture` of `Pointeur`, drawn at the layout's scale.
+void expectHand(const QWidget& widget, std::int16_t picture, double scale)
+{
+    const QCursor expected = testing::sharedPictures().cursor(
+        PointerShape{MousePointer::Custom, Picture{PictureSet::Pointeur, picture}}, scale,
+        widget.devicePixelRatioF());
+    const QCursor shown = widget.cursor();
+    ASSERT_EQ(shown.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(shown.pixmap().toImage(), expected.pixmap().toImage()) << "hand " << picture;
+    EXPECT_EQ(shown.hotSpot(), expected.hotSpot());
+    EXPECT_EQ(shown.pixmap().size(), QSize(58, 58)) << "32 pixels at 1.8";
+}
+
+TEST(Program, DraggingTheCannonRepaintsCannonArcAndAnglePanel)
+{
+    RunningProgram program(QSize(1920, 1080));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.frame.get()));
+    QTest::mouseClick(&program.button("Axes"), Qt::LeftButton);
+    QWindow* window = program.frame->windowHandle();
+    const QImage before = shownOnScreen(*program.frame);
+
+    // Into the grab box round the mouth at 0°, then left along the bands to
+    // 45°, past the picture's top: only X counts.
+    QTest::mousePress(window, Qt::LeftButton, {}, framePixel(program, 58, 30));
+    ASSERT_TRUE(program.canon().DraggingCannon);
+    expectHand(*program.view().scene(), 2, 1.8);
+    for (const double x : {50.0, 40.0, 33.0, 28.0}) {
+        QTest::mouseMove(window, framePixel(program, x, 120));
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, framePixel(program, 28, 120));
+    ASSERT_EQ(program.canon().AngleIndex, 9);
+    EXPECT_FALSE(program.canon().DraggingCannon);
+    EXPECT_EQ(program.view().scene()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(program.view().statusBar()->panelWidget(3)->text(), QStringLiteral("45"));
+
+    const QImage after = shownOnScreen(*program.frame);
+    const QImage current = program.frame->grab().toImage();
+    const PanelView& panel = *program.view().statusBar()->panelWidget(3);
+    const struct {
+        const char* name;
+        QRect area;
+    } areas[] = {
+        {"cannon", frameRect(program, 0, 94, 69, 0)},
+        {"arc and alpha", frameRect(program, 40, 90, 70, 55)},
+        {"angle panel", QRect(panel.mapTo(program.frame.get(), QPoint(0, 0)), panel.size())},
+    };
+    for (const auto& [name, area] : areas) {
+        EXPECT_NE(after.copy(area), before.copy(area)) << name << " changed";
+        EXPECT_EQ(after.copy(area), current.copy(area)) << name << " shows the core's state";
+    }
+}
+
+TEST(Program, DraggingTheVectorsTipSetsTheSpeedPanel)
+{
+    RunningProgram program(QSize(1920, 1080));
+    QWindow* window = program.frame->windowHandle();
+    // The tip stands at (111, 29) at load; the overlay need not be shown.
+    QTest::mouseMove(window, framePixel(program, 111, 29.5));
+    expectHand(*program.view().scene(), 3, 1.8);
+    QTest::mousePress(window, Qt::LeftButton, {}, framePixel(program, 111, 29.5));
+    ASSERT_TRUE(program.canon().DraggingVector);
+    QTest::mouseMove(window, framePixel(program, 141.3, 200));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, framePixel(program, 141.3, 200));
+    EXPECT_EQ(program.canon().Vo, 80);
+    EXPECT_EQ(program.view().statusBar()->panelWidget(2)->text(), QStringLiteral("80"));
+    EXPECT_EQ(program.view().scene()->cursor().shape(), Qt::ArrowCursor);
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "aiming/vector_drag.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "aiming/drag_handle.h"
+#include "aiming/muzzle_point.h"
+#include "aiming/overlay.h"
+#include "range/form_load.h"
+#include "range/keys.h"
+#include "ui/number_text.h"
+
+namespace pimo {
+
+namespace {
+
+constexpr double kTipHalfSide = 4;
+// The bounds of the speed dialog's slider.
+constexpr double kShortest = 30;
+constexpr double kLongest = 200;
+
+const PointerShape kGrip{MousePointer::Custom, Picture{PictureSet::Pointeur, 3}};
+
+// An 8 x 8 square round the tip, its edges outside.
+bool onTip(const Canon& canon, double x, double y)
+{
+    const ScenePoint tip = tipPoint(canon);
+    return x > tip.x - kTipHalfSide && x < tip.x + kTipHalfSide && y > tip.z - kTipHalfSide &&
+           y < tip.z + kTipHalfSide;
+}
+
+double lengthOf(const Canon& canon)
+{
+    return std::sqrt(canon.Vox * canon.Vox + canon.Voz * canon.Voz);
+}
+
+}  // namespace
+
+void Fond_MouseDown(Canon& canon, float x, float y)
+{
+    grabHandle(canon, onTip(canon, x, y), canon.DraggingVector);
+}
+
+void Fond_MouseMove(Canon& canon, float x, float y)
+{
+    // The speed stays put while a ball flies.
+    if (canon.TimeB.Enabled) {
+        return;
+    }
+    PointerShape& pointer = canon.Fond.Pointer;
+    if (!canon.DraggingVector) {
+        showHandOver(pointer, onTip(canon, x, y), kGrip);
+        return;
+    }
+    pointer = kGrip;
+    const ScenePoint m = muzzlePoint(canon);
+    if (!(x > m.x && y > m.z)) {
+        return;
+    }
+    // The tip stays on the line of fire, straight above or below the pointer.
+    canon.Vox = x - m.x;
+    canon.Voz = std::tan(canon.alpha) * canon.Vox;
+    const double length = lengthOf(canon);
+    if (length <= kShortest || length >= kLongest) {
+        const double limit = length <= kShortest ? kShortest : kLongest;
+        canon.Vox = std::cos(canon.alpha) * limit;
+        canon.Voz = std::sin(canon.alpha) * limit;
+    }
+    DrawVoVector(canon);
+    // The length recomputed from the limited components can fall just short of
+    // the lower limit, and the speed must stay within the slider's range.
+    canon.Vo = std::max(std::floor(lengthOf(canon)), kShortest);
+    canon.StatusBar1.SetText(keys::kVitini,
+                             numberText(canon.Vo, canon.ports.locale.DecimalSeparator()));
+    FitStatusPanel(canon);
+}
+
+void Fond_MouseUp(Canon& canon)
+{
+    canon.DraggingVector = false;
+    canon.Fond.Pointer.MousePointer = MousePointer::Default;
+}
+
+}  // namespace pimo
