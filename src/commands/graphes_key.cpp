@@ -1,7 +1,7 @@
 #include "commands/graphes_key.h"
 
 #include "commands/graph_mode.h"
-#include "conditions/temporary_for_graphs.h"
+#include "conditions/status_panels.h"
 #include "range/keys.h"
 #include "results/graphs.h"
 

@@ -1,11 +1,15 @@
 #include "desktop/canon_view.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPainter>
 
 #include "aiming/angle.h"
 #include "aiming/vector_drag.h"
 #include "commands/toolbar_pointer.h"
+#include "conditions/parameter_dialogs.h"
+#include "conditions/status_panels.h"
 #include "desktop/font_stand_ins.h"
 #include "range/toolbar_click.h"
 
@@ -13,13 +17,12 @@ namespace pimo::desktop {
 
 namespace {
 
-std::array<ParameterDialogView*, 4> makeDialogs(Session& session, WindowlessPainter& windowless,
-                                                QWidget* parent)
+std::vector<ParameterDialogView*> makeDialogs(Session& session, WindowlessPainter& windowless,
+                                              QWidget* parent)
 {
-    std::array<ParameterDialogView*, 4> views{};
-    const auto dialogs = parameterDialogs(session.canon());
-    for (std::size_t i = 0; i < dialogs.size(); ++i) {
-        views[i] = new ParameterDialogView(dialogs[i], session, windowless, parent);
+    std::vector<ParameterDialogView*> views;
+    for (ParameterDialog& dialog : session.canon().dialogs) {
+        views.push_back(new ParameterDialogView(dialog, session, windowless, parent));
     }
     return views;
 }
@@ -87,6 +90,25 @@ void CanonView::connectEvents()
     connect(toolbar_, &ToolbarView::pointerMoved, this, [&session] {
         session.dispatch([](Application& app) { Toolbar1_MouseMove(app.canon.Toolbar1); });
     });
+    connect(statusBar_, &StatusBarView::panelClicked, this, [&session](std::size_t index) {
+        session.dispatch([index](Application& app) {
+            StatusBar1_PanelClick(app.canon, app.canon.StatusBar1.panel(index));
+        });
+    });
+    for (std::size_t index = 0; index < dialogs_.size(); ++index) {
+        ParameterDialogView* view = dialogs_[index];
+        const auto dispatchTo = [&session, index](void (*handler)(Canon&, ParameterDialog&)) {
+            return [&session, index, handler] {
+                session.dispatch([index, handler](Application& app) {
+                    handler(app.canon, app.canon.dialogs.at(index));
+                });
+            };
+        };
+        connect(view, &ParameterDialogView::okClicked, this, dispatchTo(parameterDialogOk));
+        connect(view, &ParameterDialogView::cancelClicked, this, dispatchTo(closeParameterDialog));
+        connect(view, &ParameterDialogView::closeBoxClicked, this,
+                dispatchTo(closeParameterDialog));
+    }
     connect(scene_, &SceneWidget::cannonPointer, this,
             [&session](PointerAction action, Qt::MouseButton /*button*/, QPointF twips) {
                 session.dispatch([action, twips](Application& app) {
@@ -126,6 +148,7 @@ void CanonView::sync()
     for (ParameterDialogView* dialog : dialogs_) {
         dialog->sync(viewport);
     }
+    stackDialogs();
     statusBar_->setGeometry(viewport.deviceRect(0, canon.ScaleHeight - canon.StatusBar1.Height,
                                                 canon.ScaleWidth, canon.StatusBar1.Height));
     statusBar_->sync(viewport);
@@ -150,6 +173,24 @@ void CanonView::syncTitle()
                                              title.Width + slackLeft + kLabelSlackTwips,
                                              title.Height));
     title_->setVisible(title.Visible);
+}
+
+// Dialogs open at once overlap; the core says which stands in front. The
+// widgets are restacked only when that order changes, and always under the bars.
+void CanonView::stackDialogs()
+{
+    std::vector<ParameterDialogView*> stack = dialogs_;
+    std::stable_sort(stack.begin(), stack.end(),
+                     [](const ParameterDialogView* back, const ParameterDialogView* front) {
+                         return back->dialog().ZOrder < front->dialog().ZOrder;
+                     });
+    if (stack == dialogStack_) {
+        return;
+    }
+    dialogStack_ = stack;
+    for (ParameterDialogView* dialog : stack) {
+        dialog->stackUnder(statusBar_);
+    }
 }
 
 }  // namespace pimo::desktop

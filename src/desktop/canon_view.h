@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include <QWidget>
 
@@ -35,6 +35,7 @@ public:
     [[nodiscard]] StatusBarView* statusBar() const { return statusBar_; }
     [[nodiscard]] SceneWidget* scene() const { return scene_; }
     [[nodiscard]] QLabel* title() const { return title_; }
+    // In the order of the core's dialogs.
     [[nodiscard]] ParameterDialogView* dialog(std::size_t index) const
     {
         return dialogs_.at(index);
@@ -46,6 +47,7 @@ protected:
 private:
     void connectEvents();
     void syncTitle();
+    void stackDialogs();
 
     Session* session_;
     Viewport viewport_;
@@ -53,7 +55,8 @@ private:
     QLabel* title_;
     SceneWidget* scene_;
     GraphWindowView graphWindow_;
-    std::array<ParameterDialogView*, 4> dialogs_{};
+    std::vector<ParameterDialogView*> dialogs_;
+    std::vector<ParameterDialogView*> dialogStack_;  // back to front, as last stacked
     StatusBarView* statusBar_;
     ToolbarView* toolbar_;
     LegendView legend_;

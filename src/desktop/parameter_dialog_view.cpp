@@ -32,10 +32,10 @@ void ClickArea::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-ParameterDialogView::ParameterDialogView(const ParameterDialog& dialog, Session& session,
+ParameterDialogView::ParameterDialogView(ParameterDialog& dialog, Session& session,
                                          WindowlessPainter& windowless, QWidget* parent)
     : PictureBoxView(dialog.box, windowless, parent),
-      dialog_(dialog),
+      dialog_(&dialog),
       slider_(new QScrollBar(this)),
       value_(new QLabel(this)),
       ok_(new QPushButton(this)),
@@ -56,7 +56,7 @@ void ParameterDialogView::syncChildren(const Viewport& viewport)
 {
     sliderBinding_.sync(viewport, insideOrigin());
 
-    const Label& value = dialog_.value;
+    const Label& value = dialog_->value;
     value_->setText(standInText(value.Caption, value.Font));
     value_->setFont(standInFont(value.Font, viewport.scale()));
     QPalette palette = value_->palette();
@@ -67,10 +67,10 @@ void ParameterDialogView::syncChildren(const Viewport& viewport)
             .translated(insideOrigin()));
     value_->setVisible(value.Visible);
 
-    syncButton(*ok_, dialog_.ok, viewport, insideOrigin());
-    syncButton(*cancel_, dialog_.cancel, viewport, insideOrigin());
+    syncButton(*ok_, dialog_->ok, viewport, insideOrigin());
+    syncButton(*cancel_, dialog_->cancel, viewport, insideOrigin());
 
-    const Image& closeBox = dialog_.closeBox;
+    const Image& closeBox = dialog_->closeBox;
     closeBox_->setGeometry(
         viewport.deviceRect(closeBox.Left, closeBox.Top, closeBox.Width, closeBox.Height)
             .translated(insideOrigin()));

@@ -33,8 +33,10 @@ class ParameterDialogView : public PictureBoxView {
     Q_OBJECT
 
 public:
-    ParameterDialogView(const ParameterDialog& dialog, Session& session,
-                        WindowlessPainter& windowless, QWidget* parent);
+    ParameterDialogView(ParameterDialog& dialog, Session& session, WindowlessPainter& windowless,
+                        QWidget* parent);
+
+    [[nodiscard]] const ParameterDialog& dialog() const { return *dialog_; }
 
 Q_SIGNALS:
     void okClicked();
@@ -45,7 +47,7 @@ protected:
     void syncChildren(const Viewport& viewport) override;
 
 private:
-    ParameterDialog dialog_;
+    const ParameterDialog* dialog_;
     QScrollBar* slider_;
     QLabel* value_;
     QPushButton* ok_;

@@ -3,6 +3,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "desktop/scaled_scroll_bar_style.h"
+
 namespace pimo::desktop {
 
 namespace {
@@ -15,8 +17,9 @@ std::int16_t coreValue(int value)
 }  // namespace
 
 ScrollBarBinding::ScrollBarBinding(ScrollBar& core, QScrollBar& widget, Session& session)
-    : core_(&core), widget_(&widget)
+    : core_(&core), widget_(&widget), style_(new ScaledScrollBarStyle(&widget))
 {
+    widget.setStyle(style_);
     widget.setOrientation(core.Orientation == Orientation::Horizontal ? Qt::Horizontal
                                                                       : Qt::Vertical);
     QObject::connect(
@@ -36,6 +39,7 @@ ScrollBarBinding::ScrollBarBinding(ScrollBar& core, QScrollBar& widget, Session&
 void ScrollBarBinding::sync(const Viewport& viewport, QPoint containerOrigin)
 {
     const QSignalBlocker quiet(widget_);
+    style_->setScale(viewport.scale());
     widget_->setRange(core_->Min, core_->Max);
     widget_->setSingleStep(core_->SmallChange);
     widget_->setPageStep(core_->LargeChange);

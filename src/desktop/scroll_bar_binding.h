@@ -10,6 +10,8 @@ class QScrollBar;
 
 namespace pimo::desktop {
 
+class ScaledScrollBarStyle;
+
 // Makes a QScrollBar stand for a core scroll bar: arrow and trough clicks reach
 // the core as SetValue, the thumb as DragThumb and ReleaseThumb, and the widget
 // shows the core's range and value after every event.
@@ -23,6 +25,7 @@ public:
 private:
     const ScrollBar* core_;
     QScrollBar* widget_;
+    ScaledScrollBarStyle* style_;
 };
 
 }  // namespace pimo::desktop

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "range/command_table.h"
+#include "range/parameter_dialog.h"
 #include "ui/color.h"
-#include "ui/command_button.h"
 #include "ui/control_array.h"
 #include "ui/picture_box.h"
 #include "ui/ports.h"
-#include "ui/scroll_bar.h"
 #include "ui/status_bar.h"
 #include "ui/timer.h"
 #include "ui/toolbar.h"
@@ -65,29 +64,35 @@ struct Canon {
     Image xleg, zleg;
     Label Oleg;
 
-    PictureBox dialogVo;
-    ScrollBar HScrollVo;
-    Label ValVo;
-    CommandButton DialogVoOk, DialogVocancel;
-    Image quitdialogVo;
+    // The parameter dialogs, in their design order, and their controls under their own names.
+    std::array<ParameterDialog, kParameterDialogDesigns.size()> dialogs;
+    PictureBox& dialogVo = dialogs[0].box;
+    ScrollBar& HScrollVo = dialogs[0].slider;
+    Label& ValVo = dialogs[0].value;
+    CommandButton& DialogVoOk = dialogs[0].ok;
+    CommandButton& DialogVocancel = dialogs[0].cancel;
+    Image& quitdialogVo = dialogs[0].closeBox;
 
-    PictureBox dialogalpha;
-    ScrollBar HScrollalpha;
-    Label Valalpha;
-    CommandButton dialogalphaok, dialogalphacancel;
-    Image quitdialogalpha;
+    PictureBox& dialogalpha = dialogs[1].box;
+    ScrollBar& HScrollalpha = dialogs[1].slider;
+    Label& Valalpha = dialogs[1].value;
+    CommandButton& dialogalphaok = dialogs[1].ok;
+    CommandButton& dialogalphacancel = dialogs[1].cancel;
+    Image& quitdialogalpha = dialogs[1].closeBox;
 
-    PictureBox Dialogmb;
-    ScrollBar HScrollmb;
-    Label valmb;
-    CommandButton dialogmbok, dialogmbcancel;
-    Image quitdialogmb;
+    PictureBox& Dialogdt = dialogs[2].box;
+    ScrollBar& HScrolldt = dialogs[2].slider;
+    Label& Valdt = dialogs[2].value;
+    CommandButton& Dialogdtok = dialogs[2].ok;
+    CommandButton& Dialogdtcancel = dialogs[2].cancel;
+    Image& Quitdialogdt = dialogs[2].closeBox;
 
-    PictureBox Dialogdt;
-    ScrollBar HScrolldt;
-    Label Valdt;
-    CommandButton Dialogdtok, Dialogdtcancel;
-    Image Quitdialogdt;
+    PictureBox& Dialogmb = dialogs[3].box;
+    ScrollBar& HScrollmb = dialogs[3].slider;
+    Label& valmb = dialogs[3].value;
+    CommandButton& dialogmbok = dialogs[3].ok;
+    CommandButton& dialogmbcancel = dialogs[3].cancel;
+    Image& quitdialogmb = dialogs[3].closeBox;
 
     Timer TimeB;
     Timer Timexplo;
@@ -123,18 +128,5 @@ struct Canon {
     std::int16_t LegendLines = 0;
     bool ShotIsNew = false;
 };
-
-// The parts of one parameter dialog, for code that treats the four alike.
-struct ParameterDialog {
-    PictureBox& box;
-    ScrollBar& slider;
-    Label& value;
-    CommandButton& ok;
-    CommandButton& cancel;
-    Image& closeBox;
-};
-
-// In the order dialogVo, dialogalpha, Dialogdt, Dialogmb.
-[[nodiscard]] std::array<ParameterDialog, 4> parameterDialogs(Canon& canon);
 
 }  // namespace pimo

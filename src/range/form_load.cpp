@@ -129,7 +129,7 @@ void Form_Load(Canon& canon)
 
     // The top leaves out Fond's own top: the dialogs stand centred across the
     // scene but higher than its middle.
-    for (ParameterDialog& dialog : parameterDialogs(canon)) {
+    for (ParameterDialog& dialog : canon.dialogs) {
         dialog.box.Top = (fond.Height - dialog.box.Height) / 2;
         dialog.box.Left = (fond.Width - dialog.box.Width) / 2 + fond.Left;
     }

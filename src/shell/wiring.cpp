@@ -2,6 +2,7 @@
 
 #include "aiming/overlay.h"
 #include "commands/graphes_key.h"
+#include "conditions/parameter_dialogs.h"
 #include "range/firing.h"
 #include "range/keys.h"
 #include "shell/timed_quit.h"
@@ -15,6 +16,7 @@ void installHandlers(Canon& canon)
     toolbar.install(keys::kAxes, axesCommand);
     toolbar.install(keys::kGraphes, switchGraphWindow);
     toolbar.install(keys::kQuitter, startTimedQuit);
+    installParameterDialogs(canon);
 }
 
 }  // namespace pimo

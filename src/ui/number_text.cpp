@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace pimo {
 
@@ -91,6 +92,22 @@ std::optional<double> readNumber(std::string_view text, std::string_view decimal
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<std::int16_t> readWholeNumber(std::string_view text,
+                                            std::string_view decimalSeparator)
+{
+    const std::optional<double> value = readNumber(text, decimalSeparator);
+    if (!value) {
+        return std::nullopt;
+    }
+    // rint rounds in the default mode, to nearest with halves to even.
+    const double whole = std::rint(*value);
+    if (whole < std::numeric_limits<std::int16_t>::min() ||
+        whole > std::numeric_limits<std::int16_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(whole);
 }
 
 }  // namespace pimo

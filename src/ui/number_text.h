@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,5 +21,10 @@ namespace pimo {
 // Reads back a number written by numberText; nullopt when the text is not one.
 [[nodiscard]] std::optional<double> readNumber(std::string_view text,
                                                std::string_view decimalSeparator);
+
+// Reads a number as a whole one: the nearest integer, a half going to the even
+// neighbour; nullopt when the text is no number or the integer leaves 16 bits.
+[[nodiscard]] std::optional<std::int16_t> readWholeNumber(std::string_view text,
+                                                          std::string_view decimalSeparator);
 
 }  // namespace pimo

@@ -40,7 +40,7 @@ TEST_F(LoadedScene, PlacesTheSceneFromTheScreenSize)
     EXPECT_EQ(fond.Top, (600 * 15 - fond.Height) / 2 + 200);
     EXPECT_EQ(canon().Titre.Top, fond.Top - 700);
     EXPECT_FLOAT_EQ(canon().Titre.Left + canon().Titre.Width / 2, fond.Left + fond.Width / 2);
-    for (const ParameterDialog& dialog : parameterDialogs(canon())) {
+    for (const ParameterDialog& dialog : canon().dialogs) {
         EXPECT_EQ(dialog.box.Top, (fond.Height - 2175) / 2) << "measured from the form's top";
         EXPECT_FLOAT_EQ(dialog.box.Left + dialog.box.Width / 2, fond.Left + fond.Width / 2);
         EXPECT_FALSE(dialog.box.Visible);

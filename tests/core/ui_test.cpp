@@ -1,6 +1,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,36 @@ TEST(NumberText, RefusesWhatIsNoNumberInTheLocale)
     }
     EXPECT_EQ(readNumber(" 42 ", "."), 42.0);
     EXPECT_EQ(readNumber("+7", "."), 7.0);
+}
+
+struct WholeNumberCase {
+    const char* text;
+    const char* separator;
+    std::optional<std::int16_t> whole;
+};
+
+TEST(NumberText, ReadsWholeNumbersToTheNearestWithHalvesToEven)
+{
+    const WholeNumberCase cases[] = {
+        {"50", ".", 50},
+        {"47,4", ",", 47},
+        {"47,6", ",", 48},
+        {"2.5", ".", 2},
+        {"3.5", ".", 4},
+        {"-2.5", ".", -2},
+        {"1049.5", ".", 1050},
+        {"1050.5", ".", 1050},
+        {"32767.4", ".", 32767},
+        {"32767.5", ".", std::nullopt},
+        {"-32768", ".", -32768},
+        {"-32769", ".", std::nullopt},
+        {"2.5", ",", std::nullopt},
+        {"", ".", std::nullopt},
+    };
+    for (const WholeNumberCase& c : cases) {
+        EXPECT_EQ(readWholeNumber(c.text, c.separator), c.whole)
+            << '"' << c.text << "\" with '" << c.separator << "'";
+    }
 }
 
 TEST(ControlArray, LoadsHiddenCopiesOfMemberZeroAndUnloadsByIndex)

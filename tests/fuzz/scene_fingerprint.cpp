@@ -49,9 +49,12 @@ std::string sceneFingerprint(const Canon& canon)
         out << timer->Enabled;
     }
     for (const PictureBox* box :
-         {&canon.Fond, &canon.Legende, &canon.FLegende, &canon.Graphefond, &canon.graph,
-          &canon.dialogVo, &canon.dialogalpha, &canon.Dialogmb, &canon.Dialogdt}) {
+         {&canon.Fond, &canon.Legende, &canon.FLegende, &canon.Graphefond, &canon.graph}) {
         writeChildren(out, *box);
+    }
+    for (const ParameterDialog& dialog : canon.dialogs) {
+        writeChildren(out, dialog.box);
+        out << dialog.slider.Value() << dialog.value.Caption << ';';
     }
     return out.str();
 }

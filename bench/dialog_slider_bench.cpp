@@ -1,0 +1,69 @@
+// One step of the speed dialog's slider, as an arrow click makes it: the core's
+// change handler writes the label, the front-end shows the core again and the
+// dialog is repainted whole, on a large screen where the layout is scaled 2.4 times.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "conditions/status_panels.h"
+#include "desktop/application_style.h"
+#include "desktop/canon_view.h"
+#include "desktop/picture_library.h"
+#include "desktop/qt_text_metrics.h"
+#include "desktop/session.h"
+#include "fake_ports.h"
+#include "range/keys.h"
+
+namespace pimo {
+namespace {
+
+void sliderStep(benchmark::State& state)
+{
+    testing::FakeDisplay display(800, 600);
+    desktop::QtTextMetrics metrics;
+    testing::FakeMessageBox messages;
+    testing::FakeLocale locale;
+    Application app(Ports{display, metrics, messages, locale});
+    StartUp(app);
+    desktop::Session session(app);
+    desktop::PictureLibrary pictures;
+    desktop::CanonView view(session, pictures, nullptr);
+    const QSizeF screen(1920, 1440);
+    view.resize(screen.toSize());
+    view.setViewport(desktop::Viewport::fit(QSizeF(800, 600), screen));
+    view.show();
+    session.dispatch([](Application& program) {
+        StatusBar1_PanelClick(program.canon, program.canon.StatusBar1.panel(keys::kVitini));
+    });
+    desktop::ParameterDialogView& dialog = *view.dialog(0);
+    dialog.repaint();
+
+    ScrollBar& slider = app.canon.HScrollVo;
+    std::int16_t step = slider.SmallChange;
+    for (auto _ : state) {
+        if (slider.Value() + step > slider.Max || slider.Value() + step < slider.Min) {
+            step = static_cast<std::int16_t>(-step);
+        }
+        const auto value = static_cast<std::int16_t>(slider.Value() + step);
+        session.dispatch(
+            [value](Application& program) { program.canon.HScrollVo.SetValue(value); });
+        dialog.repaint();
+    }
+    state.SetLabel("label " + app.canon.ValVo.Caption);
+}
+BENCHMARK(sliderStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace pimo
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    pimo::desktop::applyApplicationStyle(application);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,172 @@
+#include "conditions/parameter_dialogs.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "aiming/angle.h"
+#include "aiming/overlay.h"
+#include "range/constants.h"
+#include "range/form_load.h"
+#include "range/keys.h"
+#include "ui/number_text.h"
+#include "ui/units.h"
+
+namespace pimo {
+
+namespace {
+
+constexpr double kDegreesPerPosition = 5;
+constexpr double kGramsPerKilogram = 1000;
+
+// What a dialog does with its value, for the dialog opened by `panelKey`.
+struct DialogRole {
+    std::string_view panelKey;
+    // The value the dialog opens with, in its unit, written as a panel text.
+    std::string (*currentText)(const Canon& canon, std::string_view separator);
+    // The steps of "OK" before the dialog closes, with the label's number.
+    void (*apply)(Canon& canon, const ParameterDialog& dialog, double value);
+};
+
+void speedOk(Canon& canon, const ParameterDialog& /*dialog*/, double value)
+{
+    canon.Vo = value;
+    canon.Vox = std::cos(canon.alpha) * canon.Vo;
+    canon.Voz = std::sin(canon.alpha) * canon.Vo;
+    canon.StatusBar1.SetText(keys::kVitini,
+                             numberText(canon.Vo, canon.ports.locale.DecimalSeparator()));
+    FitStatusPanel(canon);
+    if (canon.AxesShown) {
+        DrawVoVector(canon);
+    }
+}
+
+// The cannon has positions 5 degrees apart: a value between two falls to the lower one.
+void angleOk(Canon& canon, const ParameterDialog& /*dialog*/, double value)
+{
+    canon.AngleIndex = static_cast<std::int16_t>(std::floor(value / kDegreesPerPosition));
+    ApplyAngle(canon);
+}
+
+// The dialog works in grams, the state in kilograms; the panel takes the label's grams as written.
+void massOk(Canon& canon, const ParameterDialog& dialog, double value)
+{
+    canon.mb = value / kGramsPerKilogram;
+    canon.StatusBar1.SetText(keys::kMasseb, dialog.value.Caption);
+    FitStatusPanel(canon);
+}
+
+// Only the simulated step changes: the flight timer keeps the period it got at load.
+void timeStepOk(Canon& canon, const ParameterDialog& /*dialog*/, double value)
+{
+    canon.dt = static_cast<float>(value);
+    canon.StatusBar1.SetText(keys::kDt,
+                             numberText(canon.dt, canon.ports.locale.DecimalSeparator()));
+    FitStatusPanel(canon);
+}
+
+constexpr std::array<DialogRole, 4> kDialogRoles{{
+    {keys::kVitini,
+     [](const Canon& canon, std::string_view separator) { return numberText(canon.Vo, separator); },
+     speedOk},
+    {keys::kAngini,
+     [](const Canon& canon, std::string_view separator) {
+         return numberText(canon.alpha * 180 / kPi, separator);
+     },
+     angleOk},
+    {keys::kMasseb,
+     [](const Canon& canon, std::string_view separator) {
+         return numberText(canon.mb * kGramsPerKilogram, separator);
+     },
+     massOk},
+    {keys::kDt,
+     [](const Canon& canon, std::string_view separator) { return numberText(canon.dt, separator); },
+     timeStepOk},
+}};
+
+const DialogRole* roleOf(const ParameterDialog& dialog)
+{
+    const auto found = std::find_if(
+        kDialogRoles.begin(), kDialogRoles.end(),
+        [&dialog](const DialogRole& role) { return role.panelKey == dialog.design->panelKey; });
+    return found == kDialogRoles.end() ? nullptr : &*found;
+}
+
+// The label sizes itself to its new caption.
+void showValue(const Canon& canon, Label& label, std::string text)
+{
+    label.Caption = std::move(text);
+    autoSize(label, canon.ports.textMetrics, kTwipsPerPixel);
+}
+
+void bringToFront(Canon& canon, ParameterDialog& dialog)
+{
+    std::int64_t front = 0;
+    for (const ParameterDialog& other : canon.dialogs) {
+        if (&other != &dialog) {
+            front = std::max(front, other.ZOrder);
+        }
+    }
+    dialog.ZOrder = front + 1;
+}
+
+}  // namespace
+
+void installParameterDialogs(Canon& canon)
+{
+    for (ParameterDialog& dialog : canon.dialogs) {
+        const auto showSlider = [&canon, &dialog] {
+            showValue(canon, dialog.value, std::to_string(dialog.slider.Value()));
+        };
+        dialog.slider.Change = showSlider;
+        if (dialog.design->labelFollowsThumb) {
+            dialog.slider.Scroll = showSlider;
+        }
+    }
+}
+
+ParameterDialog* dialogOpenedBy(Canon& canon, std::string_view key)
+{
+    const auto found = std::find_if(
+        canon.dialogs.begin(), canon.dialogs.end(),
+        [key](const ParameterDialog& dialog) { return dialog.design->panelKey == key; });
+    return found == canon.dialogs.end() ? nullptr : &*found;
+}
+
+void openParameterDialog(Canon& canon, Panel& panel, ParameterDialog& dialog)
+{
+    const DialogRole* role = roleOf(dialog);
+    if (role == nullptr) {
+        return;
+    }
+    panel.Bevel = Bevel::Inset;
+    const std::string separator = canon.ports.locale.DecimalSeparator();
+    showValue(canon, dialog.value, role->currentText(canon, separator));
+    // A value that differs runs the slider's Change, which writes the label again as a whole
+    // number.
+    if (const auto whole = readWholeNumber(dialog.value.Caption, separator)) {
+        dialog.slider.SetValue(*whole);
+    }
+    bringToFront(canon, dialog);
+    dialog.box.Visible = true;
+}
+
+void parameterDialogOk(Canon& canon, ParameterDialog& dialog)
+{
+    const DialogRole* role = roleOf(dialog);
+    const auto value = readNumber(dialog.value.Caption, canon.ports.locale.DecimalSeparator());
+    if (role != nullptr && value) {
+        role->apply(canon, dialog, *value);
+    }
+    closeParameterDialog(canon, dialog);
+}
+
+void closeParameterDialog(Canon& canon, ParameterDialog& dialog)
+{
+    dialog.box.Visible = false;
+    canon.StatusBar1.panel(dialog.design->panelKey).Bevel = Bevel::Raised;
+}
+
+}  // namespace pimo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "range/canon.h"
+
+namespace pimo {
+
+// Gives every dialog's slider its Change handler, and its Scroll handler where
+// the label follows the thumb: both show the slider's value in the label.
+void installParameterDialogs(Canon& canon);
+
+// The dialog that the status panel `key` opens, or none.
+[[nodiscard]] ParameterDialog* dialogOpenedBy(Canon& canon, std::string_view key);
+
+// Presses `panel` in and shows the dialog in front of the others, its label
+// holding the current value in the dialog's unit and its slider set from that
+// label. An open dialog gets the current value again.
+void openParameterDialog(Canon& canon, Panel& panel, ParameterDialog& dialog);
+
+// "OK": the value of the label goes into the scene state, then the dialog closes.
+void parameterDialogOk(Canon& canon, ParameterDialog& dialog);
+// "Annuler" and the close box: the dialog hidden and its panel raised, nothing applied.
+void closeParameterDialog(Canon& canon, ParameterDialog& dialog);
+
+}  // namespace pimo

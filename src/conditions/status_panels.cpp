@@ -1,0 +1,42 @@
+#include "conditions/status_panels.h"
+
+#include "conditions/parameter_dialogs.h"
+#include "range/keys.h"
+
+namespace pimo {
+
+namespace {
+
+constexpr std::size_t kFirstParameterPanel = 2;
+constexpr std::size_t kLastParameterPanel = 6;
+
+void showParamPanels(Canon& canon, bool visible)
+{
+    for (std::size_t index = kFirstParameterPanel; index <= kLastParameterPanel; ++index) {
+        canon.StatusBar1.panel(index).Visible = visible;
+    }
+}
+
+}  // namespace
+
+void StatusBar1_PanelClick(Canon& canon, Panel& panel)
+{
+    if (ParameterDialog* dialog = dialogOpenedBy(canon, panel.Key)) {
+        openParameterDialog(canon, panel, *dialog);
+    } else if (panel.Key == keys::kPesanteur) {
+        // The gravity field has no dialog: its panel presses in, and nothing raises it again.
+        panel.Bevel = Bevel::Inset;
+    }
+}
+
+void HideParamPanels(Canon& canon)
+{
+    showParamPanels(canon, false);
+}
+
+void ShowParamPanels(Canon& canon)
+{
+    showParamPanels(canon, true);
+}
+
+}  // namespace pimo

@@ -1,0 +1,194 @@
+// The parameter dialogs on the offscreen platform: opened from their status
+// panels, slid and closed with real mouse events.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include "desktop/canon_view.h"
+#include "desktop/scaled_scroll_bar_style.h"
+#include "desktop/session.h"
+#include "desktop_test_support.h"
+#include "fake_ports.h"
+#include "range/keys.h"
+
+namespace pimo::desktop {
+namespace {
+
+constexpr std::size_t kSpeed = 0;
+constexpr std::size_t kAngle = 1;
+constexpr std::size_t kMass = 3;
+
+// Where the style puts a part of a horizontal scroll bar.
+QRect partOf(const QScrollBar& bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.state |= QStyle::State_Horizontal;
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+}
+
+// The scene window alone, laid out for 800 x 600 and shown on a 1024 x 768 screen.
+class DialogsOnScreen : public ::testing::Test {
+protected:
+    DialogsOnScreen() : session(program.start()), view(session, testing::sharedPictures(), nullptr)
+    {
+        const Viewport viewport = Viewport::fit(QSizeF(800, 600), QSizeF(1024, 768));
+        view.resize(1024, 768);
+        view.setViewport(viewport);
+        view.show();
+    }
+
+    Canon& canon() { return program.canon(); }
+    ParameterDialogView& dialog(std::size_t index) { return *view.dialog(index); }
+    QLabel& valueLabel(std::size_t index) { return *dialog(index).findChild<QLabel*>(); }
+    QScrollBar& slider(std::size_t index) { return *dialog(index).findChild<QScrollBar*>(); }
+    QPushButton& button(std::size_t index, const QString& caption)
+    {
+        for (QPushButton* candidate : dialog(index).findChildren<QPushButton*>()) {
+            if (candidate->text() == caption) {
+                return *candidate;
+            }
+        }
+        throw std::out_of_range("no such button");
+    }
+    void clickPanel(std::string_view key)
+    {
+        for (std::size_t index = 1; index <= canon().StatusBar1.Panels.size(); ++index) {
+            if (canon().StatusBar1.panel(index).Key == key) {
+                PanelView& panel = *view.statusBar()->panelWidget(index);
+                QTest::mouseClick(&panel, Qt::LeftButton, {}, panel.rect().center());
+                return;
+            }
+        }
+    }
+    // The close box lies over the one painted at the right end of the title bar.
+    void clickCloseBox(std::size_t index)
+    {
+        const Image& box = canon().dialogs.at(index).closeBox;
+        const double scale = 1024.0 / 800;
+        const QPoint centre(static_cast<int>((box.Left + box.Width / 2) / 15 * scale),
+                            static_cast<int>((box.Top + box.Height / 2) / 15 * scale));
+        QWidget* target = dialog(index).childAt(centre);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&dialog(index), centre));
+    }
+    // The dialog is what a click in the middle of the dialogs' common place reaches.
+    bool inFront(std::size_t index)
+    {
+        QWidget* reached = view.childAt(dialog(index).geometry().center());
+        return reached == &dialog(index) || dialog(index).isAncestorOf(reached);
+    }
+    // Presses the thumb, moves it `pixels` to the right, then `release`s it or not.
+    void dragThumb(std::size_t index, int pixels, bool release)
+    {
+        QScrollBar& bar = slider(index);
+        const QPoint thumb = partOf(bar, QStyle::SC_ScrollBarSlider).center();
+        QTest::mousePress(&bar, Qt::LeftButton, {}, thumb);
+        for (int step = 1; step <= pixels; ++step) {
+            QTest::mouseMove(&bar, thumb + QPoint(step, 0));
+        }
+        if (release) {
+            QTest::mouseRelease(&bar, Qt::LeftButton, {}, thumb + QPoint(pixels, 0));
+        }
+    }
+
+    testing::FakeProgram program;
+    Session session;
+    CanonView view;
+};
+
+TEST_F(DialogsOnScreen, SpeedDialogOpensFromItsPanelFollowsTheThumbAndAppliesOnOk)
+{
+    clickPanel(keys::kVitini);
+    ASSERT_TRUE(dialog(kSpeed).isVisible());
+    EXPECT_EQ(valueLabel(kSpeed).text(), QStringLiteral("50"));
+    EXPECT_EQ(slider(kSpeed).value(), 50);
+    EXPECT_EQ(canon().StatusBar1.panel(keys::kVitini).Bevel, Bevel::Inset);
+
+    dragThumb(kSpeed, 60, false);
+    const std::int16_t dragged = canon().HScrollVo.Value();
+    EXPECT_GT(dragged, 60);
+    EXPECT_EQ(valueLabel(kSpeed).text(), QString::number(dragged)) << "follows the held thumb";
+    QTest::mouseRelease(&slider(kSpeed), Qt::LeftButton);
+
+    QTest::mouseClick(&button(kSpeed, QStringLiteral("OK")), Qt::LeftButton);
+    EXPECT_EQ(canon().Vo, dragged);
+    EXPECT_EQ(view.statusBar()->panelWidget(2)->text(), QString::number(dragged));
+    EXPECT_FALSE(dialog(kSpeed).isVisible());
+    EXPECT_EQ(canon().StatusBar1.panel(keys::kVitini).Bevel, Bevel::Raised);
+}
+
+TEST_F(DialogsOnScreen, MassLabelWaitsForTheThumbAndTheCloseBoxClosesWithoutApplying)
+{
+    clickPanel(keys::kMasseb);
+    dragThumb(kMass, 40, false);
+    EXPECT_NE(canon().HScrollmb.Value(), 1000);
+    EXPECT_EQ(valueLabel(kMass).text(), QStringLiteral("1000")) << "waits while the thumb is held";
+    QTest::mouseRelease(&slider(kMass), Qt::LeftButton);
+    EXPECT_EQ(valueLabel(kMass).text(), QString::number(canon().HScrollmb.Value()));
+
+    clickCloseBox(kMass);
+    EXPECT_FALSE(dialog(kMass).isVisible());
+    EXPECT_EQ(canon().mb, 1.0);
+    EXPECT_EQ(view.statusBar()->panelWidget(5)->text(), QStringLiteral("1000"));
+    EXPECT_EQ(canon().StatusBar1.panel(keys::kMasseb).Bevel, Bevel::Raised);
+}
+
+TEST_F(DialogsOnScreen, TwoOpenDialogsOverlapWithTheLastOpenedInFrontAndCloseEachOnItsOwn)
+{
+    clickPanel(keys::kVitini);
+    clickPanel(keys::kAngini);
+    ASSERT_TRUE(dialog(kSpeed).isVisible());
+    ASSERT_TRUE(dialog(kAngle).isVisible());
+    EXPECT_TRUE(inFront(kAngle));
+
+    clickPanel(keys::kVitini);
+    EXPECT_TRUE(inFront(kSpeed)) << "clicked again, it comes forward";
+
+    QTest::mouseClick(&button(kSpeed, QStringLiteral("Annuler")), Qt::LeftButton);
+    EXPECT_FALSE(dialog(kSpeed).isVisible());
+    EXPECT_TRUE(dialog(kAngle).isVisible());
+    clickCloseBox(kAngle);
+    EXPECT_FALSE(dialog(kAngle).isVisible());
+    EXPECT_EQ(canon().StatusBar1.panel(keys::kVitini).Bevel, Bevel::Raised);
+    EXPECT_EQ(canon().StatusBar1.panel(keys::kAngini).Bevel, Bevel::Raised);
+}
+
+TEST(ScaledScrollBarStyle, KeepsTheArrowButtonsInProportionAndTheirClicksWithThem)
+{
+    QScrollBar atLayoutSize(Qt::Horizontal);
+    atLayoutSize.setGeometry(0, 0, 233, 17);
+    const int buttonWidth = partOf(atLayoutSize, QStyle::SC_ScrollBarAddLine).width();
+    for (const double scale : {1.0, 1.28, 2.4, 3.6}) {
+        QScrollBar bar(Qt::Horizontal);
+        auto* style = new ScaledScrollBarStyle(&bar);
+        style->setScale(scale);
+        bar.setStyle(style);
+        bar.setRange(30, 200);
+        bar.setValue(50);
+        bar.setGeometry(0, 0, static_cast<int>(233 * scale), static_cast<int>(17 * scale));
+        bar.show();
+        const QRect add = partOf(bar, QStyle::SC_ScrollBarAddLine);
+        EXPECT_NEAR(add.width(), buttonWidth * scale, 1.5) << scale;
+        EXPECT_EQ(add.right(), bar.width() - 1) << scale;
+
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, add.center());
+        EXPECT_EQ(bar.value(), 51) << "a click on the right arrow at " << scale;
+    }
+}
+
+}  // namespace
+}  // namespace pimo::desktop
