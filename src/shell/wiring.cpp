@@ -1,7 +1,10 @@
 #include "shell/wiring.h"
 
+#include "commands/undo_erase.h"
 #include "range/firing.h"
 #include "range/keys.h"
+#include "range/traced_shots.h"
+#include "results/legend.h"
 #include "shell/timed_quit.h"
 
 namespace pimo {
@@ -10,7 +13,15 @@ void installHandlers(Canon& canon)
 {
     CommandTable& toolbar = canon.handlers.toolbar;
     toolbar.install(keys::kFeu, fire);
+    toolbar.install(keys::kTrace, traceCommand);
+    toolbar.install(keys::kAnnuler, undoCommand);
+    toolbar.install(keys::kEffacer, eraseCommand);
+    toolbar.install(keys::kCondini, condiniCommand);
     toolbar.install(keys::kQuitter, startTimedQuit);
+
+    canon.handlers.AddLegendLine = AddLegendLine;
+    canon.handlers.PrintLegendLines = PrintLegendLines;
+    canon.VScrolleg.Change = [&canon] { VScrolleg_Change(canon); };
 }
 
 }  // namespace pimo
