@@ -37,11 +37,14 @@ private:
     }};
 };
 
-// Procedures of higher subsystems that the firing range calls, installed at start.
+// Procedures of the legend that the firing range and the commands call,
+// installed at start.
 struct Handlers {
     CommandTable toolbar;
     // Adds the legend line of a traced shot that has just ended.
     Command AddLegendLine = nullptr;
+    // Clears the legend's canvas and prints its `LegendLines` lines again from the record.
+    Command PrintLegendLines = nullptr;
 };
 
 }  // namespace pimo

@@ -8,4 +8,7 @@ namespace pimo {
 // multiples of 5 degrees come back whole.
 inline constexpr double kPi = 3.14159;
 
+// Twips from one legend line to the next, down the legend's canvas.
+inline constexpr float kLegendLineSpacing = 500;
+
 }  // namespace pimo

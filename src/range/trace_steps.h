@@ -6,16 +6,18 @@
 
 namespace pimo {
 
-// The steps trace mode adds to a shot. Until traced shots are recorded, a
-// traced shot flies and ends as an untraced one.
+// The steps trace mode adds to a shot.
 
-// Admission of a traced shot before it is fired; false refuses it.
+// Admission of a traced shot before it is fired: refused, with a message,
+// when the record is full, the angle is 0 or 90 degrees, the shot is already
+// on record, or its dots could no longer be numbered. An admitted shot is recorded.
 [[nodiscard]] bool admitTracedShot(Canon& canon);
 
-// The member of `boulet` that a traced flight's tick places.
+// Creates the next trace dot, the member of `boulet` that this tick places.
 [[nodiscard]] std::int16_t loadTraceDot(Canon& canon);
 
-// What the end of a traced shot does in place of disabling "Annuler".
+// What the end of a traced shot does in place of disabling "Annuler": the
+// legend shown with the shot's line, and the next colour.
 void endTracedShot(Canon& canon);
 
 }  // namespace pimo

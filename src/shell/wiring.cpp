@@ -2,9 +2,12 @@
 
 #include "aiming/overlay.h"
 #include "commands/graphes_key.h"
+#include "commands/undo_erase.h"
 #include "conditions/parameter_dialogs.h"
 #include "range/firing.h"
 #include "range/keys.h"
+#include "range/traced_shots.h"
+#include "results/legend.h"
 #include "shell/timed_quit.h"
 
 namespace pimo {
@@ -14,8 +17,16 @@ void installHandlers(Canon& canon)
     CommandTable& toolbar = canon.handlers.toolbar;
     toolbar.install(keys::kFeu, fire);
     toolbar.install(keys::kAxes, axesCommand);
+    toolbar.install(keys::kTrace, traceCommand);
+    toolbar.install(keys::kAnnuler, undoCommand);
+    toolbar.install(keys::kEffacer, eraseCommand);
     toolbar.install(keys::kGraphes, switchGraphWindow);
+    toolbar.install(keys::kCondini, condiniCommand);
     toolbar.install(keys::kQuitter, startTimedQuit);
+
+    canon.handlers.AddLegendLine = AddLegendLine;
+    canon.handlers.PrintLegendLines = PrintLegendLines;
+    canon.VScrolleg.Change = [&canon] { VScrolleg_Change(canon); };
     installParameterDialogs(canon);
 }
 

@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "commands/toolbar_pointer.h"
+#include "commands/toolbar_rules.h"
 #include "fake_ports.h"
 #include "range/designs.h"
 
@@ -57,6 +61,55 @@ TEST(ToolbarMakeUp, ShowsThePointingHandOnceThePointerTravelsOverIt)
     Toolbar1_MouseMove(bar);
     EXPECT_EQ(bar.Pointer.MousePointer, MousePointer::Custom);
     EXPECT_EQ(bar.Pointer.MouseIcon, (Picture{PictureSet::Pointeur, 1}));
+}
+
+struct BrokenState {
+    const char* name;
+    void (*breakIt)(Canon&);
+    const char* rule;
+};
+
+TEST(ToolbarRules, HoldAtStartAndNameEachOneBroken)
+{
+    const BrokenState cases[] = {
+        {"Feu down on the ground", [](Canon& c) { c.Toolbar1.button("Feu").Value = 1; },
+         "\"Feu\" is down while TimeB.Enabled is false"},
+        {"Trace enabled in flight",
+         [](Canon& c) {
+             c.TimeB.Enabled = true;
+             c.Toolbar1.button("Feu").Value = 1;
+             c.Toolbar1.button("Feu").Enabled = false;
+             c.Toolbar1.button("Effacer").Enabled = false;
+             c.Toolbar1.button("Graphes").Enabled = false;
+             c.Toolbar1.button("Annuler").Enabled = true;
+         },
+         "\"Trace\" is enabled while a ball flies"},
+        {"Trace down out of trace mode", [](Canon& c) { c.Toolbar1.button("Trace").Value = 1; },
+         "\"Trace\" is down while TraceMode is false"},
+        {"legend shown without its place",
+         [](Canon& c) {
+             c.FLegende.Visible = true;
+             c.Toolbar1.button("Condini").Value = 1;
+         },
+         "\"Placelegende\" is not shown exactly while the legend is"},
+        {"Feu enabled in graph mode",
+         [](Canon& c) {
+             c.Graphefond.Visible = true;
+             c.Toolbar1.button("Graphes").Value = 1;
+         },
+         "button \"Feu\" is enabled in graph mode"},
+        {"Quitter disabled", [](Canon& c) { c.Toolbar1.button("Quitter").Enabled = false; },
+         "\"Quitter\" is disabled"},
+    };
+    for (const BrokenState& c : cases) {
+        testing::FakeProgram program;
+        program.start();
+        ASSERT_TRUE(brokenToolbarRules(program.canon()).empty()) << "at start";
+        c.breakIt(program.canon());
+        const std::vector<std::string> broken = brokenToolbarRules(program.canon());
+        EXPECT_NE(std::find(broken.begin(), broken.end(), c.rule), broken.end())
+            << c.name << ": " << ::testing::PrintToString(broken);
+    }
 }
 
 }  // namespace

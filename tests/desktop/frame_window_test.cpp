@@ -59,27 +59,6 @@ QPointF ballCentre(double left, double top, double scale)
     return QPointF(left + radius, 425 - (top - radius)) * scale;
 }
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
-// Paints now whatever the window has been asked to repaint.
-void flushPaints(QWidget& window)
-{
-    QEvent request(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(&window, &request);
-}
-
 class ProgramOnScreen : public ::testing::TestWithParam<QSize> {};
 
 TEST_P(ProgramOnScreen, FeuFiresABallThatFliesTickByTick)

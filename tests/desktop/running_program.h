@@ -4,8 +4,13 @@
 #include <stdexcept>
 #include <string_view>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLocale>
+#include <QObject>
 #include <QSize>
+#include <QWidget>
+#include <QWindow>
 
 #include "desktop/frame_window.h"
 #include "desktop/qt_locale.h"
@@ -52,5 +57,29 @@ struct RunningProgram {
     Session session;
     std::unique_ptr<FrameWindow> frame;
 };
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// Paints now whatever the window has been asked to repaint, once it is on screen.
+inline void flushPaints(QWidget& window)
+{
+    while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &request);
+}
 
 }  // namespace pimo::desktop

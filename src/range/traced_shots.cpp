@@ -1,0 +1,71 @@
+#include "range/traced_shots.h"
+
+#include <algorithm>
+
+#include "range/keys.h"
+
+namespace pimo {
+
+void traceCommand(Canon& canon)
+{
+    Button& trace = canon.Toolbar1.button(keys::kTrace);
+    if (canon.TraceMode) {
+        trace.Value = 0;
+        canon.TraceMode = false;
+    } else {
+        canon.TraceMode = true;
+        trace.Value = 1;
+    }
+}
+
+void CheckNewShot(Canon& canon)
+{
+    canon.ShotIsNew = true;
+    // Every entry is compared, exactly as stored: a shot that differs only in
+    // its mass is a new one, though it flies the same parabola.
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(canon.ShotCount); ++i) {
+        if (canon.ShotVo.at(i) == canon.Vo && canon.ShotAlpha.at(i) == canon.alpha &&
+            canon.ShotMass.at(i) == canon.mb) {
+            canon.ShotIsNew = false;
+        }
+    }
+}
+
+void ResizeShotArrays(Canon& canon)
+{
+    const auto size = static_cast<std::size_t>(canon.ShotCount) + 1;
+    for (std::vector<double>* entries :
+         {&canon.ShotVo, &canon.ShotAlpha, &canon.ShotRange, &canon.ShotHeight, &canon.ShotMass}) {
+        entries->resize(size);
+    }
+}
+
+void RecordShot(Canon& canon)
+{
+    const auto entry = static_cast<std::size_t>(canon.ShotCount);
+    canon.ShotVo.at(entry) = canon.Vo;
+    canon.ShotAlpha.at(entry) = canon.alpha;
+    canon.ShotMass.at(entry) = canon.mb;
+}
+
+std::int16_t longestTracedFlight(const Canon& canon)
+{
+    // Straight up at the highest speed from the highest muzzle, a tick every
+    // shortest step: no flight whose parameters stay within the dialogs'
+    // limits stays in the air longer, whatever changes while it flies.
+    const double speed = canon.HScrollVo.Max;
+    const double step = canon.HScrolldt.Min / 1000.0;
+    const double muzzle = *std::max_element(canon.MuzzleZ.begin(), canon.MuzzleZ.end());
+    constexpr double kBallOffset = 3;
+    const auto height = [&](int tick) {
+        const double t = (tick - 1) * step;
+        return -0.5 * canon.g * t * t + speed * t + muzzle + kBallOffset;
+    };
+    int ticks = 1;
+    while (height(ticks) >= 0) {
+        ++ticks;
+    }
+    return static_cast<std::int16_t>(ticks);
+}
+
+}  // namespace pimo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "range/canon.h"
+
+namespace pimo {
+
+// Key "Trace": switches trace mode on or off; it takes effect at the next "Feu".
+void traceCommand(Canon& canon);
+
+// Sets `ShotIsNew`: false when a recorded shot has the same speed, angle and mass.
+void CheckNewShot(Canon& canon);
+// Gives the shot arrays the index range 0..`ShotCount`, keeping what remains.
+void ResizeShotArrays(Canon& canon);
+// Stores the shot about to be fired at index `ShotCount`.
+void RecordShot(Canon& canon);
+
+// The most ticks a traced flight can take within the limits of the dialogs,
+// which may change the speed, the angle and the time step while it flies.
+[[nodiscard]] std::int16_t longestTracedFlight(const Canon& canon);
+
+}  // namespace pimo

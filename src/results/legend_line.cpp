@@ -1,0 +1,99 @@
+#include "results/legend_line.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "range/constants.h"
+#include "ui/number_text.h"
+
+namespace pimo {
+
+namespace {
+
+constexpr std::string_view kSans = "MS Sans Serif";
+constexpr std::string_view kSymbol = "symbol";
+
+// Two steps leave room for a wider number.
+enum class Step : std::uint8_t { Fixed, SpeedWidth, AngleWidth };
+
+struct Piece {
+    std::string_view font;
+    float size;  // points
+    Step step;
+    float dx;  // twips from the previous piece, or from LegendX for the first
+    float dy;  // twips from the previous piece, or from y0 for the first
+};
+
+// ": Vo = 50 m.s" "-1" ";" alpha " = 45°" ";" "g = 9.81 m.s" "-2" ";" "m" "b" " = 1000 g":
+// exponents raised, the subscript lowered, the symbol font's "a" an alpha.
+constexpr std::array<Piece, 12> kPieces{{
+    {kSans, 10, Step::Fixed, 200, -90},
+    {kSans, 8, Step::SpeedWidth, 0, -20},
+    {kSans, 10, Step::Fixed, 200, 40},
+    {kSymbol, 12, Step::Fixed, 150, -50},
+    {kSans, 10, Step::Fixed, 150, 30},
+    {kSans, 10, Step::AngleWidth, 0, 20},
+    {kSans, 10, Step::Fixed, 150, -20},
+    {kSans, 8, Step::Fixed, 1220, -20},
+    {kSans, 10, Step::Fixed, 200, 40},
+    {kSans, 10, Step::Fixed, 150, -20},
+    {kSans, 8, Step::Fixed, 200, 60},
+    {kSans, 10, Step::Fixed, 150, -60},
+}};
+
+float stepAcross(const Piece& piece, double speed, double degrees)
+{
+    switch (piece.step) {
+        case Step::Fixed:
+            return piece.dx;
+        case Step::SpeedWidth:
+            return speed >= 100 ? 1430 : 1300;
+        case Step::AngleWidth:
+            return degrees >= 10 ? 600 : 480;
+    }
+    return piece.dx;
+}
+
+}  // namespace
+
+void printLegendLine(Canon& canon, float y0, std::int16_t entry, std::int16_t colour)
+{
+    const auto index = static_cast<std::size_t>(entry);
+    const double speed = canon.ShotVo.at(index);
+    const double degrees = canon.ShotAlpha.at(index) * 180 / kPi;
+    const std::string separator = canon.ports.locale.DecimalSeparator();
+    // Rounded to one decimal, halves to even, as the default rounding mode does.
+    const std::string speedText = numberText(std::nearbyint(speed * 10) / 10, separator);
+    const std::array<std::string, 12> texts{
+        ": Vo = " + speedText + " m.s",
+        "-1",
+        ";",
+        "a",
+        " = " + numberText(degrees, separator) + "°",
+        ";",
+        "g = " + numberText(canon.g, separator) + " m.s",
+        "-2",
+        ";",
+        "m",
+        "b",
+        " = " + numberText(canon.ShotMass.at(index) * 1000, separator) + " g",
+    };
+
+    PictureBox& legende = canon.Legende;
+    legende.ForeColor = paletteColor(colour);
+    float x = canon.LegendX;
+    float y = y0;
+    for (std::size_t i = 0; i < kPieces.size(); ++i) {
+        const Piece& piece = kPieces[i];
+        x += stepAcross(piece, speed, degrees);
+        y += piece.dy;
+        legende.Font = Font{std::string(piece.font), piece.size, true};
+        legende.CurrentX = x;
+        legende.CurrentY = y;
+        legende.Print(texts[i], canon.ports.textMetrics);
+    }
+}
+
+}  // namespace pimo

@@ -1,0 +1,330 @@
+#include "range/traced_shots.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "scene_driver.h"
+
+namespace pimo {
+namespace {
+
+using testing::SceneDriver;
+
+// What a refused shot must leave as it was.
+struct SceneState {
+    std::int16_t ShotCount, BallIndex, ShotFirstBall, ShotColor, LegendLines;
+    std::vector<double> ShotVo, ShotAlpha, ShotMass, ShotRange, ShotHeight;
+    std::vector<std::tuple<std::int16_t, bool, bool>> buttons;
+    bool flying;
+    std::size_t sceneControls;
+
+    explicit SceneState(const Canon& canon)
+        : ShotCount(canon.ShotCount),
+          BallIndex(canon.BallIndex),
+          ShotFirstBall(canon.ShotFirstBall),
+          ShotColor(canon.ShotColor),
+          LegendLines(canon.LegendLines),
+          ShotVo(canon.ShotVo),
+          ShotAlpha(canon.ShotAlpha),
+          ShotMass(canon.ShotMass),
+          ShotRange(canon.ShotRange),
+          ShotHeight(canon.ShotHeight),
+          flying(canon.TimeB.Enabled),
+          sceneControls(canon.Fond.childCount())
+    {
+        for (const Button& button : canon.Toolbar1.Buttons) {
+            buttons.emplace_back(button.Value, button.Enabled, button.Visible);
+        }
+    }
+    friend bool operator==(const SceneState&, const SceneState&) = default;
+};
+
+struct Refusal {
+    std::string text;
+    MessageIcon icon;
+};
+
+const Refusal kRecordFull{" Désolé, vous ne pouvez plus effectuer de tir !", MessageIcon::Error};
+const Refusal kAngle{" L'angle de tir doit être compris entre 0° et 90°", MessageIcon::Error};
+const Refusal kRepeat{" Ce tir a déja été effectué !", MessageIcon::Warning};
+const Refusal kNoRoomForDots{
+    " Il y a trop de points sur la scène : effacez les traces pour tracer un nouveau tir !",
+    MessageIcon::Warning};
+
+struct AdmissionCase {
+    const char* name;
+    // Leaves the scene in trace mode with the conditions of the shot under test.
+    void (*prepare)(SceneDriver&);
+    std::optional<Refusal> refusal;
+};
+
+void fiveOnRecord(SceneDriver& scene)
+{
+    scene.traceShots({40, 50, 60, 70, 80});
+    scene.canon().Vo = 90;
+}
+
+const AdmissionCase kAdmissions[] = {
+    {"a sixth shot", fiveOnRecord, kRecordFull},
+    {"five on record and 0 degrees",
+     [](SceneDriver& scene) {
+         fiveOnRecord(scene);
+         scene.aim(0);
+     },
+     kRecordFull},
+    {"0 degrees", [](SceneDriver& scene) { scene.click("Trace"); }, kAngle},
+    {"90 degrees",
+     [](SceneDriver& scene) {
+         scene.click("Trace");
+         scene.aim(18);
+     },
+     kAngle},
+    {"5 degrees",
+     [](SceneDriver& scene) {
+         scene.click("Trace");
+         scene.aim(1);
+     },
+     std::nullopt},
+    {"85 degrees",
+     [](SceneDriver& scene) {
+         scene.click("Trace");
+         scene.aim(17);
+     },
+     std::nullopt},
+    {"the last shot again", [](SceneDriver& scene) { scene.traceShots({50}); }, kRepeat},
+    {"an earlier shot again",
+     [](SceneDriver& scene) {
+         scene.traceShots({50, 60});
+         scene.canon().Vo = 50;
+     },
+     kRepeat},
+    {"the same shot with another mass",
+     [](SceneDriver& scene) {
+         scene.traceShots({50});
+         scene.canon().mb = 1.5;
+     },
+     std::nullopt},
+    {"the same shot after its undo",
+     [](SceneDriver& scene) {
+         scene.traceShots({50});
+         scene.click("Annuler");
+     },
+     std::nullopt},
+    {"dots numbered up to one flight short of the limit",
+     [](SceneDriver& scene) {
+         scene.click("Trace");
+         scene.aim(9);
+         scene.canon().BallIndex = static_cast<std::int16_t>(
+             std::numeric_limits<std::int16_t>::max() - longestTracedFlight(scene.canon()));
+     },
+     std::nullopt},
+    {"dots numbered past that",
+     [](SceneDriver& scene) {
+         scene.click("Trace");
+         scene.aim(9);
+         scene.canon().BallIndex = static_cast<std::int16_t>(
+             std::numeric_limits<std::int16_t>::max() - longestTracedFlight(scene.canon()) + 1);
+     },
+     kNoRoomForDots},
+};
+
+TEST(TracedShotAdmission, RefusesWithItsMessageOrRecordsTheShot)
+{
+    for (const AdmissionCase& c : kAdmissions) {
+        SCOPED_TRACE(c.name);
+        SceneDriver scene;
+        c.prepare(scene);
+        Canon& canon = scene.canon();
+        const SceneState before(canon);
+        const std::size_t messagesBefore = scene.program.messages.shown.size();
+        scene.click("Feu");
+
+        const auto& messages = scene.program.messages.shown;
+        if (c.refusal) {
+            ASSERT_EQ(messages.size(), messagesBefore + 1);
+            EXPECT_EQ(messages.back().text, c.refusal->text);
+            EXPECT_EQ(messages.back().icon, c.refusal->icon);
+            EXPECT_EQ(messages.back().title, "Pimo");
+            EXPECT_TRUE(SceneState(canon) == before) << "a refusal changes nothing but ShotIsNew";
+            continue;
+        }
+        EXPECT_EQ(messages.size(), messagesBefore);
+        ASSERT_EQ(canon.ShotCount, before.ShotCount + 1);
+        const auto entry = static_cast<std::size_t>(canon.ShotCount);
+        for (std::vector<double>* array : {&canon.ShotVo, &canon.ShotAlpha, &canon.ShotMass,
+                                           &canon.ShotRange, &canon.ShotHeight}) {
+            EXPECT_EQ(array->size(), entry + 1) << "indices 0..ShotCount";
+        }
+        EXPECT_EQ(canon.ShotVo[entry], canon.Vo);
+        EXPECT_EQ(canon.ShotAlpha[entry], canon.alpha);
+        EXPECT_EQ(canon.ShotMass[entry], canon.mb);
+        EXPECT_TRUE(canon.ShotIsNew);
+        EXPECT_TRUE(canon.TimeB.Enabled);
+        EXPECT_EQ(scene.button("Trace").Value, 1);
+    }
+}
+
+TEST(TracedShotAdmission, KeepsEarlierEntriesWhenTheRecordGrows)
+{
+    SceneDriver scene;
+    scene.traceShots({40, 50});
+    scene.canon().mb = 2;
+    scene.traceShots({60});
+    const Canon& canon = scene.canon();
+    EXPECT_EQ(canon.ShotVo, (std::vector<double>{0, 40, 50, 60}));
+    EXPECT_EQ(canon.ShotMass, (std::vector<double>{0, 1, 1, 2}));
+    EXPECT_EQ(canon.ShotRange, (std::vector<double>{0, 0, 0, 0}));
+}
+
+TEST(TraceKey, SwitchesTheModeAndNothingOnTheScene)
+{
+    SceneDriver scene;
+    const std::size_t controls = scene.canon().Fond.childCount();
+    scene.click("Trace");
+    EXPECT_TRUE(scene.canon().TraceMode);
+    EXPECT_EQ(scene.button("Trace").Value, 1);
+    scene.click("Trace");
+    EXPECT_FALSE(scene.canon().TraceMode);
+    EXPECT_EQ(scene.button("Trace").Value, 0);
+    EXPECT_EQ(scene.canon().Fond.childCount(), controls);
+    EXPECT_TRUE(scene.program.messages.shown.empty());
+}
+
+// Where tick n (from 1) of a shot places its ball, from the flight formula.
+struct Point {
+    double left;
+    double top;
+};
+Point tickPosition(const Canon& canon, int tick)
+{
+    const double t = (tick - 1) * 0.25;
+    const auto at = static_cast<std::size_t>(canon.AngleIndex);
+    return {canon.MuzzleX[at] + std::cos(canon.alpha) * canon.Vo * t - 3,
+            -0.5 * canon.g * t * t + std::sin(canon.alpha) * canon.Vo * t + canon.MuzzleZ[at] + 3};
+}
+
+bool outsideScene(const Shape& dot)
+{
+    return dot.Left > 750 || dot.Top < 0;
+}
+
+TEST(TracedFlight, LeavesOneDotPerTickInTheShotsColourAndTheLastOutsideTheScene)
+{
+    SceneDriver scene;
+    Canon& canon = scene.canon();
+    scene.traceShots({50, 60});
+    const std::int16_t firstShotDots = canon.ShotFirstBall;
+    const int ticks = canon.BallIndex - canon.ShotFirstBall;
+    ASSERT_GT(ticks, 10);
+    EXPECT_EQ(canon.boulet.loadedCount(), static_cast<std::size_t>(canon.BallIndex) + 1);
+
+    for (int n = 1; n <= ticks; ++n) {
+        const Shape& dot = canon.boulet[static_cast<std::int16_t>(canon.ShotFirstBall + n)];
+        const Point expected = tickPosition(canon, n);
+        EXPECT_FLOAT_EQ(dot.Left, static_cast<float>(expected.left)) << "dot " << n;
+        EXPECT_FLOAT_EQ(dot.Top, static_cast<float>(expected.top)) << "dot " << n;
+        EXPECT_TRUE(dot.Visible);
+        EXPECT_EQ(dot.FillColor, paletteColor(1)) << "the second shot is blue";
+        EXPECT_EQ(dot.BorderColor, paletteColor(1));
+        EXPECT_EQ(outsideScene(dot), n == ticks) << "dot " << n;
+    }
+    EXPECT_EQ(canon.boulet[firstShotDots].FillColor, paletteColor(0)) << "the first is black";
+    EXPECT_FALSE(canon.boulet[0].Visible) << "a traced flight leaves the untraced ball alone";
+}
+
+TEST(TracedFlight, ColoursTheFirstFiveShotsBlackBlueGreenCyanRed)
+{
+    SceneDriver scene;
+    Canon& canon = scene.canon();
+    const Color expected[] = {{0, 0, 0}, {0, 0, 128}, {0, 128, 0}, {0, 128, 128}, {128, 0, 0}};
+    std::int16_t firstDot = 1;
+    for (const Color colour : expected) {
+        scene.traceShots({canon.Vo + 10});
+        for (std::int16_t dot = firstDot; dot <= canon.BallIndex; ++dot) {
+            ASSERT_EQ(canon.boulet[dot].FillColor, colour) << "dot " << dot;
+        }
+        firstDot = static_cast<std::int16_t>(canon.BallIndex + 1);
+    }
+    EXPECT_EQ(canon.ShotColor, 5);
+    EXPECT_TRUE(canon.HasTraces);
+}
+
+std::vector<std::tuple<float, float, bool>> dotsOf(const Canon& canon)
+{
+    std::vector<std::tuple<float, float, bool>> dots;
+    for (std::int16_t i = 1; i <= canon.BallIndex; ++i) {
+        dots.emplace_back(canon.boulet[i].Left, canon.boulet[i].Top, canon.boulet[i].Visible);
+    }
+    return dots;
+}
+
+TEST(TracedFlight, AnUntracedShotAmongTheDotsFliesTheBallAndLeavesEveryDotAlone)
+{
+    SceneDriver scene;
+    Canon& canon = scene.canon();
+    scene.traceShots({50});
+    const auto dots = dotsOf(canon);
+    const std::int16_t lastDot = canon.BallIndex;
+    scene.click("Trace");
+
+    scene.click("Feu");
+    scene.tick();
+    EXPECT_TRUE(canon.boulet[0].Visible);
+    EXPECT_FLOAT_EQ(canon.boulet[0].Left, static_cast<float>(tickPosition(canon, 1).left));
+    scene.land();
+    EXPECT_EQ(canon.BallIndex, lastDot);
+    EXPECT_EQ(dotsOf(canon), dots) << "the last dot, outside the scene, included";
+
+    scene.click("Feu");
+    scene.tick();
+    scene.click("Annuler");
+    EXPECT_FALSE(canon.boulet[0].Visible) << "the undo hides the ball in the air";
+    EXPECT_EQ(dotsOf(canon), dots);
+    EXPECT_EQ(canon.ShotCount, 1);
+}
+
+// The dialogs may raise the angle to 90 degrees and shorten the step while a
+// traced shot flies: its dots must still be numbered within 16 bits.
+TEST(TracedFlight, NumbersTheDotsOfTheLongestFlightWithinSixteenBits)
+{
+    SceneDriver scene;
+    Canon& canon = scene.canon();
+    constexpr std::int16_t kLast = std::numeric_limits<std::int16_t>::max();
+    scene.click("Trace");
+    const std::int16_t start = static_cast<std::int16_t>(kLast - longestTracedFlight(canon));
+    canon.BallIndex = start;
+    canon.Vo = 200;
+    canon.dt = 100;
+    scene.aim(17);
+    scene.click("Feu");
+    scene.tick();
+    scene.aim(18);
+    scene.land();
+
+    EXPECT_GT(canon.BallIndex, start + 400) << "about 41 s of flight at 100 ms a tick";
+    EXPECT_LE(canon.BallIndex, kLast);
+    for (int dot = start + 1; dot <= canon.BallIndex; ++dot) {
+        ASSERT_TRUE(canon.boulet.IsLoaded(static_cast<std::int16_t>(dot))) << "dot " << dot;
+    }
+
+    scene.aim(9);
+    canon.Vo = 150;
+    scene.click("Feu");
+    ASSERT_EQ(scene.program.messages.shown.size(), 1U);
+    EXPECT_EQ(scene.program.messages.shown[0].text, kNoRoomForDots.text);
+    EXPECT_FALSE(canon.TimeB.Enabled);
+
+    scene.click("Annuler");
+    EXPECT_EQ(canon.BallIndex, start);
+    canon.Vo = 150;
+    scene.click("Feu");
+    EXPECT_TRUE(canon.TimeB.Enabled) << "the undo gave the numbers back";
+}
+
+}  // namespace
+}  // namespace pimo

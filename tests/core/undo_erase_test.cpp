@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "scene_driver.h"
+
+namespace pimo {
+namespace {
+
+struct ButtonState {
+    const char* key;
+    bool enabled;
+    std::int16_t value;
+};
+
+class UndoAndErase : public ::testing::Test, protected testing::SceneDriver {
+protected:
+    void expectButtons(std::initializer_list<ButtonState> states)
+    {
+        for (const ButtonState& state : states) {
+            EXPECT_EQ(button(state.key).Enabled, state.enabled) << state.key;
+            EXPECT_EQ(button(state.key).Value, state.value) << state.key;
+        }
+    }
+    void expectLegendShown(bool shown)
+    {
+        EXPECT_EQ(canon().FLegende.Visible, shown);
+        EXPECT_EQ(button("Placelegende").Visible, shown);
+    }
+    std::vector<std::string> legendTexts()
+    {
+        std::vector<std::string> texts;
+        for (const DrawOperation& operation : canon().Legende.drawing()) {
+            texts.push_back(std::get<PrintedText>(operation).text);
+        }
+        return texts;
+    }
+    std::size_t dotCount() { return canon().boulet.loadedCount() - 1; }
+    std::size_t swatchCount() { return canon().bouletlegend.loadedCount() - 1; }
+};
+
+TEST_F(UndoAndErase, UndoOfAnUntracedFlightStopsItAndHidesTheBall)
+{
+    traceShots({50});
+    click("Trace");
+    click("Feu");
+    tick();
+    tick();
+    click("Annuler");
+    EXPECT_FALSE(canon().TimeB.Enabled);
+    EXPECT_FALSE(canon().boulet[0].Visible);
+    expectButtons({{"Feu", true, 0},
+                   {"Trace", true, 0},
+                   {"Annuler", false, 0},
+                   {"Effacer", false, 0},
+                   {"Graphes", false, 0}});
+    EXPECT_EQ(canon().ShotCount, 1);
+    EXPECT_EQ(canon().LegendLines, 1);
+    clock.advance(1000);
+    EXPECT_FALSE(canon().boulet[0].Visible) << "no tick of that flight runs any more";
+}
+
+TEST_F(UndoAndErase, UndoOfATracedFlightBeforeItsFirstTickTakesOnlyItsRecordBack)
+{
+    traceShots({50});
+    const std::size_t dots = dotCount();
+    canon().Vo = 60;
+    click("Feu");
+    ASSERT_EQ(canon().ShotCount, 2);
+    click("Annuler");
+    EXPECT_EQ(dotCount(), dots);
+    EXPECT_EQ(canon().ShotCount, 1);
+    EXPECT_EQ(canon().ShotVo.size(), 2U);
+    EXPECT_EQ(canon().LegendLines, 1) << "the flight had no line yet";
+    EXPECT_EQ(canon().ShotColor, 1);
+    expectButtons({{"Feu", true, 0},
+                   {"Trace", true, 1},
+                   {"Annuler", false, 0},
+                   {"Effacer", false, 0},
+                   {"Graphes", false, 0}});
+    expectLegendShown(true);
+
+    canon().Vo = 70;
+    click("Feu");
+    land();
+    expectButtons({{"Effacer", true, 0}, {"Graphes", true, 0}, {"Annuler", true, 0}});
+}
+
+TEST_F(UndoAndErase, UndoOfATracedFlightTakesItsDotsAway)
+{
+    traceShots({50});
+    const std::size_t dots = dotCount();
+    const std::size_t controls = canon().Fond.childCount();
+    const std::int16_t firstBall = canon().BallIndex;
+    canon().Vo = 60;
+    click("Feu");
+    tick();
+    tick();
+    tick();
+    ASSERT_EQ(dotCount(), dots + 3);
+    click("Annuler");
+    EXPECT_EQ(dotCount(), dots);
+    EXPECT_EQ(canon().Fond.childCount(), controls);
+    EXPECT_EQ(canon().BallIndex, firstBall);
+    EXPECT_EQ(canon().ShotCount, 1);
+}
+
+TEST_F(UndoAndErase, UndoOfTheOnlyLineClearsAndHidesTheLegend)
+{
+    traceShots({50});
+    click("Annuler");
+    EXPECT_TRUE(canon().Legende.drawing().empty());
+    EXPECT_EQ(canon().LegendLines, 0);
+    EXPECT_EQ(canon().ShotColor, 0);
+    EXPECT_EQ(canon().ShotCount, 0);
+    EXPECT_EQ(canon().ShotVo.size(), 1U);
+    EXPECT_EQ(dotCount(), 0U);
+    EXPECT_EQ(swatchCount(), 0U);
+    EXPECT_EQ(canon().BallIndex, 0);
+    expectLegendShown(false);
+    expectButtons({{"Feu", true, 0},
+                   {"Trace", true, 1},
+                   {"Annuler", false, 0},
+                   {"Effacer", false, 0},
+                   {"Graphes", false, 0},
+                   {"Condini", false, 0}});
+    EXPECT_TRUE(canon().HasTraces) << "the undo leaves it";
+
+    canon().Vo = 60;
+    click("Feu");
+    land();
+    expectButtons({{"Effacer", true, 0}, {"Condini", true, 1}});
+    EXPECT_EQ(canon().bouletlegend[1].FillColor, paletteColor(0));
+}
+
+TEST_F(UndoAndErase, UndoOfTheThirdShotLeavesTwoLinesScrolledToTheSecond)
+{
+    const float startHeight = canon().Legende.Height;
+    traceShots({50, 60, 70});
+    click("Annuler");
+    EXPECT_EQ(canon().LegendLines, 2);
+    EXPECT_EQ(canon().Legende.Height, startHeight + 500);
+    EXPECT_EQ(canon().VScrolleg.Value(), 10);
+    EXPECT_EQ(canon().Legende.Top, -500);
+    EXPECT_EQ(canon().ShotColor, 2);
+    EXPECT_EQ(swatchCount(), 2U);
+    EXPECT_FALSE(canon().bouletlegend.IsLoaded(3));
+    expectLegendShown(true);
+    expectButtons({{"Trace", true, 1},
+                   {"Annuler", false, 0},
+                   {"Effacer", true, 0},
+                   {"Graphes", true, 0},
+                   {"Condini", true, 1}});
+
+    const std::vector<std::string> texts = legendTexts();
+    ASSERT_EQ(texts.size(), 24U) << "the third line's text went with it";
+    EXPECT_EQ(texts[0], ": Vo = 50 m.s");
+    EXPECT_EQ(texts[12], ": Vo = 60 m.s");
+
+    traceShots({80});
+    EXPECT_EQ(canon().bouletlegend[3].FillColor, paletteColor(2)) << "the colour taken away";
+    EXPECT_EQ(canon().boulet[canon().BallIndex].FillColor, paletteColor(2));
+    const std::vector<std::string> after = legendTexts();
+    ASSERT_EQ(after.size(), 36U);
+    EXPECT_EQ(after[24], ": Vo = 80 m.s") << "printed where nothing else is";
+}
+
+TEST_F(UndoAndErase, SecondUndoAfterTheGraphsTakesTheFirstLineButLeavesItsDots)
+{
+    traceShots({50, 60});
+    click("Annuler");
+    const std::size_t firstShotDots = dotCount();
+    ASSERT_FALSE(button("Annuler").Enabled);
+    // Closing the graph window enables "Annuler" again.
+    button("Annuler").Enabled = true;
+
+    click("Annuler");
+    EXPECT_EQ(canon().LegendLines, 0);
+    EXPECT_TRUE(canon().Legende.drawing().empty());
+    EXPECT_EQ(swatchCount(), 0U);
+    EXPECT_EQ(canon().ShotCount, 0);
+    expectLegendShown(false);
+    EXPECT_EQ(dotCount(), firstShotDots) << "BallIndex already stood at ShotFirstBall";
+    EXPECT_EQ(canon().BallIndex, canon().ShotFirstBall);
+    EXPECT_TRUE(canon().boulet[1].Visible);
+
+    traceShots({70});
+    click("Effacer");
+    EXPECT_EQ(dotCount(), 0U) << "the next erase takes them";
+}
+
+TEST_F(UndoAndErase, UndoWithTraceReleasedLeavesTheTracedShot)
+{
+    traceShots({50});
+    const std::size_t dots = dotCount();
+    click("Trace");
+    ASSERT_TRUE(button("Annuler").Enabled) << "a landed traced shot can be undone";
+    click("Annuler");
+    EXPECT_EQ(dotCount(), dots);
+    EXPECT_EQ(canon().ShotCount, 1);
+    EXPECT_EQ(canon().LegendLines, 1);
+    EXPECT_FALSE(canon().boulet[0].Visible);
+    expectButtons({{"Feu", true, 0}, {"Trace", true, 0}, {"Annuler", false, 0}});
+}
+
+TEST_F(UndoAndErase, EraseTakesEveryTraceAndTheRecordAndLeavesTheRestAlone)
+{
+    traceShots({50, 60, 70});
+    click("Trace");
+    click("Feu");
+    land();
+    const Shape ball = canon().boulet[0];
+    click("Trace");
+    canon().VScrolleg.SetValue(4);
+    const std::int16_t firstBall = canon().ShotFirstBall;
+    const std::vector<double> speeds = canon().ShotVo;
+
+    click("Effacer");
+    EXPECT_EQ(dotCount(), 0U);
+    EXPECT_EQ(swatchCount(), 0U);
+    EXPECT_EQ(canon().Cible.Picture, (Picture{PictureSet::Mediacanon, 2}));
+    EXPECT_TRUE(canon().Cible.Visible);
+    expectLegendShown(false);
+    EXPECT_TRUE(canon().Legende.drawing().empty());
+    EXPECT_EQ(canon().Legende.Height, canon().FLegende.Height);
+    EXPECT_EQ(canon().Legende.Top, 0);
+    for (const std::int16_t count :
+         {canon().ShotCount, canon().ShotColor, canon().LegendLines, canon().BallIndex}) {
+        EXPECT_EQ(count, 0);
+    }
+    EXPECT_FALSE(canon().HasTraces);
+    expectButtons({{"Trace", true, 1},
+                   {"Annuler", false, 0},
+                   {"Effacer", false, 0},
+                   {"Graphes", false, 0},
+                   {"Condini", false, 0}});
+
+    EXPECT_TRUE(canon().TraceMode) << "trace mode stays on";
+    EXPECT_TRUE(canon().boulet[0].Visible) << "the untraced ball stays where it landed";
+    EXPECT_EQ(canon().boulet[0].Left, ball.Left);
+    EXPECT_EQ(canon().boulet[0].Top, ball.Top);
+    EXPECT_EQ(canon().VScrolleg.Value(), 4);
+    EXPECT_EQ(canon().ShotFirstBall, firstBall);
+    EXPECT_EQ(canon().ShotVo, speeds) << "read only up to ShotCount";
+
+    traceShots({90});
+    EXPECT_EQ(canon().ShotVo.size(), 2U);
+    EXPECT_EQ(canon().ShotVo[1], 90);
+    EXPECT_EQ(canon().boulet[1].FillColor, paletteColor(0));
+    EXPECT_EQ(canon().bouletlegend[1].Top, 250);
+}
+
+TEST_F(UndoAndErase, EraseDuringAnExplosionGivesTheTargetBackUntilTheLastFrame)
+{
+    traceShots({50});
+    click("Trace");
+    // A launch point over the target, so that the first tick hits and the second leaves.
+    canon().MuzzleX[0] = 715;
+    canon().MuzzleZ[0] = 10;
+    canon().Vo = 200;
+    aim(0);
+    click("Feu");
+    tick();
+    ASSERT_TRUE(canon().Timexplo.Enabled);
+    land();
+    ASSERT_EQ(canon().Cible.Picture.index, 4);
+    click("Effacer");
+    EXPECT_EQ(canon().Cible.Picture.index, 2);
+    EXPECT_TRUE(canon().Cible.Visible);
+    EXPECT_TRUE(canon().Timexplo.Enabled) << "the explosion plays on";
+
+    clock.advance(50);
+    EXPECT_EQ(canon().Cible.Picture.index, 5);
+    clock.advance(100);
+    EXPECT_EQ(canon().Cible.Picture.index, 6);
+    clock.advance(100);
+    EXPECT_FALSE(canon().Cible.Visible);
+    EXPECT_FALSE(canon().Timexplo.Enabled);
+}
+
+}  // namespace
+}  // namespace pimo

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+
+#include "commands/toolbar_rules.h"
+#include "fake_ports.h"
+#include "manual_clock.h"
+#include "range/constants.h"
+#include "range/toolbar_click.h"
+
+namespace pimo::testing {
+
+// A loaded scene driven as the pupil drives it, through the toolbar's
+// dispatcher and the timers' ticks, with the toolbar's rules checked after
+// every event.
+class SceneDriver {
+public:
+    SceneDriver() : clock(program.start()) {}
+
+    Canon& canon() { return program.canon(); }
+    Button& button(std::string_view key) { return canon().Toolbar1.button(key); }
+
+    void click(std::string_view key)
+    {
+        Toolbar1_ButtonClick(canon(), button(key));
+        clock.sync();
+        expectToolbarRules("after \"" + std::string(key) + '"');
+    }
+
+    // The cannon at 5 x `index` degrees, as turning it leaves the angle.
+    void aim(std::int16_t index)
+    {
+        canon().AngleIndex = index;
+        canon().alpha = index * 5 * kPi / 180;
+    }
+
+    // Lets the flight run tick by tick until the ball has left the scene.
+    void land()
+    {
+        const bool landed = clock.advanceUntil([this] {
+            expectToolbarRules("in flight");
+            return !canon().TimeB.Enabled;
+        });
+        EXPECT_TRUE(landed) << "the flight never ended";
+    }
+
+    // One flight tick, as the flight timer gives it.
+    void tick()
+    {
+        clock.advance(canon().TimeB.Interval);
+        expectToolbarRules("after a flight tick");
+    }
+
+    // Sets the shot's conditions, fires it and lets it land.
+    void fireAndLand(double speed, std::int16_t angleIndex, double mass = 1.0)
+    {
+        canon().Vo = speed;
+        aim(angleIndex);
+        canon().mb = mass;
+        click("Feu");
+        land();
+    }
+
+    // "Trace" switched on, then traced shots at the given speeds, at 45 degrees
+    // with the current mass.
+    void traceShots(std::initializer_list<double> speeds)
+    {
+        if (!canon().TraceMode) {
+            click("Trace");
+        }
+        for (const double speed : speeds) {
+            fireAndLand(speed, 9, canon().mb);
+        }
+    }
+
+    void expectToolbarRules(const std::string& moment)
+    {
+        for (const std::string& rule : brokenToolbarRules(canon())) {
+            ADD_FAILURE() << rule << ", " << moment;
+        }
+    }
+
+    FakeProgram program;
+    ManualClock clock;
+};
+
+}  // namespace pimo::testing
