@@ -110,6 +110,8 @@ void eraseCommand(Canon& canon)
     canon.ShotColor = 0;
     canon.LegendLines = 0;
     canon.BallIndex = 0;
+    // The last shot's dots are gone with the others; its first dot cannot lie above none.
+    canon.ShotFirstBall = 0;
     canon.HasTraces = false;
     canon.Cible.Visible = true;
 }

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "aiming/overlay.h"
+#include "commands/toolbar_rules.h"
 #include "range/constants.h"
+#include "ui/color.h"
 
 namespace pimo {
 
@@ -64,15 +67,38 @@ void checkDots(const Canon& canon, Report& report)
                  "a trace dot below BallIndex is missing");
 }
 
+void checkLegend(const Canon& canon, Report& report)
+{
+    // A traced shot is on record from its admission, and on the legend from its end.
+    const bool tracedShotFlying = canon.TraceMode && canon.TimeB.Enabled;
+    const int expectedLines = canon.ShotCount - (tracedShotFlying ? 1 : 0);
+    report.check(canon.LegendLines == expectedLines,
+                 "the legend has " + std::to_string(canon.LegendLines) + " lines for " +
+                     std::to_string(canon.ShotCount) + " recorded shots");
+    report.check(canon.bouletlegend.highestIndex() == canon.LegendLines &&
+                     canon.bouletlegend.loadedCount() ==
+                         static_cast<std::size_t>(canon.LegendLines) + 1,
+                 "the legend's swatches are not one per line");
+    for (std::int16_t line = 1; line <= canon.LegendLines; ++line) {
+        const Shape& swatch = canon.bouletlegend[line];
+        report.check(swatch.FillColor == paletteColor(static_cast<std::int16_t>(line - 1)),
+                     "swatch " + std::to_string(line) + " is not in colour " +
+                         std::to_string(line - 1));
+    }
+    report.check(canon.ShotColor >= 0 && canon.ShotColor <= 5, "ShotColor lies outside 0..5");
+}
+
 }  // namespace
 
 std::vector<std::string> brokenSceneRules(const Canon& canon)
 {
-    std::vector<std::string> broken;
+    std::vector<std::string> broken = brokenToolbarRules(canon);
     Report report(broken);
     checkParameters(canon, report);
     checkRecord(canon, report);
     checkDots(canon, report);
+    checkLegend(canon, report);
+    report.check(arcDotsInStep(canon), "the arc dots are not those of the overlay drawn");
     return broken;
 }
 

@@ -213,7 +213,6 @@ TEST_F(UndoAndErase, EraseTakesEveryTraceAndTheRecordAndLeavesTheRestAlone)
     const Shape ball = canon().boulet[0];
     click("Trace");
     canon().VScrolleg.SetValue(4);
-    const std::int16_t firstBall = canon().ShotFirstBall;
     const std::vector<double> speeds = canon().ShotVo;
 
     click("Effacer");
@@ -241,7 +240,7 @@ TEST_F(UndoAndErase, EraseTakesEveryTraceAndTheRecordAndLeavesTheRestAlone)
     EXPECT_EQ(canon().boulet[0].Left, ball.Left);
     EXPECT_EQ(canon().boulet[0].Top, ball.Top);
     EXPECT_EQ(canon().VScrolleg.Value(), 4);
-    EXPECT_EQ(canon().ShotFirstBall, firstBall);
+    EXPECT_EQ(canon().ShotFirstBall, 0) << "BallIndex never lies below it";
     EXPECT_EQ(canon().ShotVo, speeds) << "read only up to ShotCount";
 
     traceShots({90});

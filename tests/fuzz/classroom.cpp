@@ -1,9 +1,15 @@
 #include "classroom.h"
 
+#include <cmath>
 #include <vector>
 
+#include "aiming/angle.h"
+#include "aiming/vector_drag.h"
+#include "conditions/parameter_dialogs.h"
+#include "conditions/status_panels.h"
 #include "range/toolbar_click.h"
 #include "scene_fingerprint.h"
+#include "ui/units.h"
 
 namespace pimo::testing {
 
@@ -11,6 +17,7 @@ namespace {
 
 constexpr std::int16_t kButtonCount = 15;  // "Quitter" is the last
 constexpr std::uint32_t kQuitOdds = 500;
+constexpr std::size_t kFlightTick = 0;  // TimeB's binding
 
 std::vector<std::size_t> runningTimers(const Canon& canon)
 {
@@ -24,20 +31,66 @@ std::vector<std::size_t> runningTimers(const Canon& canon)
     return running;
 }
 
+// A number in low..high, in steps of a tenth.
+float between(ChoiceSource& choices, float low, float high)
+{
+    const auto steps = static_cast<std::uint32_t>(std::lround((high - low) * 10)) + 1;
+    return low + static_cast<float>(choices.below(steps)) / 10;
+}
+
+// Twips on a form of a point of the scene.
+struct FormPoint {
+    float x;
+    float y;
+};
+FormPoint onForm(const Canon& canon, float x, float z)
+{
+    return {canon.Fond.Left + x * kTwipsPerPixel, canon.Fond.Top + (425 - z) * kTwipsPerPixel};
+}
+
+bool inside(const PictureBox& box, FormPoint point)
+{
+    return box.Visible && point.x >= box.Left && point.x < box.Left + box.Width &&
+           point.y >= box.Top && point.y < box.Top + box.Height;
+}
+
 }  // namespace
 
 std::string PupilEvent::describe() const
 {
-    const auto at = [this] { return " at (" + std::to_string(x) + ", " + std::to_string(y) + ")"; };
+    const std::string at = " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    const std::string dialog = " of dialog " + std::to_string(target);
     switch (kind) {
         case EventKind::ToolbarClick:
             return "toolbar click on button " + std::to_string(target);
-        case EventKind::TimerTick:
-            return "tick of timer " + std::to_string(target);
+        case EventKind::PanelClick:
+            return "click on status panel " + std::to_string(target);
+        case EventKind::SliderSet:
+            return "slider click" + dialog + " asking " + std::to_string(x);
+        case EventKind::ThumbDrag:
+            return "thumb drag" + dialog + " to " + std::to_string(x);
+        case EventKind::ThumbRelease:
+            return "thumb release" + dialog;
+        case EventKind::DialogOk:
+            return "OK" + dialog;
+        case EventKind::DialogCancel:
+            return "Annuler" + dialog;
+        case EventKind::DialogCloseBox:
+            return "close box" + dialog;
+        case EventKind::PointerPress:
+            return "pointer press" + at;
+        case EventKind::PointerMove:
+            return "pointer move" + at;
+        case EventKind::PointerRelease:
+            return "pointer release" + at;
+        case EventKind::LegendScroll:
+            return "legend scroll to " + std::to_string(x);
         case EventKind::MessageOk:
             return "OK of the message box";
+        case EventKind::TimerTick:
+            return "tick of timer " + std::to_string(target);
     }
-    return "event" + at();
+    return "unknown event";
 }
 
 Classroom::Classroom()
@@ -45,25 +98,135 @@ Classroom::Classroom()
     program_.start();
 }
 
+std::optional<std::size_t> Classroom::frontDialog() const
+{
+    std::optional<std::size_t> front;
+    const auto& dialogs = program_.app.canon.dialogs;
+    for (std::size_t i = 0; i < dialogs.size(); ++i) {
+        if (dialogs[i].box.Visible && (!front || dialogs[i].ZOrder > dialogs[*front].ZOrder)) {
+            front = i;
+        }
+    }
+    return front;
+}
+
+bool Classroom::overCannon(float x, float z) const
+{
+    const Image& cannon = program_.app.canon.ICanon;
+    return cannon.Visible && x >= cannon.Left && x < cannon.Left + cannon.Width &&
+           z <= cannon.Top && z > cannon.Top - cannon.Height;
+}
+
+bool Classroom::coveredByAWindow(float x, float z) const
+{
+    const Canon& canon = program_.app.canon;
+    const FormPoint point = onForm(canon, x, z);
+    if (inside(canon.Graphefond, point)) {
+        return true;
+    }
+    for (const ParameterDialog& dialog : canon.dialogs) {
+        if (inside(dialog.box, point)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 PupilEvent Classroom::pick(ChoiceSource& choices) const
 {
     const Canon& canon = program_.app.canon;
     const std::vector<std::size_t> timers = runningTimers(canon);
-    // Ticks come about as often as clicks, so that flights and explosions run their course.
+    // Ticks come about as often as the pupil acts, so that flights and explosions run their course.
     if (!timers.empty() && choices.below(2) == 0) {
-        return {EventKind::TimerTick,
-                static_cast<std::int16_t>(
-                    timers[choices.below(static_cast<std::uint32_t>(timers.size()))])};
+        const auto binding = timers[choices.below(static_cast<std::uint32_t>(timers.size()))];
+        return {EventKind::TimerTick, static_cast<std::int16_t>(binding)};
     }
     if (messageOpen()) {
         return {EventKind::MessageOk};
     }
-    // The quit ends the session, so the pupil reaches for it only now and then.
-    auto button = static_cast<std::int16_t>(1 + choices.below(kButtonCount));
-    if (button == kButtonCount && choices.below(kQuitOdds) != 0) {
-        button = static_cast<std::int16_t>(1 + choices.below(kButtonCount - 1));
+    if (capture_ != Capture::None) {
+        return pickPointer(choices);
     }
-    return {EventKind::ToolbarClick, button};
+    switch (choices.below(6)) {
+        case 0:
+        case 1: {
+            // The quit ends the session, so the pupil reaches for it only now and then.
+            auto button = static_cast<std::int16_t>(1 + choices.below(kButtonCount));
+            if (button == kButtonCount && choices.below(kQuitOdds) != 0) {
+                button = static_cast<std::int16_t>(1 + choices.below(kButtonCount - 1));
+            }
+            return {EventKind::ToolbarClick, button};
+        }
+        case 2:
+            return {EventKind::PanelClick, static_cast<std::int16_t>(1 + choices.below(6))};
+        case 3:
+            if (const auto dialog = frontDialog()) {
+                return pickInDialog(choices, *dialog);
+            }
+            return {EventKind::LegendScroll, 0, static_cast<float>(choices.below(11))};
+        default:
+            return pickPointer(choices);
+    }
+}
+
+PupilEvent Classroom::pickInDialog(ChoiceSource& choices, std::size_t dialog) const
+{
+    const ScrollBar& slider = program_.app.canon.dialogs[dialog].slider;
+    const auto target = static_cast<std::int16_t>(dialog);
+    const float value = slider.Value();
+    switch (choices.below(8)) {
+        case 0: {
+            const float steps[] = {static_cast<float>(slider.SmallChange),
+                                   static_cast<float>(slider.LargeChange)};
+            const float step = steps[choices.below(2)];
+            return {EventKind::SliderSet, target,
+                    choices.below(2) == 0 ? value - step : value + step};
+        }
+        case 1:
+        case 2:
+            return {EventKind::ThumbDrag, target, between(choices, slider.Min, slider.Max)};
+        case 3:
+            return {EventKind::ThumbRelease, target};
+        case 4:
+        case 5:
+            return {EventKind::DialogOk, target};
+        case 6:
+            return {EventKind::DialogCancel, target};
+        default:
+            return {EventKind::DialogCloseBox, target};
+    }
+}
+
+PupilEvent Classroom::pickPointer(ChoiceSource& choices) const
+{
+    const Canon& canon = program_.app.canon;
+    const std::size_t position = static_cast<std::size_t>(canon.AngleIndex);
+    const float muzzleX = canon.MuzzleX[position];
+    const float muzzleZ = canon.MuzzleZ[position];
+    float x = 0;
+    float z = 0;
+    // Near the cannon's mouth, near the vector's tip, or anywhere on and around the scene.
+    switch (choices.below(3)) {
+        case 0:
+            x = muzzleX + between(choices, -8, 8);
+            z = muzzleZ + between(choices, -8, 8);
+            break;
+        case 1:
+            x = static_cast<float>(muzzleX + canon.Vox) + between(choices, -6, 6);
+            z = static_cast<float>(muzzleZ + canon.Voz) + between(choices, -6, 6);
+            break;
+        default:
+            x = between(choices, -120, 870);
+            z = between(choices, -60, 480);
+            break;
+    }
+    EventKind kind = EventKind::PointerMove;
+    if (capture_ == Capture::None) {
+        kind = choices.below(3) == 0 ? EventKind::PointerPress : EventKind::PointerMove;
+    } else if (choices.below(4) == 0) {
+        kind = EventKind::PointerRelease;
+    }
+    return {kind, 0, x, z};
 }
 
 std::optional<std::string> Classroom::deliver(const PupilEvent& event)
@@ -72,21 +235,127 @@ std::optional<std::string> Classroom::deliver(const PupilEvent& event)
     if (app.Ended) {
         return std::nullopt;
     }
+    if (event.kind == EventKind::TimerTick) {
+        return tick(static_cast<std::size_t>(event.target));
+    }
+    if (event.kind == EventKind::MessageOk) {
+        acknowledged_ = program_.messages.shown.size();
+        return std::nullopt;
+    }
+    // A modal box lets nothing else through.
+    if (messageOpen()) {
+        return std::nullopt;
+    }
+    const bool pointerEvent = event.kind == EventKind::PointerPress ||
+                              event.kind == EventKind::PointerMove ||
+                              event.kind == EventKind::PointerRelease;
+    // While a button is held down, the pointer belongs to the control that took the press.
+    if (capture_ != Capture::None && !pointerEvent) {
+        return std::nullopt;
+    }
+    Canon& canon = app.canon;
     switch (event.kind) {
-        case EventKind::TimerTick: {
-            const auto& bindings = timerBindings();
-            const auto binding = static_cast<std::size_t>(event.target);
-            if (binding < bindings.size() && (app.canon.*(bindings[binding].timer)).running()) {
-                bindings[binding].tick(app);
+        case EventKind::ToolbarClick:
+            return clickToolbar(event.target);
+        case EventKind::PanelClick: {
+            Panel& panel = canon.StatusBar1.panel(static_cast<std::size_t>(event.target));
+            if (panel.Visible) {
+                StatusBar1_PanelClick(canon, panel);
             }
             return std::nullopt;
         }
-        case EventKind::MessageOk:
-            acknowledged_ = program_.messages.shown.size();
+        case EventKind::LegendScroll:
+            if (canon.FLegende.Visible) {
+                canon.VScrolleg.SetValue(static_cast<std::int16_t>(event.x));
+            }
             return std::nullopt;
-        case EventKind::ToolbarClick:
-            return messageOpen() ? std::nullopt : clickToolbar(event.target);
+        case EventKind::PointerPress:
+        case EventKind::PointerMove:
+        case EventKind::PointerRelease:
+            pointer(event);
+            return std::nullopt;
+        default:
+            inDialog(event);
+            return std::nullopt;
     }
+}
+
+void Classroom::inDialog(const PupilEvent& event)
+{
+    Canon& canon = program_.app.canon;
+    const auto index = static_cast<std::size_t>(event.target);
+    if (frontDialog() != index) {
+        return;  // hidden, or behind another one
+    }
+    ParameterDialog& dialog = canon.dialogs[index];
+    switch (event.kind) {
+        case EventKind::SliderSet:
+            dialog.slider.SetValue(static_cast<std::int16_t>(
+                std::clamp<float>(event.x, dialog.slider.Min, dialog.slider.Max)));
+            break;
+        case EventKind::ThumbDrag:
+            dialog.slider.DragThumb(static_cast<std::int16_t>(event.x));
+            break;
+        case EventKind::ThumbRelease:
+            dialog.slider.ReleaseThumb();
+            break;
+        case EventKind::DialogOk:
+            dialog.slider.ReleaseThumb();
+            parameterDialogOk(canon, dialog);
+            break;
+        case EventKind::DialogCancel:
+        case EventKind::DialogCloseBox:
+            dialog.slider.ReleaseThumb();
+            closeParameterDialog(canon, dialog);
+            break;
+        default:
+            break;
+    }
+}
+
+void Classroom::pointer(const PupilEvent& event)
+{
+    Canon& canon = program_.app.canon;
+    const float x = event.x;
+    const float z = event.y;
+    Capture target = capture_;
+    if (target == Capture::None) {
+        if (coveredByAWindow(x, z) || x < 0 || x >= 750 || z < 0 || z >= 425) {
+            return;  // not on the scene: another control, or off the window
+        }
+        target = overCannon(x, z) ? Capture::Cannon : Capture::Scene;
+    }
+    const Image& cannon = canon.ICanon;
+    const float twipsX = (x - cannon.Left) * kTwipsPerPixel;
+    const float twipsY = (cannon.Top - z) * kTwipsPerPixel;
+    switch (event.kind) {
+        case EventKind::PointerPress:
+            capture_ = target;
+            target == Capture::Cannon ? ICanon_MouseDown(canon, twipsX, twipsY)
+                                      : Fond_MouseDown(canon, x, z);
+            break;
+        case EventKind::PointerMove:
+            target == Capture::Cannon ? ICanon_MouseMove(canon, twipsX, twipsY)
+                                      : Fond_MouseMove(canon, x, z);
+            break;
+        default:
+            target == Capture::Cannon ? ICanon_MouseUp(canon) : Fond_MouseUp(canon);
+            capture_ = Capture::None;
+            break;
+    }
+}
+
+std::optional<std::string> Classroom::tick(std::size_t binding)
+{
+    Application& app = program_.app;
+    const auto& bindings = timerBindings();
+    if (binding >= bindings.size() || !(app.canon.*(bindings[binding].timer)).running()) {
+        return std::nullopt;
+    }
+    if (binding == kFlightTick && (app.canon.DraggingCannon || app.canon.DraggingVector)) {
+        return "a flight tick runs while the cannon or the vector is dragged";
+    }
+    bindings[binding].tick(app);
     return std::nullopt;
 }
 

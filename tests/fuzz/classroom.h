@@ -10,9 +10,20 @@
 namespace pimo::testing {
 
 enum class EventKind : std::uint8_t {
-    ToolbarClick,  // target: button index 1..15, enabled or not
-    TimerTick,     // target: timer binding
+    ToolbarClick,    // target: button index 1..15, enabled or not
+    PanelClick,      // target: panel index 1..6
+    SliderSet,       // target: dialog; x: the value an arrow or trough click asks for
+    ThumbDrag,       // target: dialog; x: the value under the thumb
+    ThumbRelease,    // target: dialog
+    DialogOk,        // target: dialog
+    DialogCancel,    // target: dialog
+    DialogCloseBox,  // target: dialog
+    PointerPress,    // x, z: scene units, wherever on or off the scene
+    PointerMove,
+    PointerRelease,
+    LegendScroll,  // x: the value asked of the legend's scroll bar
     MessageOk,     // the open message box's OK
+    TimerTick,     // target: timer binding
 };
 
 // One thing the window can deliver to the program.
@@ -26,7 +37,8 @@ struct PupilEvent {
 };
 
 // The program in its window as the pupil meets it: what can be clicked, what
-// a modal message box keeps from being clicked, which control holds the pointer.
+// a modal message box or a dialog in front keeps from being clicked, which
+// control holds the pointer while a button is down.
 class Classroom {
 public:
     Classroom();
@@ -43,14 +55,25 @@ public:
     [[nodiscard]] const Canon& canon() const { return program_.app.canon; }
 
 private:
+    enum class Capture : std::uint8_t { None, Cannon, Scene };
+
     [[nodiscard]] bool messageOpen() const
     {
         return program_.messages.shown.size() > acknowledged_;
     }
+    [[nodiscard]] std::optional<std::size_t> frontDialog() const;
+    [[nodiscard]] PupilEvent pickPointer(ChoiceSource& choices) const;
+    [[nodiscard]] PupilEvent pickInDialog(ChoiceSource& choices, std::size_t dialog) const;
+    [[nodiscard]] bool overCannon(float x, float z) const;
+    [[nodiscard]] bool coveredByAWindow(float x, float z) const;
     [[nodiscard]] std::optional<std::string> clickToolbar(std::int16_t index);
+    [[nodiscard]] std::optional<std::string> tick(std::size_t binding);
+    void pointer(const PupilEvent& event);
+    void inDialog(const PupilEvent& event);
 
     FakeProgram program_;
     std::size_t acknowledged_ = 0;
+    Capture capture_ = Capture::None;
 };
 
 }  // namespace pimo::testing
