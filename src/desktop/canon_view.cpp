@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 
+#include "commands/help.h"
 #include "commands/toolbar_pointer.h"
 #include "desktop/font_stand_ins.h"
 #include "range/toolbar_click.h"
@@ -10,6 +12,8 @@
 namespace pimo::desktop {
 
 namespace {
+
+constexpr std::size_t kHelpPanel = 1;
 
 std::array<ParameterDialogView*, 4> makeDialogs(Session& session, WindowlessPainter& windowless,
                                                 QWidget* parent)
@@ -25,7 +29,7 @@ std::array<ParameterDialogView*, 4> makeDialogs(Session& session, WindowlessPain
 }  // namespace
 
 // Widgets made later stand in front: the title and the scene at the back, then
-// the graph window, the dialogs, and the bars in front of everything.
+// the graph window, the dialogs, the bars, and the help in front of everything.
 CanonView::CanonView(Session& session, PictureLibrary& pictures, QWidget* parent)
     : QWidget(parent),
       session_(&session),
@@ -36,7 +40,8 @@ CanonView::CanonView(Session& session, PictureLibrary& pictures, QWidget* parent
       dialogs_(makeDialogs(session, windowless_, this)),
       statusBar_(new StatusBarView(session.canon().StatusBar1, pictures, this)),
       toolbar_(new ToolbarView(session.canon().Toolbar1, pictures, this)),
-      legend_(session, windowless_, toolbar_)
+      legend_(session, windowless_, toolbar_),
+      help_(new HelpWindow(pictures, this))
 {
     setObjectName(QStringLiteral("Canon"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -57,6 +62,27 @@ void CanonView::connectEvents()
     connect(toolbar_, &ToolbarView::pointerMoved, this, [&session] {
         session.dispatch([](Application& app) { Toolbar1_MouseMove(app.canon.Toolbar1); });
     });
+    connectHelp();
+}
+
+// F1 and the help panel open and close the help wherever the focus is; the
+// help's own keys and buttons close it.
+void CanonView::connectHelp()
+{
+    Session& session = *session_;
+    const auto toggle = [&session] {
+        session.dispatch([](Application& app) { toggleHelp(app.canon); });
+    };
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setContext(Qt::ApplicationShortcut);
+    connect(helpKey, &QShortcut::activated, this, toggle);
+    connect(statusBar_, &StatusBarView::panelClicked, this, [toggle](std::size_t index) {
+        if (index == kHelpPanel) {
+            toggle();
+        }
+    });
+    connect(help_, &HelpWindow::closeRequested, this,
+            [&session] { session.dispatch([](Application& app) { closeHelp(app.canon); }); });
 }
 
 void CanonView::paintEvent(QPaintEvent* /*event*/)
@@ -90,6 +116,7 @@ void CanonView::sync()
     toolbar_->setGeometry(viewport.deviceRect(0, 0, canon.ScaleWidth, canon.Toolbar1.Height));
     toolbar_->sync(viewport);
     legend_.sync(viewport);
+    help_->sync(canon, viewport);
 }
 
 void CanonView::syncTitle()

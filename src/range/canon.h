@@ -122,6 +122,9 @@ struct Canon {
     float g = 0;
     std::int16_t LegendLines = 0;
     bool ShotIsNew = false;
+
+    // The help window over the scene; the scene lives on beneath it.
+    bool helpShown = false;
 };
 
 // The parts of one parameter dialog, for code that treats the four alike.

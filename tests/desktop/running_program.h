@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+
+#include <QLocale>
+#include <QSize>
+
+#include "desktop/frame_window.h"
+#include "desktop/qt_locale.h"
+#include "desktop/qt_text_metrics.h"
+#include "desktop/session.h"
+#include "desktop/virtual_display.h"
+#include "desktop_test_support.h"
+#include "fake_ports.h"
+
+namespace pimo::desktop {
+
+// The flight timer's binding, for tests that tick it by hand.
+inline constexpr std::size_t kTimeB = 0;
+
+// The program on a screen of the given size, started and shown full-screen.
+struct RunningProgram {
+    explicit RunningProgram(QSize screen, const QLocale& regionalSettings = QLocale::c())
+        : display(screen),
+          locale(regionalSettings),
+          app(Ports{display, metrics, messages, locale}),
+          session(app)
+    {
+        StartUp(app);
+        frame = std::make_unique<FrameWindow>(session, display, testing::sharedPictures());
+        frame->resize(screen);
+        frame->show();
+        session.settle();
+    }
+
+    CanonView& view() const { return *frame->canonView(); }
+    Canon& canon() { return app.canon; }
+    ToolbarButton& button(std::string_view key)
+    {
+        for (std::size_t index = 1; index <= canon().Toolbar1.Buttons.size(); ++index) {
+            if (canon().Toolbar1.button(index).Key == key) {
+                return *view().toolbar()->buttonWidget(index);
+            }
+        }
+        throw std::out_of_range("no such button");
+    }
+
+    VirtualDisplay display;
+    QtTextMetrics metrics;
+    testing::FakeMessageBox messages;
+    const QtLocale locale;
+    Application app;
+    Session session;
+    std::unique_ptr<FrameWindow> frame;
+};
+
+}  // namespace pimo::desktop
