@@ -1,5 +1,6 @@
 #include "conditions/status_panels.h"
 
+#include "commands/help.h"
 #include "conditions/parameter_dialogs.h"
 #include "range/keys.h"
 
@@ -23,6 +24,9 @@ void StatusBar1_PanelClick(Canon& canon, Panel& panel)
 {
     if (ParameterDialog* dialog = dialogOpenedBy(canon, panel.Key)) {
         openParameterDialog(canon, panel, *dialog);
+    } else if (&panel == &canon.StatusBar1.panel(1)) {
+        // The help notice keeps its promise: it opens the help, and closes it again.
+        toggleHelp(canon);
     } else if (panel.Key == keys::kPesanteur) {
         // The gravity field has no dialog: its panel presses in, and nothing raises it again.
         panel.Bevel = Bevel::Inset;

@@ -4,9 +4,11 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 
 #include "aiming/angle.h"
 #include "aiming/vector_drag.h"
+#include "commands/help.h"
 #include "commands/toolbar_pointer.h"
 #include "conditions/parameter_dialogs.h"
 #include "conditions/status_panels.h"
@@ -58,7 +60,7 @@ void runPointerHandler(Canon& canon, const PointerHandlers& handlers, PointerAct
 }  // namespace
 
 // Widgets made later stand in front: the title and the scene at the back, then
-// the graph window, the dialogs, and the bars in front of everything.
+// the graph window, the dialogs, the bars, and the help in front of everything.
 CanonView::CanonView(Session& session, PictureLibrary& pictures, QWidget* parent)
     : QWidget(parent),
       session_(&session),
@@ -69,7 +71,8 @@ CanonView::CanonView(Session& session, PictureLibrary& pictures, QWidget* parent
       dialogs_(makeDialogs(session, windowless_, this)),
       statusBar_(new StatusBarView(session.canon().StatusBar1, pictures, this)),
       toolbar_(new ToolbarView(session.canon().Toolbar1, pictures, this)),
-      legend_(session, windowless_, toolbar_)
+      legend_(session, windowless_, toolbar_),
+      help_(new HelpWindow(pictures, this))
 {
     setObjectName(QStringLiteral("Canon"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -121,6 +124,22 @@ void CanonView::connectEvents()
                     runPointerHandler(app.canon, kSceneHandlers, action, sceneUnits);
                 });
             });
+    connectHelp();
+}
+
+// F1 opens and closes the help wherever the focus is (the help panel does
+// so through the status bar's click); the help's own keys and buttons close it.
+void CanonView::connectHelp()
+{
+    Session& session = *session_;
+    const auto toggle = [&session] {
+        session.dispatch([](Application& app) { toggleHelp(app.canon); });
+    };
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setContext(Qt::ApplicationShortcut);
+    connect(helpKey, &QShortcut::activated, this, toggle);
+    connect(help_, &HelpWindow::closeRequested, this,
+            [&session] { session.dispatch([](Application& app) { closeHelp(app.canon); }); });
 }
 
 void CanonView::paintEvent(QPaintEvent* /*event*/)
@@ -155,6 +174,7 @@ void CanonView::sync()
     toolbar_->setGeometry(viewport.deviceRect(0, 0, canon.ScaleWidth, canon.Toolbar1.Height));
     toolbar_->sync(viewport);
     legend_.sync(viewport);
+    help_->sync(canon, viewport);
 }
 
 void CanonView::syncTitle()

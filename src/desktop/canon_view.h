@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "desktop/graph_window_view.h"
+#include "desktop/help_window.h"
 #include "desktop/legend_view.h"
 #include "desktop/parameter_dialog_view.h"
 #include "desktop/picture_library.h"
@@ -40,12 +41,14 @@ public:
     {
         return dialogs_.at(index);
     }
+    [[nodiscard]] HelpWindow* help() const { return help_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void connectEvents();
+    void connectHelp();
     void syncTitle();
     void stackDialogs();
 
@@ -60,6 +63,7 @@ private:
     StatusBarView* statusBar_;
     ToolbarView* toolbar_;
     LegendView legend_;
+    HelpWindow* help_;
 };
 
 }  // namespace pimo::desktop

@@ -80,4 +80,17 @@ QString pictureResource(Picture picture)
     return QStringLiteral(":/") + QLatin1String(files[static_cast<std::size_t>(picture.index - 1)]);
 }
 
+Picture pictureOfResource(QStringView resource)
+{
+    for (const PictureSet set : kPictureSets) {
+        for (int index = 1; index <= pictureCount(set); ++index) {
+            const Picture picture{set, static_cast<std::int16_t>(index)};
+            if (pictureResource(picture) == resource) {
+                return picture;
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace pimo::desktop

@@ -1,13 +1,24 @@
 #pragma once
 
+#include <array>
+
 #include <QString>
+#include <QStringView>
 
 #include "ui/picture.h"
 
 namespace pimo::desktop {
 
+// Every collection that has pictures.
+inline constexpr std::array kPictureSets{
+    PictureSet::Canons,  PictureSet::Mediacanon, PictureSet::ToolbarIma, PictureSet::Pointeur,
+    PictureSet::Dialogs, PictureSet::PanelNames, PictureSet::AxisNames};
+
 // The resource that draws a picture; empty for no picture or an index past its set.
 [[nodiscard]] QString pictureResource(Picture picture);
+
+// The picture that the resource `resource` draws; no picture for any other name.
+[[nodiscard]] Picture pictureOfResource(QStringView resource);
 
 // The resource of the cursors' hot spots: one "file x y" line per cursor picture.
 inline constexpr const char* kHotSpotsResource = ":/cursors/hotspots.txt";

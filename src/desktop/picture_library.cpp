@@ -1,6 +1,5 @@
 #include "desktop/picture_library.h"
 
-#include <array>
 #include <cmath>
 
 #include <QFile>
@@ -20,10 +19,6 @@ struct PictureLibrary::Entry {
 };
 
 namespace {
-
-constexpr std::array kSets{PictureSet::Canons,   PictureSet::Mediacanon, PictureSet::ToolbarIma,
-                           PictureSet::Pointeur, PictureSet::Dialogs,    PictureSet::PanelNames,
-                           PictureSet::AxisNames};
 
 // A disabled button's picture: its own shapes in light grey, half see-through.
 QImage greyed(QImage image)
@@ -67,7 +62,7 @@ PictureLibrary::PictureLibrary()
     } else {
         problems_ << QStringLiteral("%1 is missing").arg(hotSpotFile.fileName());
     }
-    for (const PictureSet set : kSets) {
+    for (const PictureSet set : kPictureSets) {
         for (int index = 1; index <= pictureCount(set); ++index) {
             load(Picture{set, static_cast<std::int16_t>(index)});
         }

@@ -20,14 +20,15 @@ constexpr double kPanelTop = 2;      // panels stand two pixels below the bar's 
 constexpr double kPanelSpacing = 2;  // and two pixels apart
 constexpr std::size_t kHelpPanel = 1;
 
-// The help panel names the program's version, where a teacher finds it
-// without a command line.
+// The help panel adds the program's version to its tool tip, where a teacher
+// finds it without a command line.
 QString toolTipOf(const Panel& panel, std::size_t index)
 {
+    const QString toolTip = QString::fromStdString(panel.ToolTipText);
     if (index == kHelpPanel) {
-        return QStringLiteral("Aide en ligne (F1) — Pimo ") + programVersion();
+        return toolTip + QStringLiteral(" — Pimo ") + programVersion();
     }
-    return QString::fromStdString(panel.ToolTipText);
+    return toolTip;
 }
 
 void drawPanelBevel(QPainter& painter, QRect area, Bevel bevel, int width, const QPalette& palette)

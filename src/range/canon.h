@@ -127,6 +127,9 @@ struct Canon {
     float g = 0;
     std::int16_t LegendLines = 0;
     bool ShotIsNew = false;
+
+    // The help window over the scene; the scene lives on beneath it.
+    bool helpShown = false;
 };
 
 }  // namespace pimo

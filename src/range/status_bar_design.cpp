@@ -1,8 +1,7 @@
-#include "range/designs.h"
-
 #include <array>
 #include <string_view>
 
+#include "range/designs.h"
 #include "range/keys.h"
 #include "ui/units.h"
 
@@ -35,6 +34,7 @@ StatusBar makeStatusBar(const TextMetrics& metrics)
     bar.Height = kBarHeight * kTwipsPerPixel;
     Panel help;
     help.Bevel = Bevel::Inset;
+    help.ToolTipText = "Aide en ligne (F1)";
     help.MinWidth = kMinPanelWidth * kTwipsPerPixel;
     bar.Panels.push_back(help);
     for (const PanelDesign& design : kParameterPanels) {

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "commands/help.h"
 #include "commands/toolbar_pointer.h"
 #include "commands/toolbar_rules.h"
 #include "fake_ports.h"
+#include "manual_clock.h"
 #include "range/designs.h"
+#include "range/toolbar_click.h"
 
 namespace pimo {
 namespace {
@@ -110,6 +113,62 @@ TEST(ToolbarRules, HoldAtStartAndNameEachOneBroken)
         EXPECT_NE(std::find(broken.begin(), broken.end(), c.rule), broken.end())
             << c.name << ": " << ::testing::PrintToString(broken);
     }
+}
+
+struct HelpCase {
+    const char* events;
+    std::vector<Command> steps;
+    bool shown;
+};
+
+// F1 and the help panel both toggle; Échap and the close buttons only close.
+TEST(Help, OpensAndClosesAsItsKeysAndButtonsSay)
+{
+    const HelpCase cases[] = {
+        {"F1", {toggleHelp}, true},
+        {"F1, F1", {toggleHelp, toggleHelp}, false},
+        {"F1, Échap", {toggleHelp, closeHelp}, false},
+        {"Échap on a closed help", {closeHelp}, false},
+        {"Échap, then F1", {closeHelp, toggleHelp}, true},
+        {"F1, Échap, F1", {toggleHelp, closeHelp, toggleHelp}, true},
+    };
+    for (const HelpCase& c : cases) {
+        testing::FakeProgram program;
+        program.start();
+        EXPECT_FALSE(program.canon().helpShown) << "closed at start";
+        for (const Command step : c.steps) {
+            step(program.canon());
+        }
+        EXPECT_EQ(program.canon().helpShown, c.shown) << c.events;
+    }
+}
+
+TEST(Help, IsOfferedOnTheFirstPanel)
+{
+    testing::FakeProgram program;
+    program.start();
+    const Panel& panel = program.canon().StatusBar1.panel(1);
+    EXPECT_EQ(panel.Text, "Aide en ligne: F1");
+    EXPECT_EQ(panel.ToolTipText, "Aide en ligne (F1)");
+}
+
+TEST(Help, LetsAFlightRunOnToItsEndBeneathIt)
+{
+    testing::FakeProgram program;
+    testing::ManualClock clock(program.start());
+    Canon& canon = program.canon();
+    Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
+    toggleHelp(canon);
+    clock.sync();
+    EXPECT_TRUE(canon.TimeB.Enabled);
+    EXPECT_TRUE(canon.Toolbar1.button("Annuler").Enabled) << "the flight can still be stopped";
+
+    clock.advance(250);
+    EXPECT_EQ(canon.FlightTime, canon.dt) << "the first tick came";
+    EXPECT_TRUE(clock.advanceUntil([&] { return !canon.TimeB.Enabled; }));
+    EXPECT_TRUE(canon.helpShown);
+    EXPECT_EQ(canon.FlightTime, 12 * 250) << "the whole flight, as without the help";
+    EXPECT_TRUE(canon.Toolbar1.button("Feu").Enabled);
 }
 
 }  // namespace

@@ -181,14 +181,18 @@ TEST_F(ConditionsScene, ASecondClickWritesTheCurrentValueAgain)
     EXPECT_EQ(canon().Vo, 50);
 }
 
-TEST_F(ConditionsScene, PanelOneDoesNothingAndGravityOnlyPressesIn)
+TEST_F(ConditionsScene, PanelOneOpensTheHelpAndGravityOnlyPressesIn)
 {
     StatusBar1_PanelClick(canon(), canon().StatusBar1.panel(1));
+    EXPECT_TRUE(canon().helpShown);
     EXPECT_TRUE(shownDialogs().empty());
     for (std::size_t index = 1; index <= 6; ++index) {
         EXPECT_EQ(canon().StatusBar1.panel(index).Bevel, index == 1 ? Bevel::Inset : Bevel::Raised)
             << "panel " << index;
     }
+
+    StatusBar1_PanelClick(canon(), canon().StatusBar1.panel(1));
+    EXPECT_FALSE(canon().helpShown) << "a second click closes it";
 
     clickPanel(keys::kPesanteur);
     EXPECT_EQ(panel(keys::kPesanteur).Bevel, Bevel::Inset);

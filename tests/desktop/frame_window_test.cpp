@@ -21,6 +21,7 @@
 #include <QWindow>
 
 #include "desktop/qt_locale.h"
+#include "desktop/session.h"
 #include "desktop_test_support.h"
 #include "fake_ports.h"
 #include "running_program.h"
@@ -28,7 +29,6 @@
 namespace pimo::desktop {
 namespace {
 
-constexpr std::size_t kTimeB = 0;
 constexpr std::size_t kTimequit1 = 2;
 constexpr std::size_t kTimequit2 = 3;
 

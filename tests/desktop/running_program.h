@@ -22,6 +22,9 @@
 
 namespace pimo::desktop {
 
+// The flight timer's binding, for tests that tick it by hand.
+inline constexpr std::size_t kTimeB = 0;
+
 // The program on a screen of the given size, started and shown full-screen.
 struct RunningProgram {
     explicit RunningProgram(QSize screen, const QLocale& regionalSettings = QLocale::c())

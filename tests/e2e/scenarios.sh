@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb at 800 x 600 and at 1024 x 768, as a
 # pupil would meet it: the window must cover the screen, the scaled layout must
-# be the 800 x 600 one, "Feu" must put a ball in the air, and a click on
-# "Quitter" must end the program by itself about two seconds later.
+# be the 800 x 600 one, F1 must lay the help over the scene and Échap take it
+# away, "Feu" must put a ball in the air, and a click on "Quitter" must end the
+# program by itself about two seconds later.
 # Usage: scenarios.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
 
@@ -68,6 +69,19 @@ run_screen() {
         xdotool mousemove "$(awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }')" \
             "$(awk -v v="$button_y" -v s="$scale" 'BEGIN { printf "%d", v * s }')" click 1
     }
+    xdotool key F1
+    sleep 0.5
+    import -window root "$prefix-help.png"
+    local shown
+    shown=$(difference "$prefix-start.png" "$prefix-help.png")
+    awk -v d="$shown" 'BEGIN { exit !(d > 0.1) }' || fail "${width}x${height}: F1 showed no help ($shown)"
+    xdotool key Escape
+    sleep 0.5
+    import -window root "$prefix-help-closed.png"
+    local gone
+    gone=$(difference "$prefix-start.png" "$prefix-help-closed.png")
+    awk -v d="$gone" 'BEGIN { exit !(d < 0.01) }' || fail "${width}x${height}: the help stayed after Échap ($gone)"
+
     click "$feu_x"
     sleep 1.2
     import -window root "$prefix-flight.png"
