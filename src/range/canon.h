@@ -122,6 +122,8 @@ struct Canon {
     bool HasTraces = false;
     std::int16_t ShotCount = 0;
     std::vector<double> ShotVo, ShotAlpha, ShotMass, ShotRange, ShotHeight;
+    // The gravity field of each recorded shot: the pupil may change it between shots.
+    std::vector<double> ShotG;
     float LegendX = 0;
     float LegendY = 0;
     float g = 0;
@@ -131,5 +133,17 @@ struct Canon {
     // The help window over the scene; the scene lives on beneath it.
     bool helpShown = false;
 };
+
+// The six arrays of the shot record, in the order they are resized.
+[[nodiscard]] inline std::array<std::vector<double>*, 6> shotRecord(Canon& canon)
+{
+    return {&canon.ShotVo,     &canon.ShotAlpha, &canon.ShotRange,
+            &canon.ShotHeight, &canon.ShotMass,  &canon.ShotG};
+}
+[[nodiscard]] inline std::array<const std::vector<double>*, 6> shotRecord(const Canon& canon)
+{
+    return {&canon.ShotVo,     &canon.ShotAlpha, &canon.ShotRange,
+            &canon.ShotHeight, &canon.ShotMass,  &canon.ShotG};
+}
 
 }  // namespace pimo

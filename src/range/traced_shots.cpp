@@ -22,10 +22,11 @@ void CheckNewShot(Canon& canon)
 {
     canon.ShotIsNew = true;
     // Every entry is compared, exactly as stored: a shot that differs only in
-    // its mass is a new one, though it flies the same parabola.
+    // its mass is a new one, though it flies the same parabola; one that
+    // differs only in its gravity field flies another.
     for (std::size_t i = 1; i <= static_cast<std::size_t>(canon.ShotCount); ++i) {
         if (canon.ShotVo.at(i) == canon.Vo && canon.ShotAlpha.at(i) == canon.alpha &&
-            canon.ShotMass.at(i) == canon.mb) {
+            canon.ShotMass.at(i) == canon.mb && canon.ShotG.at(i) == canon.g) {
             canon.ShotIsNew = false;
         }
     }
@@ -34,8 +35,7 @@ void CheckNewShot(Canon& canon)
 void ResizeShotArrays(Canon& canon)
 {
     const auto size = static_cast<std::size_t>(canon.ShotCount) + 1;
-    for (std::vector<double>* entries :
-         {&canon.ShotVo, &canon.ShotAlpha, &canon.ShotRange, &canon.ShotHeight, &canon.ShotMass}) {
+    for (std::vector<double>* entries : shotRecord(canon)) {
         entries->resize(size);
     }
 }
@@ -46,6 +46,7 @@ void RecordShot(Canon& canon)
     canon.ShotVo.at(entry) = canon.Vo;
     canon.ShotAlpha.at(entry) = canon.alpha;
     canon.ShotMass.at(entry) = canon.mb;
+    canon.ShotG.at(entry) = canon.g;
 }
 
 std::int16_t longestTracedFlight(const Canon& canon)

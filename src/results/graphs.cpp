@@ -64,11 +64,11 @@ void drawTicks(Canon& canon, float width, float height)
 void DrawGraphs(Canon& canon)
 {
     canon.Graphefond.Visible = true;
-    const double g = canon.g;
     const auto shots = static_cast<std::size_t>(canon.ShotCount);
     for (std::size_t i = 1; i <= shots; ++i) {
         const double alpha = canon.ShotAlpha[i];
         const double vo = canon.ShotVo[i];
+        const double g = canon.ShotG[i];
         canon.ShotHeight[i] = std::pow(std::sin(alpha) * vo, 2) / (2 * g);
         canon.ShotRange[i] = vo * vo * std::sin(2 * alpha) / g;
     }
@@ -96,12 +96,12 @@ void DrawGraphs(Canon& canon)
 void DrawGraphCurves(Canon& canon)
 {
     PictureBox& graph = canon.graph;
-    const double g = canon.g;
     const double width = graph.ScaleWidth;
     std::int16_t color = 0;
     const auto shots = static_cast<std::size_t>(canon.ShotCount);
     for (std::size_t i = 1; i <= shots; ++i) {
         const double alpha = canon.ShotAlpha[i];
+        const double g = canon.ShotG[i];
         const double slope = std::tan(alpha);
         const double fall = 2 * std::pow(std::cos(alpha) * canon.ShotVo[i], 2);
         double previousX = 0;

@@ -73,7 +73,7 @@ void printLegendLine(Canon& canon, float y0, std::int16_t entry, std::int16_t co
         "a",
         " = " + numberText(degrees, separator) + "°",
         ";",
-        "g = " + numberText(canon.g, separator) + " m.s",
+        "g = " + numberText(static_cast<float>(canon.ShotG.at(index)), separator) + " m.s",
         "-2",
         ";",
         "m",

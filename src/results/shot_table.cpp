@@ -33,7 +33,7 @@ std::vector<Row> tableRows(const Canon& canon)
                     canon.graph.ForeColor});
     std::int16_t color = 0;
     for (std::size_t i = 1; i <= static_cast<std::size_t>(canon.ShotCount); ++i) {
-        const double duration = flightDuration(canon.ShotVo[i], canon.ShotAlpha[i], canon.g);
+        const double duration = flightDuration(canon.ShotVo[i], canon.ShotAlpha[i], canon.ShotG[i]);
         rows.push_back({{fixedNumberText(canon.ShotRange[i], kDecimals, separator) + " m",
                          fixedNumberText(canon.ShotHeight[i], kDecimals, separator) + " m",
                          fixedNumberText(duration, kDecimals, separator) + " s"},

@@ -158,6 +158,16 @@ TEST(DrawGraphs, PlotsA45DegreeShotAt30MetresPerSecondOnItsTickTables)
               (std::vector<std::string>{" 20 ", " 40 ", " 60 ", " 80 ", " 100 ", " 10 ", " 20 "}));
 }
 
+TEST(DrawGraphs, PlotsEachShotInItsOwnGravityField)
+{
+    Plotted plot({{30, 45, 9.81F}, {30, 45, 1.62F}});
+    const Canon& canon = plot.canon();
+    EXPECT_NEAR(canon.ShotRange[1], 91.74, 0.005);
+    EXPECT_NEAR(canon.ShotRange[2], 555.6, 0.05) << "the same shot on the Moon";
+    EXPECT_NEAR(canon.ShotHeight[2], 138.9, 0.05);
+    EXPECT_EQ(plot.width(), static_cast<float>(canon.ShotRange[2] * 1.1));
+}
+
 TEST(DrawGraphs, PrintsEachTickNumberBesideItsTick)
 {
     Plotted plot({{30, 45}});

@@ -151,6 +151,18 @@ TEST(LegendLine, ShowsTheShotAsRecordedThoughTheDialogsChangedItInFlight)
     EXPECT_EQ(pieces[11].text, " = 1000 g");
 }
 
+TEST(LegendLine, PrintsEachShotsOwnGravityField)
+{
+    SceneDriver scene;
+    Canon& canon = scene.canon();
+    scene.click("Trace");
+    scene.fireAndLand(30, 9);
+    canon.g = 1.62F;
+    scene.fireAndLand(30, 9);
+    EXPECT_EQ(lineOf(canon, 1)[6].text, "g = 9.81 m.s");
+    EXPECT_EQ(lineOf(canon, 2)[6].text, "g = 1.62 m.s");
+}
+
 TEST(Legend, GrowsTheCanvasAndShowsEachNewLineScrolledIntoPlace)
 {
     SceneDriver scene;

@@ -18,7 +18,7 @@ using testing::SceneDriver;
 // What a refused shot must leave as it was.
 struct SceneState {
     std::int16_t ShotCount, BallIndex, ShotFirstBall, ShotColor, LegendLines;
-    std::vector<double> ShotVo, ShotAlpha, ShotMass, ShotRange, ShotHeight;
+    std::vector<double> ShotVo, ShotAlpha, ShotMass, ShotRange, ShotHeight, ShotG;
     std::vector<std::tuple<std::int16_t, bool, bool>> buttons;
     bool flying;
     std::size_t sceneControls;
@@ -34,6 +34,7 @@ struct SceneState {
           ShotMass(canon.ShotMass),
           ShotRange(canon.ShotRange),
           ShotHeight(canon.ShotHeight),
+          ShotG(canon.ShotG),
           flying(canon.TimeB.Enabled),
           sceneControls(canon.Fond.childCount())
     {
@@ -156,13 +157,13 @@ TEST(TracedShotAdmission, RefusesWithItsMessageOrRecordsTheShot)
         EXPECT_EQ(messages.size(), messagesBefore);
         ASSERT_EQ(canon.ShotCount, before.ShotCount + 1);
         const auto entry = static_cast<std::size_t>(canon.ShotCount);
-        for (std::vector<double>* array : {&canon.ShotVo, &canon.ShotAlpha, &canon.ShotMass,
-                                           &canon.ShotRange, &canon.ShotHeight}) {
+        for (const std::vector<double>* array : shotRecord(canon)) {
             EXPECT_EQ(array->size(), entry + 1) << "indices 0..ShotCount";
         }
         EXPECT_EQ(canon.ShotVo[entry], canon.Vo);
         EXPECT_EQ(canon.ShotAlpha[entry], canon.alpha);
         EXPECT_EQ(canon.ShotMass[entry], canon.mb);
+        EXPECT_EQ(canon.ShotG[entry], canon.g);
         EXPECT_TRUE(canon.ShotIsNew);
         EXPECT_TRUE(canon.TimeB.Enabled);
         EXPECT_EQ(scene.button("Trace").Value, 1);
@@ -179,6 +180,22 @@ TEST(TracedShotAdmission, KeepsEarlierEntriesWhenTheRecordGrows)
     EXPECT_EQ(canon.ShotVo, (std::vector<double>{0, 40, 50, 60}));
     EXPECT_EQ(canon.ShotMass, (std::vector<double>{0, 1, 1, 2}));
     EXPECT_EQ(canon.ShotRange, (std::vector<double>{0, 0, 0, 0}));
+}
+
+TEST(TracedShotAdmission, TakesTheSameShotInAnotherGravityFieldAsANewOne)
+{
+    SceneDriver scene;
+    Canon& canon = scene.canon();
+    scene.traceShots({30});
+    canon.g = 1.62F;
+    scene.traceShots({30});
+    EXPECT_EQ(canon.ShotCount, 2);
+    EXPECT_EQ(canon.ShotG, (std::vector<double>{0, 9.81F, 1.62F}));
+    EXPECT_TRUE(scene.program.messages.shown.empty());
+
+    scene.traceShots({30});
+    ASSERT_EQ(scene.program.messages.shown.size(), 1U) << "the Moon shot is on record";
+    EXPECT_EQ(scene.program.messages.shown[0].text, " Ce tir a déja été effectué !");
 }
 
 TEST(TraceKey, SwitchesTheModeAndNothingOnTheScene)

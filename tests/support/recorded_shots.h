@@ -12,14 +12,14 @@ namespace pimo::testing {
 struct RecordedShot {
     double vo;       // m/s
     double degrees;  // converted as the program converts angles
+    float g = 9.81F;
 };
 
 // Puts shots on record as the fire command records them, entry 0 unused.
 inline void recordShots(Canon& canon, const std::vector<RecordedShot>& shots)
 {
     canon.ShotCount = static_cast<std::int16_t>(shots.size());
-    for (auto* entries :
-         {&canon.ShotVo, &canon.ShotAlpha, &canon.ShotMass, &canon.ShotRange, &canon.ShotHeight}) {
+    for (std::vector<double>* entries : shotRecord(canon)) {
         entries->assign(shots.size() + 1, 0);
     }
     std::size_t i = 0;
@@ -28,6 +28,7 @@ inline void recordShots(Canon& canon, const std::vector<RecordedShot>& shots)
         canon.ShotVo[i] = shot.vo;
         canon.ShotAlpha[i] = shot.degrees * kPi / 180;
         canon.ShotMass[i] = 1;
+        canon.ShotG[i] = shot.g;
     }
 }
 
