@@ -1,5 +1,6 @@
 #include "desktop/picture_library.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -41,12 +42,13 @@ QImage greyed(QImage image)
 
 bool isOpaque(const QImage& image)
 {
-    for (int y = 0; y < image.height(); ++y) {
+    // Read once: the landscape at 4K has four million pixels to go through.
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 255) {
-                return false;
-            }
+        if (!std::all_of(line, line + width, [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
+            return false;
         }
     }
     return true;
@@ -142,8 +144,9 @@ QPixmap PictureLibrary::pixmap(Picture picture, QSizeF logicalSize, qreal pixelR
     if (look == PictureLook::Greyed) {
         image = greyed(std::move(image));
     } else if (isOpaque(image)) {
-        // An opaque picture, such as the landscape, then copies without blending.
-        image = image.convertToFormat(QImage::Format_RGB32);
+        // An opaque picture, such as the landscape, then copies without blending;
+        // the pixels stay where they are, only the format changes.
+        image = std::move(image).convertToFormat(QImage::Format_RGB32);
     }
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(pixelRatio);
