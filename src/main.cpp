@@ -1,14 +1,17 @@
 // Pimo: a cannon, a target and the exact parabola between them, for the classroom.
 
-#include <QApplication>
-
 #include "desktop/application_style.h"
 #include "desktop/program.h"
+#include "desktop/start_checks.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    pimo::desktop::applyApplicationStyle(application);
+    const auto application = pimo::desktop::openApplication(argc, argv);
+    if (application == nullptr) {
+        return 1;
+    }
+    pimo::desktop::applyApplicationStyle(*application);
+    pimo::desktop::warnOfMissingFonts();
     pimo::desktop::Program program;
     if (!program.start()) {
         return 1;
