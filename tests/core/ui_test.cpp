@@ -8,6 +8,7 @@
 #include "ui/number_text.h"
 #include "ui/picture_box.h"
 #include "ui/scroll_bar.h"
+#include "ui/status_bar.h"
 #include "ui/toolbar.h"
 #include "ui/windowless.h"
 
@@ -141,6 +142,22 @@ TEST(Toolbar, HiddenButtonsTakeNoRoom)
     bar.button("Gap").Visible = false;
     EXPECT_EQ(bar.buttonLeft(4), 720);
     EXPECT_THROW(bar.button("a"), std::out_of_range) << "keys are case-sensitive";
+}
+
+TEST(StatusBar, HiddenPanelsTakeNoRoom)
+{
+    const testing::FakeTextMetrics metrics;
+    StatusBar bar(metrics, 15);
+    for (const float width : {900.0F, 1500.0F, 600.0F}) {
+        Panel panel;
+        panel.Width = width;
+        bar.Panels.push_back(panel);
+    }
+
+    EXPECT_EQ(bar.panelLeft(1), 0);
+    EXPECT_EQ(bar.panelLeft(3), 900 + 1500);
+    bar.panel(2).Visible = false;
+    EXPECT_EQ(bar.panelLeft(3), 900);
 }
 
 TEST(PictureBox, KeepsItsDrawingUntilCleared)
