@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <thread>
+#include <vector>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QWidget>
 
 #include "desktop/picture_files.h"
@@ -18,9 +23,14 @@ namespace pimo::desktop {
 struct PictureLibrary::Entry {
     QSvgRenderer renderer;
     QPoint hotSpot;
+    // At most one drawing on another thread, so that the renderer is used by one thread at a time.
+    std::future<QImage> prepared;
+    RenderKey preparedKey{};
 };
 
 namespace {
+
+constexpr std::size_t kLoadingThreads = 4;
 
 constexpr std::array kSets{PictureSet::Canons,   PictureSet::Mediacanon, PictureSet::ToolbarIma,
                            PictureSet::Pointeur, PictureSet::Dialogs,    PictureSet::PanelNames,
@@ -54,12 +64,35 @@ bool isOpaque(const QImage& image)
     return true;
 }
 
+QImage drawn(QSvgRenderer& renderer, QSize device)
+{
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
+    }
+    if (isOpaque(image)) {
+        // An opaque picture, such as the landscape, then copies without blending;
+        // the pixels stay where they are, only the format changes.
+        return std::move(image).convertToFormat(QImage::Format_RGB32);
+    }
+    return image;
+}
+
 QString sizeText(QSize size)
 {
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
 }
 
 }  // namespace
+
+struct PictureLibrary::Loaded {
+    std::unique_ptr<Entry> entry;
+    QStringList problems;
+};
 
 PictureLibrary::PictureLibrary()
 {
@@ -69,44 +102,74 @@ PictureLibrary::PictureLibrary()
     } else {
         problems_ << QStringLiteral("%1 is missing").arg(hotSpotFile.fileName());
     }
+    std::vector<Picture> all;
     for (const PictureSet set : kSets) {
         for (int index = 1; index <= pictureCount(set); ++index) {
-            load(Picture{set, static_cast<std::int16_t>(index)});
+            all.push_back(Picture{set, static_cast<std::int16_t>(index)});
+        }
+    }
+    // Reading some fifty vector sources is a good part of the start: a few
+    // threads share it, and the renderers then belong to this one.
+    std::vector<Loaded> loaded(all.size());
+    const std::size_t workers =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kLoadingThreads);
+    QThread* const home = QThread::currentThread();
+    std::vector<std::future<void>> loading;
+    for (std::size_t worker = 0; worker < workers; ++worker) {
+        loading.push_back(std::async(std::launch::async, [&, worker] {
+            for (std::size_t i = worker; i < all.size(); i += workers) {
+                loaded[i] = load(all[i], hotSpots_);
+                if (loaded[i].entry != nullptr) {
+                    loaded[i].entry->renderer.moveToThread(home);
+                }
+            }
+        }));
+    }
+    for (std::future<void>& done : loading) {
+        done.get();
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        problems_ << loaded[i].problems;
+        if (loaded[i].entry != nullptr) {
+            entries_.emplace(slotOf(all[i]), std::move(loaded[i].entry));
         }
     }
 }
 
 PictureLibrary::~PictureLibrary() = default;
 
-void PictureLibrary::load(Picture picture)
+PictureLibrary::Loaded PictureLibrary::load(Picture picture, const HotSpots& hotSpots)
 {
+    Loaded loaded;
     const QString resource = pictureResource(picture);
     if (resource.isEmpty()) {
-        problems_ << QStringLiteral("no file for picture %1 of set %2")
-                         .arg(picture.index)
-                         .arg(static_cast<int>(picture.set));
-        return;
+        loaded.problems << QStringLiteral("no file for picture %1 of set %2")
+                               .arg(picture.index)
+                               .arg(static_cast<int>(picture.set));
+        return loaded;
     }
     auto entry = std::make_unique<Entry>();
     if (!QFile::exists(resource) || !entry->renderer.load(resource) || !entry->renderer.isValid()) {
-        problems_ << QStringLiteral("%1 is missing or unreadable").arg(resource);
-        return;
+        loaded.problems << QStringLiteral("%1 is missing or unreadable").arg(resource);
+        return loaded;
     }
     const PixelSize expected = pictureSize(picture);
-    const QSize drawn = entry->renderer.defaultSize();
-    if (drawn != QSize(expected.width, expected.height)) {
-        problems_ << QStringLiteral("%1 is %2 pixels, the layout expects %3")
-                         .arg(resource, sizeText(drawn),
-                              sizeText({expected.width, expected.height}));
+    const QSize drawnSize = entry->renderer.defaultSize();
+    if (drawnSize != QSize(expected.width, expected.height)) {
+        loaded.problems << QStringLiteral("%1 is %2 pixels, the layout expects %3")
+                               .arg(resource, sizeText(drawnSize),
+                                    sizeText({expected.width, expected.height}));
     }
     if (picture.set == PictureSet::Pointeur) {
         const QString file = QFileInfo(resource).fileName();
-        if (!hotSpots_.contains(file)) {
-            problems_ << QStringLiteral("%1 has no hot spot in %2").arg(file, kHotSpotsResource);
+        if (!hotSpots.contains(file)) {
+            loaded.problems
+                << QStringLiteral("%1 has no hot spot in %2").arg(file, kHotSpotsResource);
         }
-        entry->hotSpot = hotSpots_.value(file);
+        entry->hotSpot = hotSpots.value(file);
     }
-    entries_.emplace(slotOf(picture), std::move(entry));
+    loaded.entry = std::move(entry);
+    return loaded;
 }
 
 int PictureLibrary::slotOf(Picture picture)
@@ -120,38 +183,61 @@ PictureLibrary::Entry* PictureLibrary::find(Picture picture)
     return found != entries_.end() ? found->second.get() : nullptr;
 }
 
+QSize PictureLibrary::devicePixels(QSizeF logicalSize, qreal pixelRatio)
+{
+    return {static_cast<int>(std::lround(logicalSize.width() * pixelRatio)),
+            static_cast<int>(std::lround(logicalSize.height() * pixelRatio))};
+}
+
+void PictureLibrary::keepPrepared(Entry& entry)
+{
+    if (entry.prepared.valid()) {
+        QPixmap pixmap = QPixmap::fromImage(entry.prepared.get());
+        pixmap.setDevicePixelRatio(entry.preparedKey.pixelRatio);
+        rendered_.insert(entry.preparedKey, pixmap);
+    }
+}
+
 QPixmap PictureLibrary::pixmap(Picture picture, QSizeF logicalSize, qreal pixelRatio,
                                PictureLook look)
 {
     Entry* entry = find(picture);
-    const QSize device(static_cast<int>(std::lround(logicalSize.width() * pixelRatio)),
-                       static_cast<int>(std::lround(logicalSize.height() * pixelRatio)));
+    const QSize device = devicePixels(logicalSize, pixelRatio);
     if (entry == nullptr || device.isEmpty()) {
         return {};
     }
+    keepPrepared(*entry);
     const RenderKey key{picture, device, pixelRatio, look};
     if (const auto cached = rendered_.constFind(key); cached != rendered_.constEnd()) {
         return *cached;
     }
-    QImage image(device, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        entry->renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
-    }
-    if (look == PictureLook::Greyed) {
-        image = greyed(std::move(image));
-    } else if (isOpaque(image)) {
-        // An opaque picture, such as the landscape, then copies without blending;
-        // the pixels stay where they are, only the format changes.
-        image = std::move(image).convertToFormat(QImage::Format_RGB32);
-    }
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    // A disabled look is made from the normal one rather than drawn again.
+    QPixmap pixmap =
+        QPixmap::fromImage(look == PictureLook::Greyed
+                               ? greyed(this->pixmap(picture, logicalSize, pixelRatio).toImage())
+                               : drawn(entry->renderer, device));
     pixmap.setDevicePixelRatio(pixelRatio);
     rendered_.insert(key, pixmap);
     return pixmap;
+}
+
+void PictureLibrary::prepare(Picture picture, QSizeF logicalSize, qreal pixelRatio)
+{
+    Entry* entry = find(picture);
+    const QSize device = devicePixels(logicalSize, pixelRatio);
+    const RenderKey key{picture, device, pixelRatio, PictureLook::Normal};
+    if (entry == nullptr || device.isEmpty() || rendered_.contains(key)) {
+        return;
+    }
+    if (entry->prepared.valid()) {
+        if (entry->prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return;
+        }
+        keepPrepared(*entry);
+    }
+    entry->preparedKey = key;
+    entry->prepared =
+        std::async(std::launch::async, [entry, device] { return drawn(entry->renderer, device); });
 }
 
 QCursor PictureLibrary::cursor(const PointerShape& pointer, double scale, qreal pixelRatio)

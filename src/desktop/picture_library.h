@@ -36,6 +36,10 @@ public:
     // The picture filling `logicalSize` on a device of `pixelRatio`; null for no picture.
     [[nodiscard]] QPixmap pixmap(Picture picture, QSizeF logicalSize, qreal pixelRatio = 1,
                                  PictureLook look = PictureLook::Normal);
+    // Starts drawing the picture at that size on another thread, for the pixmap
+    // about to be asked for: a picture as large as the landscape on a 4K
+    // screen takes longer to draw than the rest of the first frame.
+    void prepare(Picture picture, QSizeF logicalSize, qreal pixelRatio);
 
     // The pointer shape as a cursor for a layout shown at `scale`.
     [[nodiscard]] QCursor cursor(const PointerShape& pointer, double scale, qreal pixelRatio);
@@ -58,8 +62,12 @@ private:
     };
 
     [[nodiscard]] static int slotOf(Picture picture);
+    [[nodiscard]] static QSize devicePixels(QSizeF logicalSize, qreal pixelRatio);
+    // Keeps what is being drawn for the entry, once it is drawn.
+    void keepPrepared(Entry& entry);
     [[nodiscard]] Entry* find(Picture picture);
-    void load(Picture picture);
+    struct Loaded;
+    [[nodiscard]] static Loaded load(Picture picture, const HotSpots& hotSpots);
 
     HotSpots hotSpots_;
     std::unordered_map<int, std::unique_ptr<Entry>> entries_;

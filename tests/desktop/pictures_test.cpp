@@ -3,6 +3,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 #include <QImage>
 
@@ -66,6 +67,28 @@ TEST(PictureLibrary, RendersAtTheDevicesResolution)
     const QPixmap icon = pictures.pixmap({PictureSet::ToolbarIma, 1}, QSizeF(32, 32) * 1.8, 2.0);
     EXPECT_EQ(icon.size(), QSize(115, 115));
     EXPECT_EQ(icon.devicePixelRatio(), 2.0);
+}
+
+TEST(PictureLibrary, GivesThePictureItPreparedAsItWouldHaveDrawnIt)
+{
+    const Picture landscape{PictureSet::Mediacanon, 1};
+    const Picture cannon{PictureSet::Canons, 4};
+    const QSizeF large = QSizeF(750, 425) * 1.6;
+    PictureLibrary drawing;
+    PictureLibrary preparing;
+    preparing.prepare(landscape, large, 1.0);
+    preparing.prepare(cannon, QSizeF(96, 72), 2.0);
+    preparing.prepare(cannon, QSizeF(48, 36), 1.0);  // while the first one may still be drawing
+
+    const QPixmap prepared = preparing.pixmap(landscape, large, 1.0);
+    EXPECT_EQ(prepared.toImage(), drawing.pixmap(landscape, large, 1.0).toImage());
+    EXPECT_FALSE(prepared.hasAlphaChannel()) << "the landscape is opaque";
+    for (const auto& [size, ratio] : {std::pair{QSizeF(96, 72), 2.0}, {QSizeF(48, 36), 1.0}}) {
+        const QPixmap picture = preparing.pixmap(cannon, size, ratio);
+        EXPECT_EQ(picture.devicePixelRatio(), ratio);
+        EXPECT_EQ(picture.toImage(), drawing.pixmap(cannon, size, ratio).toImage());
+    }
+    EXPECT_TRUE(preparing.pixmap(cannon, QSizeF(96, 72), 1.0).hasAlphaChannel());
 }
 
 TEST(PictureLibrary, GreysADisabledPicture)
