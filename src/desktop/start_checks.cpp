@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "desktop/font_stand_ins.h"
 
@@ -31,11 +30,11 @@ bool onlyDisplayServerPlatforms(std::string_view platforms)
     return true;
 }
 
-QtMessageHandler qtHandler = nullptr;
+QtMessageHandler previousHandler = nullptr;
 
 void exitOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    qtHandler(type, context, message);
+    previousHandler(type, context, message);
     if (type == QtFatalMsg) {
         std::fwrite(kDisplayFailedMessage.data(), 1, kDisplayFailedMessage.size(), stderr);
         std::fflush(stderr);
@@ -76,9 +75,9 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv)
         return nullptr;
     }
     // A display that is named but does not answer makes Qt stop with a fatal error.
-    qtHandler = qInstallMessageHandler(exitOnFatal);
+    previousHandler = qInstallMessageHandler(exitOnFatal);
     auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(qtHandler);
+    qInstallMessageHandler(previousHandler);
     return application;
 }
 
