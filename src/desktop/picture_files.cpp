@@ -80,4 +80,9 @@ QString pictureResource(Picture picture)
     return QStringLiteral(":/") + QLatin1String(files[static_cast<std::size_t>(picture.index - 1)]);
 }
 
+bool isOpaquePicture(Picture picture)
+{
+    return picture == Picture{PictureSet::Mediacanon, 1};
+}
+
 }  // namespace pimo::desktop

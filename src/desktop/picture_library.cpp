@@ -1,6 +1,5 @@
 #include "desktop/picture_library.h"
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -22,6 +21,7 @@ namespace pimo::desktop {
 
 struct PictureLibrary::Entry {
     QSvgRenderer renderer;
+    bool opaque = false;
     QPoint hotSpot;
     // At most one drawing on another thread, so that the renderer is used by one thread at a time.
     std::future<QImage> prepared;
@@ -50,34 +50,17 @@ QImage greyed(QImage image)
     return image;
 }
 
-bool isOpaque(const QImage& image)
+// An opaque picture, such as the landscape, is drawn without an alpha channel
+// and then copies without blending.
+QImage drawn(QSvgRenderer& renderer, QSize device, bool opaque)
 {
-    // Read once: the landscape at 4K has four million pixels to go through.
-    const int width = image.width();
-    const int height = image.height();
-    for (int y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        if (!std::all_of(line, line + width, [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
-            return false;
-        }
-    }
-    return true;
-}
-
-QImage drawn(QSvgRenderer& renderer, QSize device)
-{
-    QImage image(device, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image(device, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image.fill(opaque ? Qt::white : Qt::transparent);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
-    }
-    if (isOpaque(image)) {
-        // An opaque picture, such as the landscape, then copies without blending;
-        // the pixels stay where they are, only the format changes.
-        return std::move(image).convertToFormat(QImage::Format_RGB32);
     }
     return image;
 }
@@ -153,6 +136,7 @@ PictureLibrary::Loaded PictureLibrary::load(Picture picture, const HotSpots& hot
         loaded.problems << QStringLiteral("%1 is missing or unreadable").arg(resource);
         return loaded;
     }
+    entry->opaque = isOpaquePicture(picture);
     const PixelSize expected = pictureSize(picture);
     const QSize drawnSize = entry->renderer.defaultSize();
     if (drawnSize != QSize(expected.width, expected.height)) {
@@ -215,7 +199,7 @@ QPixmap PictureLibrary::pixmap(Picture picture, QSizeF logicalSize, qreal pixelR
     QPixmap pixmap =
         QPixmap::fromImage(look == PictureLook::Greyed
                                ? greyed(this->pixmap(picture, logicalSize, pixelRatio).toImage())
-                               : drawn(entry->renderer, device));
+                               : drawn(entry->renderer, device, entry->opaque));
     pixmap.setDevicePixelRatio(pixelRatio);
     rendered_.insert(key, pixmap);
     return pixmap;
@@ -236,8 +220,9 @@ void PictureLibrary::prepare(Picture picture, QSizeF logicalSize, qreal pixelRat
         keepPrepared(*entry);
     }
     entry->preparedKey = key;
-    entry->prepared =
-        std::async(std::launch::async, [entry, device] { return drawn(entry->renderer, device); });
+    entry->prepared = std::async(std::launch::async, [entry, device] {
+        return drawn(entry->renderer, device, entry->opaque);
+    });
 }
 
 QCursor PictureLibrary::cursor(const PointerShape& pointer, double scale, qreal pixelRatio)
