@@ -11,8 +11,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     pimo::desktop::applyApplicationStyle(*application);
-    pimo::desktop::warnOfMissingFonts();
+    // The program reads its pictures on other threads while the fonts are checked.
     pimo::desktop::Program program;
+    pimo::desktop::warnOfMissingFonts();
     if (!program.start()) {
         return 1;
     }

@@ -91,17 +91,26 @@ PictureLibrary::PictureLibrary()
             all.push_back(Picture{set, static_cast<std::int16_t>(index)});
         }
     }
-    // Reading some fifty vector sources is a good part of the start: a few
-    // threads share it, and the renderers then belong to this one.
+    // Reading some fifty vector sources is a good part of the start: it goes on
+    // on a few other threads while the program starts, and whatever asks for
+    // a picture waits for it.
+    loaded_ = std::async(std::launch::async, [this, all = std::move(all),
+                                              home = QThread::currentThread()] {
+                  loadAll(all, home);
+              }).share();
+}
+
+void PictureLibrary::loadAll(const std::vector<Picture>& all, QThread* home)
+{
     std::vector<Loaded> loaded(all.size());
     const std::size_t workers =
         std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kLoadingThreads);
-    QThread* const home = QThread::currentThread();
     std::vector<std::future<void>> loading;
     for (std::size_t worker = 0; worker < workers; ++worker) {
         loading.push_back(std::async(std::launch::async, [&, worker] {
             for (std::size_t i = worker; i < all.size(); i += workers) {
                 loaded[i] = load(all[i], hotSpots_);
+                // The renderers belong to the thread that made the library.
                 if (loaded[i].entry != nullptr) {
                     loaded[i].entry->renderer.moveToThread(home);
                 }
@@ -119,7 +128,16 @@ PictureLibrary::PictureLibrary()
     }
 }
 
-PictureLibrary::~PictureLibrary() = default;
+const QStringList& PictureLibrary::problems() const
+{
+    loaded_.wait();
+    return problems_;
+}
+
+PictureLibrary::~PictureLibrary()
+{
+    loaded_.wait();
+}
 
 PictureLibrary::Loaded PictureLibrary::load(Picture picture, const HotSpots& hotSpots)
 {
@@ -163,6 +181,7 @@ int PictureLibrary::slotOf(Picture picture)
 
 PictureLibrary::Entry* PictureLibrary::find(Picture picture)
 {
+    loaded_.wait();
     const auto found = entries_.find(slotOf(picture));
     return found != entries_.end() ? found->second.get() : nullptr;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include <QCursor>
 #include <QHash>
@@ -15,6 +17,7 @@
 #include "ui/picture.h"
 
 class QSvgRenderer;
+class QThread;
 class QWidget;
 
 namespace pimo::desktop {
@@ -31,7 +34,7 @@ public:
     PictureLibrary& operator=(const PictureLibrary&) = delete;
 
     // What keeps a picture from being shown as the layout expects; empty when all is well.
-    [[nodiscard]] const QStringList& problems() const { return problems_; }
+    [[nodiscard]] const QStringList& problems() const;
 
     // The picture filling `logicalSize` on a device of `pixelRatio`; null for no picture.
     [[nodiscard]] QPixmap pixmap(Picture picture, QSizeF logicalSize, qreal pixelRatio = 1,
@@ -68,11 +71,13 @@ private:
     [[nodiscard]] Entry* find(Picture picture);
     struct Loaded;
     [[nodiscard]] static Loaded load(Picture picture, const HotSpots& hotSpots);
+    void loadAll(const std::vector<Picture>& all, QThread* home);
 
     HotSpots hotSpots_;
     std::unordered_map<int, std::unique_ptr<Entry>> entries_;
     QHash<RenderKey, QPixmap> rendered_;
     QStringList problems_;
+    std::shared_future<void> loaded_;
 };
 
 // Keeps a widget's cursor on a pointer shape; the cursor is made again only
