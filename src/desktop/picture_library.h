@@ -26,6 +26,8 @@ enum class PictureLook : std::uint8_t { Normal, Greyed };
 
 // Every picture of the program, drawn from its vector source at the size it is
 // shown at, so that it stays crisp at any scale. Rendered pixmaps are kept.
+// The sources are read on other threads from construction on; whatever asks
+// for a picture or for the problems waits until they are read.
 class PictureLibrary {
 public:
     PictureLibrary();
