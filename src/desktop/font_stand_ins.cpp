@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <QChar>
+#include <QFontDatabase>
 
 namespace pimo::desktop {
 
@@ -15,13 +16,14 @@ struct StandIn {
     std::string_view requested;
     const char* family;
     bool greekLetters;
+    const char* package;  // the Debian package that installs the family
 };
 
 constexpr std::array<StandIn, 4> kStandIns{{
-    {"MS Sans Serif", "Liberation Sans", false},
-    {"Times New Roman", "Liberation Serif", false},
-    {"Comic Sans MS", "Comic Neue", false},
-    {"Symbol", "Liberation Serif", true},
+    {"MS Sans Serif", "Liberation Sans", false, "fonts-liberation2"},
+    {"Times New Roman", "Liberation Serif", false, "fonts-liberation2"},
+    {"Comic Sans MS", "Comic Neue", false, "fonts-comic-neue"},
+    {"Symbol", "Liberation Serif", true, "fonts-liberation2"},
 }};
 
 // The symbol font's letters, 'A' to 'Z' and 'a' to 'z'.
@@ -92,6 +94,36 @@ QString standInText(std::string_view text, const Font& font)
         }
     }
     return shown;
+}
+
+bool isFamilyInstalled(const QString& family)
+{
+    return QFontDatabase::hasFamily(family);
+}
+
+std::vector<MissingFont> missingStandIns(const std::function<bool(const QString&)>& installed)
+{
+    std::vector<MissingFont> missing;
+    for (const StandIn& standIn : kStandIns) {
+        const QString family = QString::fromLatin1(standIn.family);
+        const bool listed =
+            std::any_of(missing.begin(), missing.end(),
+                        [&family](const MissingFont& m) { return m.family == family; });
+        if (!listed && !installed(family)) {
+            missing.push_back({family, QString::fromLatin1(standIn.package)});
+        }
+    }
+    return missing;
+}
+
+QString missingFontMessage(const MissingFont& font)
+{
+    return QStringLiteral(
+               "Pimo : la police « %1 » manque, une autre la remplace et les textes "
+               "peuvent déborder ; elle vient du paquet %2. / Pimo: the font \"%1\" is "
+               "missing, another one stands in and texts may overflow; it comes with "
+               "the package %2.")
+        .arg(font.family, font.package);
 }
 
 }  // namespace pimo::desktop

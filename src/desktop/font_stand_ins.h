@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include <QFont>
 #include <QString>
@@ -28,5 +30,22 @@ inline constexpr double kLabelSlackTwips = 300;
 // The text as the stand-in must show it: a symbol font writes Latin letters as
 // Greek ones, so its 'a' is an alpha.
 [[nodiscard]] QString standInText(std::string_view text, const Font& font);
+
+// A stand-in family that is not installed, and the Debian package that brings it.
+struct MissingFont {
+    QString family;
+    QString package;
+
+    friend bool operator==(const MissingFont&, const MissingFont&) = default;
+};
+
+[[nodiscard]] bool isFamilyInstalled(const QString& family);
+
+// The stand-in families for which `installed` is false, each named once.
+[[nodiscard]] std::vector<MissingFont> missingStandIns(
+    const std::function<bool(const QString&)>& installed);
+
+// One line, in French and in English, for the user who starts the program.
+[[nodiscard]] QString missingFontMessage(const MissingFont& font);
 
 }  // namespace pimo::desktop

@@ -8,6 +8,13 @@
 
 namespace pimo::desktop {
 
+Viewport frameViewport(const Display& display, QSizeF framePixels)
+{
+    const QSizeF layout(display.ScreenWidth() / display.TwipsPerPixelX(),
+                        display.ScreenHeight() / display.TwipsPerPixelY());
+    return Viewport::fit(layout, framePixels);
+}
+
 FrameWindow::FrameWindow(Session& session, const Display& display, PictureLibrary& pictures)
     : session_(&session), display_(&display), canonView_(new CanonView(session, pictures, this))
 {
@@ -24,9 +31,7 @@ void FrameWindow::paintEvent(QPaintEvent* /*event*/)
 
 void FrameWindow::resizeEvent(QResizeEvent* event)
 {
-    const QSizeF layout(display_->ScreenWidth() / display_->TwipsPerPixelX(),
-                        display_->ScreenHeight() / display_->TwipsPerPixelY());
-    viewport_ = Viewport::fit(layout, event->size());
+    viewport_ = frameViewport(*display_, event->size());
     canonView_->setGeometry(viewport_.screenRect());
     canonView_->setViewport(viewport_);
 }

@@ -9,6 +9,9 @@
 
 namespace pimo::desktop {
 
+// Where the layout that the display port reports stands on a frame of `framePixels`.
+[[nodiscard]] Viewport frameViewport(const Display& display, QSizeF framePixels);
+
 // The frame `FrmMain`: a full-screen window in the desktop's workspace grey,
 // showing the scene window's layout scaled to fill it and centred.
 class FrameWindow : public QWidget {

@@ -93,4 +93,9 @@ Picture pictureOfResource(QStringView resource)
     return {};
 }
 
+bool isOpaquePicture(Picture picture)
+{
+    return picture == Picture{PictureSet::Mediacanon, 1};
+}
+
 }  // namespace pimo::desktop

@@ -19,6 +19,9 @@ inline constexpr std::array kPictureSets{
 
 // The picture that the resource `resource` draws; no picture for any other name.
 [[nodiscard]] Picture pictureOfResource(QStringView resource);
+// Whether the picture covers its whole area in opaque colours, as a scene's
+// background does: it is then drawn without an alpha channel.
+[[nodiscard]] bool isOpaquePicture(Picture picture);
 
 // The resource of the cursors' hot spots: one "file x y" line per cursor picture.
 inline constexpr const char* kHotSpotsResource = ":/cursors/hotspots.txt";

@@ -1,12 +1,18 @@
 #include "desktop/picture_library.h"
 
+#include <array>
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <thread>
+#include <vector>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QWidget>
 
 #include "desktop/picture_files.h"
@@ -15,10 +21,16 @@ namespace pimo::desktop {
 
 struct PictureLibrary::Entry {
     QSvgRenderer renderer;
+    bool opaque = false;
     QPoint hotSpot;
+    // At most one drawing on another thread, so that the renderer is used by one thread at a time.
+    std::future<QImage> prepared;
+    RenderKey preparedKey{};
 };
 
 namespace {
+
+constexpr std::size_t kLoadingThreads = 4;
 
 // A disabled button's picture: its own shapes in light grey, half see-through.
 QImage greyed(QImage image)
@@ -34,17 +46,19 @@ QImage greyed(QImage image)
     return image;
 }
 
-bool isOpaque(const QImage& image)
+// An opaque picture, such as the landscape, is drawn without an alpha channel
+// and then copies without blending.
+QImage drawn(QSvgRenderer& renderer, QSize device, bool opaque)
 {
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 255) {
-                return false;
-            }
-        }
+    QImage image(device, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image.fill(opaque ? Qt::white : Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
     }
-    return true;
+    return image;
 }
 
 QString sizeText(QSize size)
@@ -54,6 +68,11 @@ QString sizeText(QSize size)
 
 }  // namespace
 
+struct PictureLibrary::Loaded {
+    std::unique_ptr<Entry> entry;
+    QStringList problems;
+};
+
 PictureLibrary::PictureLibrary()
 {
     QFile hotSpotFile(QString::fromLatin1(kHotSpotsResource));
@@ -62,44 +81,93 @@ PictureLibrary::PictureLibrary()
     } else {
         problems_ << QStringLiteral("%1 is missing").arg(hotSpotFile.fileName());
     }
+    std::vector<Picture> all;
     for (const PictureSet set : kPictureSets) {
         for (int index = 1; index <= pictureCount(set); ++index) {
-            load(Picture{set, static_cast<std::int16_t>(index)});
+            all.push_back(Picture{set, static_cast<std::int16_t>(index)});
+        }
+    }
+    // Reading some fifty vector sources is a good part of the start: it goes on
+    // on a few other threads while the program starts, and whatever asks for
+    // a picture waits for it.
+    loaded_ = std::async(std::launch::async, [this, all = std::move(all),
+                                              home = QThread::currentThread()] {
+                  loadAll(all, home);
+              }).share();
+}
+
+void PictureLibrary::loadAll(const std::vector<Picture>& all, QThread* home)
+{
+    std::vector<Loaded> loaded(all.size());
+    const std::size_t workers =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kLoadingThreads);
+    std::vector<std::future<void>> loading;
+    for (std::size_t worker = 0; worker < workers; ++worker) {
+        loading.push_back(std::async(std::launch::async, [&, worker] {
+            for (std::size_t i = worker; i < all.size(); i += workers) {
+                loaded[i] = load(all[i], hotSpots_);
+                // The renderers belong to the thread that made the library.
+                if (loaded[i].entry != nullptr) {
+                    loaded[i].entry->renderer.moveToThread(home);
+                }
+            }
+        }));
+    }
+    for (std::future<void>& done : loading) {
+        done.get();
+    }
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        problems_ << loaded[i].problems;
+        if (loaded[i].entry != nullptr) {
+            entries_.emplace(slotOf(all[i]), std::move(loaded[i].entry));
         }
     }
 }
 
-PictureLibrary::~PictureLibrary() = default;
-
-void PictureLibrary::load(Picture picture)
+const QStringList& PictureLibrary::problems() const
 {
+    loaded_.wait();
+    return problems_;
+}
+
+PictureLibrary::~PictureLibrary()
+{
+    loaded_.wait();
+}
+
+PictureLibrary::Loaded PictureLibrary::load(Picture picture, const HotSpots& hotSpots)
+{
+    Loaded loaded;
     const QString resource = pictureResource(picture);
     if (resource.isEmpty()) {
-        problems_ << QStringLiteral("no file for picture %1 of set %2")
-                         .arg(picture.index)
-                         .arg(static_cast<int>(picture.set));
-        return;
+        loaded.problems << QStringLiteral("no file for picture %1 of set %2")
+                               .arg(picture.index)
+                               .arg(static_cast<int>(picture.set));
+        return loaded;
     }
     auto entry = std::make_unique<Entry>();
     if (!QFile::exists(resource) || !entry->renderer.load(resource) || !entry->renderer.isValid()) {
-        problems_ << QStringLiteral("%1 is missing or unreadable").arg(resource);
-        return;
+        loaded.problems << QStringLiteral("%1 is missing or unreadable").arg(resource);
+        return loaded;
     }
+    entry->opaque = isOpaquePicture(picture);
     const PixelSize expected = pictureSize(picture);
-    const QSize drawn = entry->renderer.defaultSize();
-    if (drawn != QSize(expected.width, expected.height)) {
-        problems_ << QStringLiteral("%1 is %2 pixels, the layout expects %3")
-                         .arg(resource, sizeText(drawn),
-                              sizeText({expected.width, expected.height}));
+    const QSize drawnSize = entry->renderer.defaultSize();
+    if (drawnSize != QSize(expected.width, expected.height)) {
+        loaded.problems << QStringLiteral("%1 is %2 pixels, the layout expects %3")
+                               .arg(resource, sizeText(drawnSize),
+                                    sizeText({expected.width, expected.height}));
     }
     if (picture.set == PictureSet::Pointeur) {
         const QString file = QFileInfo(resource).fileName();
-        if (!hotSpots_.contains(file)) {
-            problems_ << QStringLiteral("%1 has no hot spot in %2").arg(file, kHotSpotsResource);
+        if (!hotSpots.contains(file)) {
+            loaded.problems
+                << QStringLiteral("%1 has no hot spot in %2").arg(file, kHotSpotsResource);
         }
-        entry->hotSpot = hotSpots_.value(file);
+        entry->hotSpot = hotSpots.value(file);
     }
-    entries_.emplace(slotOf(picture), std::move(entry));
+    loaded.entry = std::move(entry);
+    return loaded;
 }
 
 int PictureLibrary::slotOf(Picture picture)
@@ -109,41 +177,67 @@ int PictureLibrary::slotOf(Picture picture)
 
 PictureLibrary::Entry* PictureLibrary::find(Picture picture)
 {
+    loaded_.wait();
     const auto found = entries_.find(slotOf(picture));
     return found != entries_.end() ? found->second.get() : nullptr;
+}
+
+QSize PictureLibrary::devicePixels(QSizeF logicalSize, qreal pixelRatio)
+{
+    return {static_cast<int>(std::lround(logicalSize.width() * pixelRatio)),
+            static_cast<int>(std::lround(logicalSize.height() * pixelRatio))};
+}
+
+void PictureLibrary::keepPrepared(Entry& entry)
+{
+    if (entry.prepared.valid()) {
+        QPixmap pixmap = QPixmap::fromImage(entry.prepared.get());
+        pixmap.setDevicePixelRatio(entry.preparedKey.pixelRatio);
+        rendered_.insert(entry.preparedKey, pixmap);
+    }
 }
 
 QPixmap PictureLibrary::pixmap(Picture picture, QSizeF logicalSize, qreal pixelRatio,
                                PictureLook look)
 {
     Entry* entry = find(picture);
-    const QSize device(static_cast<int>(std::lround(logicalSize.width() * pixelRatio)),
-                       static_cast<int>(std::lround(logicalSize.height() * pixelRatio)));
+    const QSize device = devicePixels(logicalSize, pixelRatio);
     if (entry == nullptr || device.isEmpty()) {
         return {};
     }
+    keepPrepared(*entry);
     const RenderKey key{picture, device, pixelRatio, look};
     if (const auto cached = rendered_.constFind(key); cached != rendered_.constEnd()) {
         return *cached;
     }
-    QImage image(device, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        entry->renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
-    }
-    if (look == PictureLook::Greyed) {
-        image = greyed(std::move(image));
-    } else if (isOpaque(image)) {
-        // An opaque picture, such as the landscape, then copies without blending.
-        image = image.convertToFormat(QImage::Format_RGB32);
-    }
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    // A disabled look is made from the normal one rather than drawn again.
+    QPixmap pixmap =
+        QPixmap::fromImage(look == PictureLook::Greyed
+                               ? greyed(this->pixmap(picture, logicalSize, pixelRatio).toImage())
+                               : drawn(entry->renderer, device, entry->opaque));
     pixmap.setDevicePixelRatio(pixelRatio);
     rendered_.insert(key, pixmap);
     return pixmap;
+}
+
+void PictureLibrary::prepare(Picture picture, QSizeF logicalSize, qreal pixelRatio)
+{
+    Entry* entry = find(picture);
+    const QSize device = devicePixels(logicalSize, pixelRatio);
+    const RenderKey key{picture, device, pixelRatio, PictureLook::Normal};
+    if (entry == nullptr || device.isEmpty() || rendered_.contains(key)) {
+        return;
+    }
+    if (entry->prepared.valid()) {
+        if (entry->prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return;
+        }
+        keepPrepared(*entry);
+    }
+    entry->preparedKey = key;
+    entry->prepared = std::async(std::launch::async, [entry, device] {
+        return drawn(entry->renderer, device, entry->opaque);
+    });
 }
 
 QCursor PictureLibrary::cursor(const PointerShape& pointer, double scale, qreal pixelRatio)

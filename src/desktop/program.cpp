@@ -32,13 +32,14 @@ Program::~Program() = default;
 
 bool Program::start()
 {
-    if (!picturesAreComplete(pictures_)) {
-        return false;
-    }
+    // The core's start-up measures its texts while the pictures are still being read.
     const QScreen* screen = QGuiApplication::primaryScreen();
     display_ = std::make_unique<VirtualDisplay>(screen->size());
     app_ = std::make_unique<Application>(Ports{*display_, textMetrics_, messageBox_, locale_});
     StartUp(*app_);
+    if (!picturesAreComplete(pictures_)) {
+        return false;
+    }
 
     session_ = std::make_unique<Session>(*app_);
     QObject::connect(session_.get(), &Session::ended, qApp, &QCoreApplication::quit);

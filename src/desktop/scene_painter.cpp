@@ -26,6 +26,23 @@ PaintRecord sceneRecord(const Canon& canon)
     return record;
 }
 
+void ScenePainter::prepare(const Canon& canon, QSizeF targetSize, qreal pixelRatio)
+{
+    if (targetSize == preparedSize_ && pixelRatio == preparedRatio_) {
+        return;
+    }
+    preparedSize_ = targetSize;
+    preparedRatio_ = pixelRatio;
+    const double layoutScale = sceneLayoutScale(canon, targetSize.width());
+    windowless_.prepareBackground(canon.Fond, layoutScale, pixelRatio);
+    const UnitMapping mapping(canon.Fond, targetSize, layoutScale);
+    canon.Fond.forEachChild([&](const Child& child) {
+        if (const auto* image = std::get_if<Image*>(&child); image != nullptr && (*image)->Visible) {
+            windowless_.prepare(mapping, **image, pixelRatio);
+        }
+    });
+}
+
 void ScenePainter::paint(QPainter& painter, const Canon& canon, QSizeF targetSize)
 {
     const double layoutScale = sceneLayoutScale(canon, targetSize.width());

@@ -17,9 +17,14 @@ public:
     explicit ScenePainter(PictureLibrary& pictures) : windowless_(pictures) {}
 
     void paint(QPainter& painter, const Canon& canon, QSizeF targetSize);
+    // At a new size, starts drawing the landscape and the images shown for a
+    // paint at that size, on other threads.
+    void prepare(const Canon& canon, QSizeF targetSize, qreal pixelRatio);
 
 private:
     WindowlessPainter windowless_;
+    QSizeF preparedSize_;
+    qreal preparedRatio_ = 0;
 };
 
 // What `ScenePainter::paint` shows of `canon`, to tell whether a repaint would change anything.

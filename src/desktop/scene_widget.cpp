@@ -35,6 +35,8 @@ SceneWidget::SceneWidget(const Canon& canon, PictureLibrary& pictures, QWidget* 
 void SceneWidget::sync(double layoutScale)
 {
     layoutScale_ = layoutScale;
+    // The size is known from here on, well before the first paint needs the landscape.
+    painter_.prepare(*canon_, size(), devicePixelRatioF());
     setVisible(canon_->Fond.Visible);
     showPointer();
     PaintRecord shown = sceneRecord(*canon_);

@@ -125,16 +125,13 @@ StatusBarView::StatusBarView(const StatusBar& bar, PictureLibrary& pictures, QWi
 void StatusBarView::sync(const Viewport& viewport)
 {
     const double top = kPanelTop * Viewport::kTwipsPerPixel;
-    double left = 0;
     for (std::size_t index = 1; index <= panels_.size(); ++index) {
         const Panel& panel = bar_->panel(index);
         PanelView* widget = panels_[index - 1];
-        widget->setGeometry(viewport.deviceRect(left, top, panel.Width, bar_->Height - top));
+        widget->setGeometry(
+            viewport.deviceRect(bar_->panelLeft(index), top, panel.Width, bar_->Height - top));
         widget->setVisible(panel.Visible);
         widget->sync(viewport.scale());
-        if (panel.Visible) {
-            left += panel.Width;
-        }
     }
 }
 

@@ -1,8 +1,18 @@
 #include "desktop/virtual_display.h"
 
+#include "shell/application.h"
+
 namespace pimo::desktop {
 
 VirtualDisplay::VirtualDisplay(QSize nativePixels) : native_(nativePixels) {}
+
+QSize VirtualDisplay::layoutPixels() const
+{
+    const QSize layout(static_cast<int>(kLayoutWidth), static_cast<int>(kLayoutHeight));
+    const bool nativeHoldsLayout =
+        native_.width() >= layout.width() && native_.height() >= layout.height();
+    return virtual_.value_or(nativeHoldsLayout ? native_ : layout);
+}
 
 float VirtualDisplay::ScreenWidth() const
 {

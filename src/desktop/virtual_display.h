@@ -12,6 +12,8 @@ namespace pimo::desktop {
 // The display port without a real mode change: a request for another size
 // turns on a virtual mode of that size, which the frame shows scaled to fill
 // the real screen; a request for the native size turns it off again.
+// A screen narrower or lower than the layout would cut it off at its own
+// size, so there the layout's own mode is on from the start and stays on.
 class VirtualDisplay final : public Display {
 public:
     explicit VirtualDisplay(QSize nativePixels);
@@ -35,8 +37,8 @@ public:
     void SetWindowPos(WindowHandle window, std::uint32_t flags) override;
 
     // Size of the layout in pixels: the virtual mode's, or the screen's own.
-    [[nodiscard]] QSize layoutPixels() const { return virtual_.value_or(native_); }
-    [[nodiscard]] bool isVirtual() const { return virtual_.has_value(); }
+    [[nodiscard]] QSize layoutPixels() const;
+    [[nodiscard]] bool isVirtual() const { return layoutPixels() != native_; }
     [[nodiscard]] bool panelsHidden() const { return panelsHidden_; }
 
     static constexpr WindowHandle kDesktopPanels = 1;

@@ -58,7 +58,33 @@ void drawScaledText(QPainter& painter, QPointF corner, double layoutScale, const
     painter.restore();
 }
 
+// Where a box's picture stands: at its own size from the top-left corner.
+QRectF backgroundArea(const PictureBox& box, double layoutScale, qreal ratio)
+{
+    const PixelSize design = pictureSize(box.Picture);
+    return snapped(QRectF(0, 0, design.width * layoutScale, design.height * layoutScale), ratio);
+}
+
+QRectF imageArea(const UnitMapping& mapping, const Image& image, qreal ratio)
+{
+    return snapped(mapping.rectInPixels(image.Left, image.Top, image.Width, image.Height), ratio);
+}
+
 }  // namespace
+
+void WindowlessPainter::prepareBackground(const PictureBox& box, double layoutScale, qreal ratio)
+{
+    if (!box.Picture.empty()) {
+        pictures_->prepare(box.Picture, backgroundArea(box, layoutScale, ratio).size(), ratio);
+    }
+}
+
+void WindowlessPainter::prepare(const UnitMapping& mapping, const Image& image, qreal ratio)
+{
+    if (!image.Picture.empty()) {
+        pictures_->prepare(image.Picture, imageArea(mapping, image, ratio).size(), ratio);
+    }
+}
 
 void WindowlessPainter::drawBackground(QPainter& painter, const PictureBox& box, QSizeF pixels,
                                        double layoutScale)
@@ -67,10 +93,8 @@ void WindowlessPainter::drawBackground(QPainter& painter, const PictureBox& box,
     QRectF area;
     QPixmap picture;
     if (!box.Picture.empty()) {
-        const PixelSize design = pictureSize(box.Picture);
         const qreal ratio = pixelRatioOf(painter);
-        area =
-            snapped(QRectF(0, 0, design.width * layoutScale, design.height * layoutScale), ratio);
+        area = backgroundArea(box, layoutScale, ratio);
         picture = pictures_->pixmap(box.Picture, area.size(), ratio);
     }
     // An opaque picture over the whole box, such as the landscape, hides the colour anyway.
@@ -106,8 +130,7 @@ void WindowlessPainter::draw(QPainter& painter, const UnitMapping& mapping, cons
         return;
     }
     const qreal ratio = pixelRatioOf(painter);
-    const QRectF area =
-        snapped(mapping.rectInPixels(image.Left, image.Top, image.Width, image.Height), ratio);
+    const QRectF area = imageArea(mapping, image, ratio);
     painter.drawPixmap(area.topLeft(), pictures_->pixmap(image.Picture, area.size(), ratio));
 }
 

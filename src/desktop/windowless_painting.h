@@ -28,6 +28,9 @@ public:
     // The box's background: its colour, then its picture at its own size from the top-left corner.
     void drawBackground(QPainter& painter, const PictureBox& box, QSizeF pixels,
                         double layoutScale);
+    // Start drawing the pictures of a background or an image to come.
+    void prepareBackground(const PictureBox& box, double layoutScale, qreal ratio);
+    void prepare(const UnitMapping& mapping, const Image& image, qreal ratio);
     void drawKeptDrawing(QPainter& painter, const UnitMapping& mapping, const PictureBox& box);
 
     void draw(QPainter& painter, const UnitMapping& mapping, const Image& image);

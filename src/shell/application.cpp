@@ -11,9 +11,6 @@ namespace pimo {
 
 namespace {
 
-constexpr float kLayoutWidth = 800;  // pixels
-constexpr float kLayoutHeight = 600;
-
 float pixels(float twips, float twipsPerPixel)
 {
     return static_cast<float>(std::lrint(twips) / std::lrint(twipsPerPixel));

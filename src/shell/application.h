@@ -9,6 +9,10 @@
 
 namespace pimo {
 
+// The screen the program is laid out for, in pixels.
+inline constexpr float kLayoutWidth = 800;
+inline constexpr float kLayoutHeight = 600;
+
 // The frame window that covers the screen and hosts the scene window.
 struct FrmMain {
     std::string Caption = "Pimo";

@@ -56,6 +56,17 @@ float StatusBar::contentWidth(const Panel& candidate) const
     return static_cast<float>(pixels) * kTwipsPerPixel;
 }
 
+float StatusBar::panelLeft(std::size_t index) const
+{
+    float left = 0;
+    for (std::size_t before = 1; before < index; ++before) {
+        if (panel(before).Visible) {
+            left += panel(before).Width;
+        }
+    }
+    return left;
+}
+
 void StatusBar::SetText(std::size_t index, std::string text)
 {
     setText(panel(index), std::move(text));

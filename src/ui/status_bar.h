@@ -52,6 +52,9 @@ public:
 
     // Width the contents of a panel need, in twips.
     [[nodiscard]] float contentWidth(const Panel& panel) const;
+    // Left edge of panel `index` (1-based), in twips from the bar's left edge;
+    // hidden panels take no room.
+    [[nodiscard]] float panelLeft(std::size_t index) const;
 
 private:
     Panel& spare() const;

@@ -10,6 +10,7 @@
 #include "ui/number_text.h"
 #include "ui/picture_box.h"
 #include "ui/scroll_bar.h"
+#include "ui/status_bar.h"
 #include "ui/toolbar.h"
 #include "ui/windowless.h"
 
@@ -226,6 +227,22 @@ TEST(Toolbar, AnUnknownKeyOrIndexReachesASpareButton)
     }
     EXPECT_EQ(bar.Buttons.size(), 1U);
     EXPECT_EQ(bar.Buttons[0].Value, 0);
+}
+
+TEST(StatusBar, HiddenPanelsTakeNoRoom)
+{
+    const testing::FakeTextMetrics metrics;
+    StatusBar bar(metrics);
+    for (const float width : {900.0F, 1500.0F, 600.0F}) {
+        Panel panel;
+        panel.Width = width;
+        bar.Panels.push_back(panel);
+    }
+
+    EXPECT_EQ(bar.panelLeft(1), 0);
+    EXPECT_EQ(bar.panelLeft(3), 900 + 1500);
+    bar.panel(2).Visible = false;
+    EXPECT_EQ(bar.panelLeft(3), 900);
 }
 
 TEST(PictureBox, KeepsItsDrawingUntilClearedAndCountsItsRevisions)

@@ -1,9 +1,13 @@
 // The fonts the scene asks for by name, their installed stand-ins and the
 // texts they measure.
 
+#include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <QFontInfo>
 
@@ -13,6 +17,12 @@
 #include "range/canon.h"
 
 namespace pimo::desktop {
+
+void PrintTo(const MissingFont& font, std::ostream* out)
+{
+    *out << font.family.toStdString() << " (" << font.package.toStdString() << ")";
+}
+
 namespace {
 
 struct StandInCase {
@@ -45,6 +55,46 @@ INSTANTIATE_TEST_SUITE_P(Names, FontStandIn,
                              }
                              return name;
                          });
+
+TEST(FontStandIn, NamesEachMissingFamilyOnceWithItsPackage)
+{
+    const auto without = [](std::initializer_list<const char*> absent) {
+        return missingStandIns([absent](const QString& family) {
+            return std::none_of(absent.begin(), absent.end(), [&family](const char* name) {
+                return family == QString::fromLatin1(name);
+            });
+        });
+    };
+    const MissingFont comic{QStringLiteral("Comic Neue"), QStringLiteral("fonts-comic-neue")};
+    const MissingFont sans{QStringLiteral("Liberation Sans"), QStringLiteral("fonts-liberation2")};
+    const MissingFont serif{QStringLiteral("Liberation Serif"),
+                            QStringLiteral("fonts-liberation2")};
+    EXPECT_TRUE(without({}).empty());
+    EXPECT_EQ(without({"Comic Neue"}), std::vector<MissingFont>({comic}));
+    EXPECT_EQ(without({"Liberation Serif"}), std::vector<MissingFont>({serif}))
+        << "the serif stands in for two fonts and is named once";
+    EXPECT_EQ(without({"Liberation Sans", "Liberation Serif", "Comic Neue"}),
+              std::vector<MissingFont>({sans, serif, comic}));
+
+    const QString message = missingFontMessage(comic);
+    EXPECT_TRUE(message.contains(QStringLiteral("« Comic Neue » manque")));
+    EXPECT_TRUE(message.contains(QStringLiteral("\"Comic Neue\" is missing")));
+    EXPECT_EQ(message.count(QStringLiteral("fonts-comic-neue")), 2);
+    EXPECT_FALSE(message.contains(QLatin1Char('\n')));
+}
+
+// ctest runs this once more with a font configuration that hides Comic Neue
+// and PIMO_HIDDEN_FONT naming it, to see the check read the installed fonts.
+TEST(FontStandIn, FindsTheFamiliesTheFontConfigurationLacks)
+{
+    const QByteArray hidden = qgetenv("PIMO_HIDDEN_FONT");
+    std::vector<MissingFont> expected;
+    if (!hidden.isEmpty()) {
+        expected.push_back({QString::fromUtf8(hidden), QStringLiteral("fonts-comic-neue")});
+    }
+    EXPECT_EQ(missingStandIns(isFamilyInstalled), expected);
+    EXPECT_FALSE(isFamilyInstalled(QStringLiteral("Pimo No Such Family")));
+}
 
 TEST(FontStandIn, SymbolFontWritesLatinLettersAsGreek)
 {

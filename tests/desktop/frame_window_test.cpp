@@ -251,6 +251,40 @@ TEST(Program, LetterboxesTheLayoutOnAWideScreen)
     }
 }
 
+struct SmallScreenCase {
+    QSize screen;
+    QRect layout;  // where the 800 x 600 layout stands, scaled down to fit
+};
+
+class ProgramOnASmallScreen : public ::testing::TestWithParam<SmallScreenCase> {};
+
+TEST_P(ProgramOnASmallScreen, ShowsTheWholeLayoutScaledDownAndCentred)
+{
+    const SmallScreenCase c = GetParam();
+    RunningProgram program(c.screen);
+    EXPECT_DOUBLE_EQ(program.frame->viewport().scale(), 0.8);
+    EXPECT_EQ(program.view().geometry(), c.layout);
+
+    // Within the layout, in the layout's own order from top to bottom.
+    const QRect toolbar = program.view().toolbar()->geometry();
+    const QRect title = program.view().title()->geometry();
+    const QRect scene = program.view().scene()->geometry();
+    const QRect statusBar = program.view().statusBar()->geometry();
+    EXPECT_LT(toolbar.bottom(), title.top());
+    EXPECT_LT(title.bottom(), scene.top());
+    EXPECT_LT(scene.bottom(), statusBar.top());
+    EXPECT_EQ(statusBar.bottom(), c.layout.height() - 1);
+}
+
+// 800 x 600 at 0.8 is 640 x 480: beside two 80-pixel bars on an 800 x 480
+// panel, the whole of a 640 x 480 screen.
+INSTANTIATE_TEST_SUITE_P(Screens, ProgramOnASmallScreen,
+                         ::testing::Values(SmallScreenCase{{800, 480}, {80, 0, 640, 480}},
+                                           SmallScreenCase{{640, 480}, {0, 0, 640, 480}}),
+                         [](const ::testing::TestParamInfo<SmallScreenCase>& info) {
+                             return testing::screenName(info.param.screen);
+                         });
+
 TEST(Program, RepaintsTheSceneOnlyWhenWhatItShowsChanges)
 {
     RunningProgram program(QSize(1024, 768));

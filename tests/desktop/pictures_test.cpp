@@ -1,10 +1,14 @@
 // The pictures of the core's picture sets as the front-end finds and draws them.
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include "desktop/cursor_hot_spots.h"
 #include "desktop/picture_files.h"
@@ -60,12 +64,74 @@ INSTANTIATE_TEST_SUITE_P(
                       ResourceCase{{PictureSet::None, 0}, ""}),
     resourceCaseName);
 
+// Such a picture is drawn without an alpha channel: what it left uncovered would
+// show whatever the memory held.
+TEST(PictureFiles, OpaquePicturesCoverTheirWholeAreaAtAnyScale)
+{
+    int opaque = 0;
+    for (const PictureSet set :
+         {PictureSet::Canons, PictureSet::Mediacanon, PictureSet::ToolbarIma, PictureSet::Pointeur,
+          PictureSet::Dialogs, PictureSet::PanelNames, PictureSet::AxisNames}) {
+        for (int index = 1; index <= pictureCount(set); ++index) {
+            const Picture picture{set, static_cast<std::int16_t>(index)};
+            if (!isOpaquePicture(picture)) {
+                continue;
+            }
+            ++opaque;
+            QSvgRenderer renderer(pictureResource(picture));
+            const PixelSize design = pictureSize(picture);
+            for (const double scale : {1.0, 1.37, 3.6}) {
+                const QSize device = (QSizeF(design.width, design.height) * scale).toSize();
+                QImage image(device, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
+                painter.end();
+                int seeThrough = 0;
+                for (int y = 0; y < image.height(); ++y) {
+                    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                    seeThrough +=
+                        static_cast<int>(std::count_if(line, line + image.width(), [](QRgb pixel) {
+                            return qAlpha(pixel) < 255;
+                        }));
+                }
+                EXPECT_EQ(seeThrough, 0)
+                    << pictureResource(picture).toStdString() << " at " << scale;
+            }
+        }
+    }
+    EXPECT_EQ(opaque, 1) << "the landscape";
+}
+
 TEST(PictureLibrary, RendersAtTheDevicesResolution)
 {
     PictureLibrary pictures;
     const QPixmap icon = pictures.pixmap({PictureSet::ToolbarIma, 1}, QSizeF(32, 32) * 1.8, 2.0);
     EXPECT_EQ(icon.size(), QSize(115, 115));
     EXPECT_EQ(icon.devicePixelRatio(), 2.0);
+}
+
+TEST(PictureLibrary, GivesThePictureItPreparedAsItWouldHaveDrawnIt)
+{
+    const Picture landscape{PictureSet::Mediacanon, 1};
+    const Picture cannon{PictureSet::Canons, 4};
+    const QSizeF large = QSizeF(750, 425) * 1.6;
+    PictureLibrary drawing;
+    PictureLibrary preparing;
+    preparing.prepare(landscape, large, 1.0);
+    preparing.prepare(cannon, QSizeF(96, 72), 2.0);
+    preparing.prepare(cannon, QSizeF(48, 36), 1.0);  // while the first one may still be drawing
+
+    const QPixmap prepared = preparing.pixmap(landscape, large, 1.0);
+    EXPECT_EQ(prepared.toImage(), drawing.pixmap(landscape, large, 1.0).toImage());
+    EXPECT_FALSE(prepared.hasAlphaChannel()) << "the landscape is opaque";
+    for (const auto& [size, ratio] : {std::pair{QSizeF(96, 72), 2.0}, {QSizeF(48, 36), 1.0}}) {
+        const QPixmap picture = preparing.pixmap(cannon, size, ratio);
+        EXPECT_EQ(picture.devicePixelRatio(), ratio);
+        EXPECT_EQ(picture.toImage(), drawing.pixmap(cannon, size, ratio).toImage());
+    }
+    EXPECT_TRUE(preparing.pixmap(cannon, QSizeF(96, 72), 1.0).hasAlphaChannel());
 }
 
 TEST(PictureLibrary, GreysADisabledPicture)

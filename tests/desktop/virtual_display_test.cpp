@@ -46,9 +46,41 @@ INSTANTIATE_TEST_SUITE_P(Screens, VirtualDisplayMode,
                          ::testing::Values(ScreenCase{{800, 600}, false},
                                            ScreenCase{{1024, 768}, true},
                                            ScreenCase{{1920, 1080}, true},
-                                           ScreenCase{{1280, 600}, false}),
+                                           ScreenCase{{1280, 600}, false},
+                                           ScreenCase{{1024, 600}, false}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) {
                              return testing::screenName(info.param.native);
+                         });
+
+class SmallScreen : public ::testing::TestWithParam<QSize> {};
+
+// The layout at such a screen's own size would be cut off: the layout's own
+// mode is on from the start, and the restore at the end leaves it on.
+TEST_P(SmallScreen, KeepsTheLayoutsOwnModeOn)
+{
+    VirtualDisplay display(GetParam());
+    testing::FakeTextMetrics metrics;
+    testing::FakeMessageBox messages;
+    const testing::FakeLocale locale;
+    Application app(Ports{display, metrics, messages, locale});
+
+    StartUp(app);
+    EXPECT_TRUE(display.isVirtual());
+    EXPECT_EQ(display.layoutPixels(), QSize(800, 600));
+    EXPECT_EQ(display.ScreenWidth(), 800.0F * 15);
+    EXPECT_EQ(display.ScreenHeight(), 600.0F * 15);
+    EXPECT_EQ(app.canon.ScaleHeight, 600.0F * 15) << "laid out for 800 x 600";
+
+    unloadFrmMain(app);
+    EXPECT_EQ(display.layoutPixels(), QSize(800, 600));
+    EXPECT_FALSE(display.panelsHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen,
+                         ::testing::Values(QSize(800, 480), QSize(640, 480), QSize(1024, 576),
+                                           QSize(600, 800)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return testing::screenName(info.param);
                          });
 
 TEST(VirtualDisplay, KnowsOnlyTheNativeMode)

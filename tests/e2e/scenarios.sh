@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Starts the real program under Xvfb at 800 x 600 and at 1024 x 768, as a
-# pupil would meet it: the window must cover the screen, the scaled layout must
-# be the 800 x 600 one, F1 must lay the help over the scene and Échap take it
-# away, "Feu" must put a ball in the air, and a click on "Quitter" must end the
-# program by itself about two seconds later.
-# Usage: scenarios.sh PROGRAM SCREENSHOT_DIR
+# Starts the real program under Xvfb at 800 x 600, 1024 x 768 and 800 x 480,
+# as a pupil would meet it: the window must cover the screen, the layout shown
+# must be the 800 x 600 one, scaled, F1 must lay the help over the scene and
+# Échap take it away, "Feu" must put a ball in the air, and a
+# click on "Quitter" must end the program by itself within a few seconds, with
+# status 0 (the timing of the quit itself is tested on the manual clock).
+# Usage: scenarios.sh PROGRAM LAYOUT_PROBE SCREENSHOT_DIR
 set -euo pipefail
 
 program="$1"
-shots="$2"
+probe="$2"
+shots="$3"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 mkdir -p "$shots"
 failures=0
 
@@ -17,109 +20,88 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Toolbar buttons at scale 1, in pixels: "Feu" is the second button, "Quitter"
-# the last one while the legend's placeholder is hidden.
-feu_x=28
-quitter_x=348
-button_y=22
-
-free_display() {
-    local n=90
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    echo "$n"
+scene_moved() {
+    screenshot "$prefix-flight-scene.png" fond
+    above "$(difference "$prefix-start-scene.png" "$prefix-flight-scene.png")" 0.0005
 }
 
-# Mean difference of two images, 0 (same) to 1.
-difference() {
-    { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed -E 's/.*\((.*)\).*/\1/'
+help_shown() {
+    screenshot "$prefix-help.png"
+    above "$(difference "$prefix-start.png" "$prefix-help.png")" 0.1
 }
 
-# Whatever happens, no Xvfb or program of ours outlives the script.
-children=()
-trap 'kill "${children[@]}" 2>/dev/null || true' EXIT
+help_gone() {
+    screenshot "$prefix-help-closed.png"
+    above 0.01 "$(difference "$prefix-start.png" "$prefix-help-closed.png")"
+}
 
 run_screen() {
-    local width="$1" height="$2" scale="$3"
-    local display
-    display=":$(free_display)"
-    Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
-    local xvfb=$!
-    children+=("$xvfb")
-    export DISPLAY="$display"
-    for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+    local width="$1" height="$2"
+    local screen="${width}x${height}"
+    prefix="$shots/$screen"
+    start_xvfb "$width" "$height" || { fail "$screen: Xvfb did not start"; return; }
+    load_layout "$probe" "$width" "$height" || { fail "$screen: no layout"; stop_xvfb; return; }
+    layout_rect layout >"$prefix-layout.txt"
 
-    LANG=C.UTF-8 "$program" &
-    local pimo=$!
-    children+=("$pimo")
+    start_program "$program" "$prefix.log"
     local window
-    if ! window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Pimo$' | head -n 1); then
-        fail "${width}x${height}: no window appeared"
-        kill "$pimo" "$xvfb" 2>/dev/null || true
+    if ! window=$(wait_for_window Pimo 15 "$PIMO_PID") || ! wait_for_first_frame 10; then
+        fail "$screen: no window or no first frame within 15 s"
+        cat "$prefix.log"
+        stop_xvfb
         return
     fi
-    sleep 1.5
-    local prefix="$shots/${width}x${height}"
-    import -window root "$prefix-start.png"
+    screenshot "$prefix-start.png"
+    screenshot "$prefix-start-scene.png" fond
 
     local geometry
     geometry=$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')
-    [[ "$geometry" == "WIDTH=$width HEIGHT=$height " ]] || fail "${width}x${height}: window is $geometry"
+    [[ "$geometry" == "WIDTH=$width HEIGHT=$height " ]] || fail "$screen: window is $geometry"
 
-    click() {
-        xdotool mousemove "$(awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }')" \
-            "$(awk -v v="$button_y" -v s="$scale" 'BEGIN { printf "%d", v * s }')" click 1
-    }
     xdotool key F1
-    sleep 0.5
-    import -window root "$prefix-help.png"
-    local shown
-    shown=$(difference "$prefix-start.png" "$prefix-help.png")
-    awk -v d="$shown" 'BEGIN { exit !(d > 0.1) }' || fail "${width}x${height}: F1 showed no help ($shown)"
+    wait_until 5 help_shown || fail "$screen: F1 showed no help"
     xdotool key Escape
-    sleep 0.5
-    import -window root "$prefix-help-closed.png"
-    local gone
-    gone=$(difference "$prefix-start.png" "$prefix-help-closed.png")
-    awk -v d="$gone" 'BEGIN { exit !(d < 0.01) }' || fail "${width}x${height}: the help stayed after Échap ($gone)"
+    wait_until 5 help_gone || fail "$screen: the help stayed after Échap"
 
-    click "$feu_x"
-    sleep 1.2
-    import -window root "$prefix-flight.png"
-    local moved
-    moved=$(difference "$prefix-start.png" "$prefix-flight.png")
-    awk -v d="$moved" 'BEGIN { exit !(d > 0.0005) }' || fail "${width}x${height}: nothing moved after Feu ($moved)"
+    click_on button Feu
+    wait_until 5 scene_moved || fail "$screen: nothing moved on the scene after Feu"
+    screenshot "$prefix-flight.png"
 
-    sleep 3  # the flight at load values lasts 3 s
-    local started
-    started=$(date +%s.%N)
-    click "$quitter_x"
-    sleep 0.5
-    import -window root "$prefix-quitting.png"
-    if timeout 6 tail --pid="$pimo" -f /dev/null; then
-        local took
-        took=$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
-        echo "${width}x${height}: ended ${took} s after Quitter"
-        awk -v t="$took" 'BEGIN { exit !(t > 1.5 && t < 3.5) }' || fail "${width}x${height}: ended after $took s"
-    else
-        fail "${width}x${height}: still running 6 s after Quitter"
-        kill "$pimo" 2>/dev/null || true
+    # "Quitter" is never disabled: a click during the flight ends the program too.
+    click_on button Quitter
+    screenshot "$prefix-quitting.png"
+    local status=0
+    wait_for_end "$PIMO_PID" 6 || status=$?
+    if [ "$status" -eq 124 ]; then
+        fail "$screen: still running 6 s after Quitter"
+        kill "$PIMO_PID" 2>/dev/null || true
+    elif [ "$status" -ne 0 ]; then
+        fail "$screen: ended with status $status after Quitter"
+        cat "$prefix.log"
     fi
-    wait "$pimo" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
+    stop_xvfb
 }
 
-run_screen 800 600 1
-run_screen 1024 768 1.28
+# shown_as_800x600 SCREEN: the layout on that screen, brought back to 800 x 600,
+# must look like the unscaled one. Blurred, the two differ by less than 0.01;
+# the layout 8 pixels lower, or cut off at 480 pixels, differs by 0.12 or more.
+shown_as_800x600() {
+    local screen="$1" x y w h
+    [ -f "$shots/$screen-start.png" ] && [ -f "$shots/800x600-start.png" ] || return 0
+    read -r x y w h <"$shots/$screen-layout.txt"
+    convert "$shots/$screen-start.png" -crop "${w}x${h}+${x}+${y}" +repage -resize '800x600!' \
+        "$shots/$screen-start-at-800x600.png"
+    local shown
+    shown=$(difference "$shots/800x600-start.png" "$shots/$screen-start-at-800x600.png" 3)
+    echo "the layout on $screen differs from the 800 x 600 one by $shown"
+    above 0.03 "$shown" || fail "$screen does not show the 800 x 600 layout scaled ($shown)"
+}
 
-# The 1024 x 768 screen is switched to the 800 x 600 layout scaled by 1.28: brought
-# back to 800 x 600 it must look like the unscaled one.
-if [ -f "$shots/1024x768-start.png" ] && [ -f "$shots/800x600-start.png" ]; then
-    convert "$shots/1024x768-start.png" -resize '800x600!' "$shots/1024x768-start-at-800x600.png"
-    layout=$(difference "$shots/800x600-start.png" "$shots/1024x768-start-at-800x600.png")
-    echo "scaled layout differs from the 800 x 600 one by $layout"
-    awk -v d="$layout" 'BEGIN { exit !(d < 0.06) }' || fail "the 1024x768 screen does not show the 800x600 layout scaled ($layout)"
-fi
+for screen in 800x600 1024x768 800x480; do
+    run_screen "${screen%x*}" "${screen#*x}"
+done
+shown_as_800x600 1024x768
+shown_as_800x600 800x480
 
 if [ "$failures" -eq 0 ]; then
     echo "e2e: all scenarios passed; screenshots in $shots"
