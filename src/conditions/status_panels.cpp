@@ -1,7 +1,6 @@
 #include "conditions/status_panels.h"
 
 #include "conditions/parameter_dialogs.h"
-#include "range/keys.h"
 
 namespace pimo {
 
@@ -23,9 +22,6 @@ void StatusBar1_PanelClick(Canon& canon, Panel& panel)
 {
     if (ParameterDialog* dialog = dialogOpenedBy(canon, panel.Key)) {
         openParameterDialog(canon, panel, *dialog);
-    } else if (panel.Key == keys::kPesanteur) {
-        // The gravity field has no dialog: its panel presses in, and nothing raises it again.
-        panel.Bevel = Bevel::Inset;
     }
 }
 
