@@ -7,19 +7,18 @@
 namespace pimo {
 namespace {
 
-constexpr std::int16_t kDotsOnScene = 2000;
-
-// A scene strewn with the dots of five long traced shots.
-void strewDots(Canon& canon)
+// A scene strewn with the dots of five long traced shots: 2000 in the Earth's
+// field, 20,000 in the weakest one.
+void strewDots(Canon& canon, std::int16_t dots)
 {
-    for (std::int16_t i = 1; i <= kDotsOnScene; ++i) {
+    for (std::int16_t i = 1; i <= dots; ++i) {
         Shape& dot = canon.boulet.Load(i);
         dot.Left = static_cast<float>(i % 750);
         dot.Top = static_cast<float>(i % 425);
         dot.Visible = true;
         canon.Fond.BringToFront(dot);
     }
-    canon.BallIndex = kDotsOnScene;
+    canon.BallIndex = dots;
 }
 
 void flightTick(benchmark::State& state)
@@ -27,7 +26,7 @@ void flightTick(benchmark::State& state)
     testing::FakeProgram program;
     program.start();
     Canon& canon = program.canon();
-    strewDots(canon);
+    strewDots(canon, static_cast<std::int16_t>(state.range(0)));
     Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
     for (auto _ : state) {
         canon.FlightTime = 1000;  // stay in the air, over the scene
@@ -35,7 +34,7 @@ void flightTick(benchmark::State& state)
         benchmark::DoNotOptimize(canon.boulet[0].Top);
     }
 }
-BENCHMARK(flightTick);
+BENCHMARK(flightTick)->Arg(2000)->Arg(20000);
 
 }  // namespace
 }  // namespace pimo
