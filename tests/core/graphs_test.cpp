@@ -455,6 +455,12 @@ struct CrowdedCase {
     int screenHeight;
 };
 
+void PrintTo(const CrowdedCase& c, std::ostream* out)
+{
+    *out << (c.length == testing::PlotLength::Width ? "width" : "height") << " on " << c.screenWidth
+         << " x " << c.screenHeight;
+}
+
 class NumbersOnAnAxis : public ::testing::TestWithParam<CrowdedCase> {};
 
 // Within a band the numbers stand closest at its longest plot; the longest

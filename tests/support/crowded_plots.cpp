@@ -28,15 +28,23 @@ std::size_t bandOf(std::span<const StepBand> bands, float length)
     return band;
 }
 
-// The plotted length of one shot alone, as the graphs work it out in single precision.
-float plotted(PlotLength length, float g, double vo, double alpha)
+// The plotted length of one shot alone, worked out as the graphs do in
+// single precision: the part of the range or height that does not depend on
+// the field, then the field.
+double fieldFree(PlotLength length, double vo, double alpha)
+{
+    return length == PlotLength::Width ? vo * vo * std::sin(2 * alpha)
+                                       : std::pow(std::sin(alpha) * vo, 2);
+}
+
+float plotted(PlotLength length, double fieldFreePart, float g)
 {
     const double field = g;
     if (length == PlotLength::Width) {
-        const double range = vo * vo * std::sin(2 * alpha) / field;
+        const double range = fieldFreePart / field;
         return static_cast<float>(range + range / 10);
     }
-    const double height = std::pow(std::sin(alpha) * vo, 2) / (2 * field);
+    const double height = fieldFreePart / (2 * field);
     return static_cast<float>(height + height / 20);
 }
 
@@ -47,11 +55,12 @@ std::vector<FieldShot> crowdedPlots(PlotLength length)
     const std::span<const StepBand> bands = bandsOf(length);
     std::vector<std::optional<FieldShot>> longest(bands.size());
     std::vector<float> longestLength(bands.size(), 0);
-    for (int hundredths = 100; hundredths <= 2500; ++hundredths) {
-        const auto g = static_cast<float>(hundredths / 100.0);
+    for (int degrees = 5; degrees <= 85; degrees += 5) {
         for (int vo = 30; vo <= 200; ++vo) {
-            for (int degrees = 5; degrees <= 85; degrees += 5) {
-                const float plot = plotted(length, g, vo, degrees * kPi / 180);
+            const double part = fieldFree(length, vo, degrees * kPi / 180);
+            for (int hundredths = 100; hundredths <= 2500; ++hundredths) {
+                const auto g = static_cast<float>(hundredths / 100.0);
+                const float plot = plotted(length, part, g);
                 const std::size_t band = bandOf(bands, plot);
                 if (plot > longestLength[band]) {
                     longestLength[band] = plot;
