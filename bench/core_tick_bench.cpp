@@ -10,17 +10,18 @@ namespace {
 
 constexpr std::int16_t kDotsOnScene = 2000;
 
-// A scene strewn with the dots of five long traced shots.
-void strewDots(Canon& canon)
+// A scene strewn with the dots of five long traced shots: 2000 in the Earth's
+// field, 20,000 in the weakest one.
+void strewDots(Canon& canon, std::int16_t dots)
 {
-    for (std::int16_t i = 1; i <= kDotsOnScene; ++i) {
+    for (std::int16_t i = 1; i <= dots; ++i) {
         Shape& dot = canon.boulet.Load(i);
         dot.Left = static_cast<float>(i % 750);
         dot.Top = static_cast<float>(i % 425);
         dot.Visible = true;
         canon.Fond.BringToFront(dot);
     }
-    canon.BallIndex = kDotsOnScene;
+    canon.BallIndex = dots;
 }
 
 void flightTick(benchmark::State& state)
@@ -28,7 +29,7 @@ void flightTick(benchmark::State& state)
     testing::FakeProgram program;
     program.start();
     Canon& canon = program.canon();
-    strewDots(canon);
+    strewDots(canon, static_cast<std::int16_t>(state.range(0)));
     Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
     for (auto _ : state) {
         canon.FlightTime = 1000;  // stay in the air, over the scene
@@ -36,7 +37,7 @@ void flightTick(benchmark::State& state)
         benchmark::DoNotOptimize(canon.boulet[0].Top);
     }
 }
-BENCHMARK(flightTick);
+BENCHMARK(flightTick)->Arg(kDotsOnScene)->Arg(20000);
 
 // A tick of a traced flight, which creates its dot, over the dots of five long
 // traced shots. The dots it creates are taken away in batches, untimed, so
@@ -46,7 +47,7 @@ void tracedFlightTick(benchmark::State& state)
     testing::FakeProgram program;
     program.start();
     Canon& canon = program.canon();
-    strewDots(canon);
+    strewDots(canon, kDotsOnScene);
     Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Trace"));
     canon.AngleIndex = 9;
     canon.alpha = 9 * 5 * kPi / 180;

@@ -3,67 +3,22 @@
 // repaint of what changed, at the scale of a 1920 x 1440 screen.
 
 #include <benchmark/benchmark.h>
-#include <memory>
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QTest>
 #include <QWindow>
 
 #include "aiming/angle.h"
-#include "desktop/frame_window.h"
-#include "desktop/qt_locale.h"
-#include "desktop/qt_text_metrics.h"
-#include "desktop/session.h"
-#include "desktop/virtual_display.h"
-#include "fake_ports.h"
+#include "shown_program.h"
 
 namespace pimo {
 namespace {
 
-struct ShownProgram {
-    ShownProgram()
-        : display(QSize(1920, 1440)), app(Ports{display, metrics, messages, locale}), session(app)
+// At 1920 x 1440, with the axes shown.
+struct DragScene : ShownProgram {
+    DragScene() : ShownProgram(QSize(1920, 1440))
     {
-        StartUp(app);
-        frame = std::make_unique<desktop::FrameWindow>(session, display, pictures);
-        frame->resize(1920, 1440);
-        frame->show();
-        session.settle();
         clicked(QStringLiteral("Axes"));
         repaint();
     }
-
-    void clicked(const QString& toolTip)
-    {
-        for (QWidget* button : frame->findChildren<QWidget*>()) {
-            if (button->toolTip() == toolTip) {
-                QTest::mouseClick(button, Qt::LeftButton);
-            }
-        }
-    }
-    // A point of the scene, in scene units, as a pixel of the window.
-    QPoint pixel(double x, double z) const
-    {
-        const QWidget& scene = *frame->canonView()->scene();
-        return scene
-            .mapTo(frame.get(), QPointF(x * scene.width() / 750, (425 - z) * scene.height() / 425))
-            .toPoint();
-    }
-    void repaint()
-    {
-        QEvent request(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(frame.get(), &request);
-    }
-
-    desktop::PictureLibrary pictures;
-    desktop::VirtualDisplay display;
-    desktop::QtTextMetrics metrics;
-    testing::FakeMessageBox messages;
-    const desktop::QtLocale locale;
-    Application app;
-    desktop::Session session;
-    std::unique_ptr<desktop::FrameWindow> frame;
 };
 
 // Every move rebuilds the overlay with its arc dots: between two points in the
@@ -71,7 +26,7 @@ struct ShownProgram {
 // bands of 85° and 90° (93 and 102 dots, the cannon and the panel repainted).
 void cannonDragMove(benchmark::State& state)
 {
-    ShownProgram program;
+    DragScene program;
     Canon& canon = program.app.canon;
     canon.AngleIndex = 18;
     program.session.dispatch([](Application& app) { ApplyAngle(app.canon); });
@@ -96,7 +51,7 @@ BENCHMARK(cannonDragMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRea
 
 void vectorDragMove(benchmark::State& state)
 {
-    ShownProgram program;
+    DragScene program;
     QWindow* window = program.frame->windowHandle();
     QTest::mousePress(window, Qt::LeftButton, {}, program.pixel(111, 29.5));
     if (!program.app.canon.DraggingVector) {

@@ -1,4 +1,6 @@
 #include <benchmark/benchmark.h>
+#include <cstdint>
+#include <string>
 
 #include <QApplication>
 #include <QImage>
@@ -17,9 +19,11 @@ namespace {
 
 // The program with the real text metrics, as the graphs measure their numbers.
 struct Program {
-    Program()
+    // The field in hundredths of m.s-2: 981 for the Earth, 100 for the weakest.
+    explicit Program(std::int64_t field)
     {
         StartUp(app);
+        app.canon.g = static_cast<float>(static_cast<double>(field) / 100);
         // Five shots at the top speed around 45 degrees: the widest plot, the longest curves.
         testing::recordShots(app.canon, {{200, 45}, {200, 40}, {200, 50}, {200, 35}, {200, 55}});
     }
@@ -37,24 +41,31 @@ struct Program {
     Application app{Ports{display, metrics, messages, locale}};
 };
 
+std::string fieldLabel(std::int64_t field)
+{
+    return "g " + std::to_string(field / 100) + "." + std::to_string(field % 100 / 10) +
+           std::to_string(field % 10);
+}
+
 void drawGraphs(benchmark::State& state)
 {
-    Program program;
+    Program program(state.range(0));
     for (auto _ : state) {
         program.drawGraphs();
         benchmark::DoNotOptimize(program.app.canon.graph.drawing().data());
     }
     state.counters["lines and texts"] =
         static_cast<double>(program.app.canon.graph.drawing().size());
+    state.SetLabel(fieldLabel(state.range(0)));
 }
-BENCHMARK(drawGraphs)->Unit(benchmark::kMillisecond);
+BENCHMARK(drawGraphs)->Arg(981)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // Opening the graph window as the pupil sees it: the plot drawn, then painted
 // at the scale of the layout on the screen.
 void drawAndPaintGraphs(benchmark::State& state)
 {
     const double scale = static_cast<double>(state.range(0)) / 10;
-    Program program;
+    Program program(state.range(1));
     desktop::PictureLibrary pictures;
     desktop::WindowlessPainter windowless(pictures);
     QWidget window;
@@ -69,9 +80,15 @@ void drawAndPaintGraphs(benchmark::State& state)
         plot->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.SetLabel("scale " + std::to_string(scale).substr(0, 3));
+    state.SetLabel("scale " + std::to_string(scale).substr(0, 3) + ", " +
+                   fieldLabel(state.range(1)));
 }
-BENCHMARK(drawAndPaintGraphs)->Arg(10)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(drawAndPaintGraphs)
+    ->Args({10, 981})
+    ->Args({24, 981})
+    ->Args({24, 100})
+    ->Args({36, 100})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pimo

@@ -11,17 +11,17 @@
 namespace pimo {
 namespace {
 
-constexpr std::int16_t kDotsOnScene = 2000;
-
 // One full repaint of the scene with the dots of five long traced shots, at
-// the scale of an 800 x 600 screen (1) and of a large one (2.4).
+// the scale of an 800 x 600 screen (1), of a large one (2.4) and of a 4K
+// projector (3.6): 2000 dots in the Earth's field, 20,000 in the weakest one.
 void repaintScene(benchmark::State& state)
 {
     const double scale = static_cast<double>(state.range(0)) / 10;
+    const auto dots = static_cast<std::int16_t>(state.range(1));
     testing::FakeProgram program;
     program.start();
     Canon& canon = program.canon();
-    for (std::int16_t i = 1; i <= kDotsOnScene; ++i) {
+    for (std::int16_t i = 1; i <= dots; ++i) {
         Shape& dot = canon.boulet.Load(i);
         dot.Left = static_cast<float>((i * 7) % 750);
         dot.Top = static_cast<float>(20 + (i * 13) % 400);
@@ -38,9 +38,15 @@ void repaintScene(benchmark::State& state)
         QPainter device(&image);
         painter.paint(device, canon, size);
     }
-    state.SetLabel("scale " + std::to_string(scale).substr(0, 3));
+    state.SetLabel("scale " + std::to_string(scale).substr(0, 3) + ", " + std::to_string(dots) +
+                   " dots");
 }
-BENCHMARK(repaintScene)->Arg(10)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(repaintScene)
+    ->Args({10, 2000})
+    ->Args({24, 2000})
+    ->Args({24, 20000})
+    ->Args({36, 20000})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pimo

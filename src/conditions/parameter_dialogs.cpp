@@ -9,6 +9,7 @@
 #include "aiming/angle.h"
 #include "aiming/overlay.h"
 #include "range/constants.h"
+#include "range/field_titles.h"
 #include "range/form_load.h"
 #include "range/keys.h"
 #include "ui/number_text.h"
@@ -67,7 +68,17 @@ void timeStepOk(Canon& canon, const ParameterDialog& /*dialog*/, double value)
     FitStatusPanel(canon);
 }
 
-constexpr std::array<DialogRole, 4> kDialogRoles{{
+// The field the trajectories fall in; the title names it.
+void gravityOk(Canon& canon, const ParameterDialog& /*dialog*/, double value)
+{
+    canon.g = static_cast<float>(value);
+    canon.StatusBar1.SetText(keys::kPesanteur,
+                             numberText(canon.g, canon.ports.locale.DecimalSeparator()));
+    FitStatusPanel(canon);
+    placeTitle(canon, fieldTitle(canon.g));
+}
+
+constexpr std::array<DialogRole, kParameterDialogDesigns.size()> kDialogRoles{{
     {keys::kVitini,
      [](const Canon& canon, std::string_view separator) { return numberText(canon.Vo, separator); },
      speedOk},
@@ -84,6 +95,9 @@ constexpr std::array<DialogRole, 4> kDialogRoles{{
     {keys::kDt,
      [](const Canon& canon, std::string_view separator) { return numberText(canon.dt, separator); },
      timeStepOk},
+    {keys::kPesanteur,
+     [](const Canon& canon, std::string_view separator) { return numberText(canon.g, separator); },
+     gravityOk},
 }};
 
 const DialogRole* roleOf(const ParameterDialog& dialog)
@@ -117,8 +131,13 @@ void bringToFront(Canon& canon, ParameterDialog& dialog)
 void installParameterDialogs(Canon& canon)
 {
     for (ParameterDialog& dialog : canon.dialogs) {
+        // A whole count of hundredths is written with at most two decimals:
+        // 981 / 100 as 9.81, the nearest double to it.
         const auto showSlider = [&canon, &dialog] {
-            showValue(canon, dialog.value, std::to_string(dialog.slider.Value()));
+            const double value = static_cast<double>(dialog.slider.Value()) /
+                                 static_cast<double>(dialog.design->stepsPerUnit);
+            showValue(canon, dialog.value,
+                      numberText(value, canon.ports.locale.DecimalSeparator()));
         };
         dialog.slider.Change = showSlider;
         if (dialog.design->labelFollowsThumb) {
@@ -146,7 +165,8 @@ void openParameterDialog(Canon& canon, Panel& panel, ParameterDialog& dialog)
     showValue(canon, dialog.value, role->currentText(canon, separator));
     // A value that differs runs the slider's Change, which writes the label again as a whole
     // number.
-    if (const auto whole = readWholeNumber(dialog.value.Caption, separator)) {
+    if (const auto whole =
+            readWholeNumber(dialog.value.Caption, separator, dialog.design->stepsPerUnit)) {
         dialog.slider.SetValue(*whole);
     }
     bringToFront(canon, dialog);
@@ -161,6 +181,13 @@ void parameterDialogOk(Canon& canon, ParameterDialog& dialog)
         role->apply(canon, dialog, *value);
     }
     closeParameterDialog(canon, dialog);
+}
+
+void parameterDialogPreset(ParameterDialog& dialog, std::size_t preset)
+{
+    if (preset < dialog.design->presets.size()) {
+        dialog.slider.SetValue(dialog.design->presets[preset].value);
+    }
 }
 
 void closeParameterDialog(Canon& canon, ParameterDialog& dialog)

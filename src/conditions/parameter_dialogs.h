@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "range/canon.h"
@@ -7,7 +8,8 @@
 namespace pimo {
 
 // Gives every dialog's slider its Change handler, and its Scroll handler where
-// the label follows the thumb: both show the slider's value in the label.
+// the label follows the thumb: both show the slider's value in the label, in
+// the label's unit.
 void installParameterDialogs(Canon& canon);
 
 // The dialog that the status panel `key` opens, or none.
@@ -20,6 +22,10 @@ void openParameterDialog(Canon& canon, Panel& panel, ParameterDialog& dialog);
 
 // "OK": the value of the label goes into the scene state, then the dialog closes.
 void parameterDialogOk(Canon& canon, ParameterDialog& dialog);
+// A preset button: the slider goes to the preset's value, and its Change
+// rewrites the label when that differs.
+void parameterDialogPreset(ParameterDialog& dialog, std::size_t preset);
+
 // "Annuler" and the close box: the dialog hidden and its panel raised, nothing applied.
 void closeParameterDialog(Canon& canon, ParameterDialog& dialog);
 

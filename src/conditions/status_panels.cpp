@@ -2,7 +2,6 @@
 
 #include "commands/help.h"
 #include "conditions/parameter_dialogs.h"
-#include "range/keys.h"
 
 namespace pimo {
 
@@ -27,9 +26,6 @@ void StatusBar1_PanelClick(Canon& canon, Panel& panel)
     } else if (&panel == &canon.StatusBar1.panel(1)) {
         // The help notice keeps its promise: it opens the help, and closes it again.
         toggleHelp(canon);
-    } else if (panel.Key == keys::kPesanteur) {
-        // The gravity field has no dialog: its panel presses in, and nothing raises it again.
-        panel.Bevel = Bevel::Inset;
     }
 }
 

@@ -111,6 +111,12 @@ void CanonView::connectEvents()
         connect(view, &ParameterDialogView::cancelClicked, this, dispatchTo(closeParameterDialog));
         connect(view, &ParameterDialogView::closeBoxClicked, this,
                 dispatchTo(closeParameterDialog));
+        connect(view, &ParameterDialogView::presetClicked, this,
+                [&session, index](std::size_t preset) {
+                    session.dispatch([index, preset](Application& app) {
+                        parameterDialogPreset(app.canon.dialogs.at(index), preset);
+                    });
+                });
     }
     connect(scene_, &SceneWidget::cannonPointer, this,
             [&session](PointerAction action, Qt::MouseButton /*button*/, QPointF twips) {

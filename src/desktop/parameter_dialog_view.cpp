@@ -44,7 +44,16 @@ ParameterDialogView::ParameterDialogView(ParameterDialog& dialog, Session& sessi
       sliderBinding_(dialog.slider, *slider_, session)
 {
     value_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (std::size_t preset = 0; preset < dialog.presets.size(); ++preset) {
+        auto* button = new QPushButton(this);
+        connect(button, &QPushButton::clicked, this,
+                [this, preset] { Q_EMIT presetClicked(preset); });
+        presets_.push_back(button);
+    }
     for (QPushButton* button : {ok_, cancel_}) {
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    for (QPushButton* button : presets_) {
         button->setFocusPolicy(Qt::NoFocus);
     }
     connect(ok_, &QPushButton::clicked, this, &ParameterDialogView::okClicked);
@@ -69,6 +78,9 @@ void ParameterDialogView::syncChildren(const Viewport& viewport)
 
     syncButton(*ok_, dialog_->ok, viewport, insideOrigin());
     syncButton(*cancel_, dialog_->cancel, viewport, insideOrigin());
+    for (std::size_t preset = 0; preset < presets_.size(); ++preset) {
+        syncButton(*presets_[preset], dialog_->presets[preset], viewport, insideOrigin());
+    }
 
     const Image& closeBox = dialog_->closeBox;
     closeBox_->setGeometry(

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include <QWidget>
 
 #include "desktop/picture_box_view.h"
@@ -28,7 +31,8 @@ protected:
 };
 
 // One parameter dialog: its picture as background, the slider, the value
-// label, "OK", "Annuler" and the close box, each reporting its clicks.
+// label, "OK", "Annuler", the close box and the preset buttons, each
+// reporting its clicks.
 class ParameterDialogView : public PictureBoxView {
     Q_OBJECT
 
@@ -42,6 +46,7 @@ Q_SIGNALS:
     void okClicked();
     void cancelClicked();
     void closeBoxClicked();
+    void presetClicked(std::size_t preset);
 
 protected:
     void syncChildren(const Viewport& viewport) override;
@@ -53,6 +58,7 @@ private:
     QPushButton* ok_;
     QPushButton* cancel_;
     ClickArea* closeBox_;
+    std::vector<QPushButton*> presets_;
     ScrollBarBinding sliderBinding_;
 };
 

@@ -23,11 +23,9 @@ constexpr std::array<const char*, 3> kPointeur{
     "cursors/hand_open.svg",
     "cursors/hand_grip.svg",
 };
-constexpr std::array<const char*, 4> kDialogs{
-    "pictures/dialogs/speed.svg",
-    "pictures/dialogs/angle.svg",
-    "pictures/dialogs/mass.svg",
-    "pictures/dialogs/timestep.svg",
+constexpr std::array<const char*, 5> kDialogs{
+    "pictures/dialogs/speed.svg",    "pictures/dialogs/angle.svg",   "pictures/dialogs/mass.svg",
+    "pictures/dialogs/timestep.svg", "pictures/dialogs/gravity.svg",
 };
 constexpr std::array<const char*, 5> kPanelNames{
     "pictures/panels/speed.svg", "pictures/panels/angle.svg",    "pictures/panels/gravity.svg",

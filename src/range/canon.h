@@ -94,6 +94,13 @@ struct Canon {
     CommandButton& dialogmbcancel = dialogs[3].cancel;
     Image& quitdialogmb = dialogs[3].closeBox;
 
+    PictureBox& dialogg = dialogs[4].box;
+    ScrollBar& HScrollg = dialogs[4].slider;
+    Label& Valg = dialogs[4].value;
+    CommandButton& dialoggok = dialogs[4].ok;
+    CommandButton& dialoggcancel = dialogs[4].cancel;
+    Image& quitdialogg = dialogs[4].closeBox;
+
     Timer TimeB;
     Timer Timexplo;
     Timer timequit1;

@@ -1,8 +1,10 @@
 #include "range/form_load.h"
 
 #include <cmath>
+#include <string>
 
 #include "range/constants.h"
+#include "range/field_titles.h"
 #include "range/keys.h"
 #include "range/muzzle_table.h"
 #include "ui/number_text.h"
@@ -122,10 +124,7 @@ void Form_Load(Canon& canon)
         toolbar.button(key).Enabled = false;
     }
 
-    canon.Titre.Caption = "Mouvement dans le champ de pesanteur de la terre";
-    autoSize(canon.Titre, canon.ports.textMetrics, tpp);
-    canon.Titre.Top = fond.Top - 700;
-    canon.Titre.Left = (fond.Width - canon.Titre.Width) / 2 + fond.Left;
+    placeTitle(canon, fieldTitle(kEarthField));
 
     // The top leaves out Fond's own top: the dialogs stand centred across the
     // scene but higher than its middle.
@@ -144,7 +143,7 @@ void Form_Load(Canon& canon)
     canon.AngleIndex = 0;
     canon.Vox = std::cos(canon.alpha) * canon.Vo;
     canon.mb = 1.0;
-    canon.g = 9.81F;
+    canon.g = kEarthField;
     canon.Voz = std::sin(canon.alpha) * canon.Vo;
     canon.dt = 250;
     canon.TimeB.Interval = static_cast<int>(std::lrint(canon.dt));
@@ -161,6 +160,16 @@ void Form_Load(Canon& canon)
     canon.LegendLines = 0;
     canon.ShotColor = 0;
     canon.ShotCount = 0;
+}
+
+void placeTitle(Canon& canon, std::string_view caption)
+{
+    Label& title = canon.Titre;
+    const PictureBox& fond = canon.Fond;
+    title.Caption = std::string(caption);
+    autoSize(title, canon.ports.textMetrics, kTwipsPerPixel);
+    title.Top = fond.Top - 700;
+    title.Left = (fond.Width - title.Width) / 2 + fond.Left;
 }
 
 void FitStatusPanel(Canon& canon)

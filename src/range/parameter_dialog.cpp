@@ -2,7 +2,9 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "ui/picture.h"
 #include "ui/units.h"
 
 namespace pimo {
@@ -10,16 +12,29 @@ namespace pimo {
 namespace {
 
 constexpr float kButtonGap = 450;  // twips from the top of "OK" to that of "Annuler"
+constexpr float kSliderTop = 1650;
+constexpr float kSliderWidth = 3495;
+constexpr float kSliderHeight = 255;
+// The presets stand in one row under the slider, as wide as it, clear of
+// the prompt, the icon, the caption and the value above it.
+constexpr float kPresetTop = 2040;
+constexpr float kPresetHeight = 345;
+constexpr float kPresetGap = 105;
 
-CommandButton buttonOf(std::string caption, float top)
+CommandButton buttonOf(std::string caption, float left, float top, float width, float height)
 {
     CommandButton button;
     button.Caption = std::move(caption);
-    button.Left = 4290;
+    button.Left = left;
     button.Top = top;
-    button.Width = 975;
-    button.Height = 375;
+    button.Width = width;
+    button.Height = height;
     return button;
+}
+
+CommandButton buttonOf(std::string caption, float top)
+{
+    return buttonOf(std::move(caption), 4290, top, 975, 375);
 }
 
 ScrollBar sliderOf(const ParameterDialogDesign& design)
@@ -27,10 +42,27 @@ ScrollBar sliderOf(const ParameterDialogDesign& design)
     ScrollBar slider(Orientation::Horizontal, design.min, design.max, design.smallChange,
                      design.largeChange, design.value);
     slider.Left = design.sliderLeft;
-    slider.Top = 1650;
-    slider.Width = 3495;
-    slider.Height = 255;
+    slider.Top = kSliderTop;
+    slider.Width = kSliderWidth;
+    slider.Height = kSliderHeight;
     return slider;
+}
+
+std::vector<CommandButton> presetsOf(const ParameterDialogDesign& design)
+{
+    std::vector<CommandButton> buttons;
+    if (design.presets.empty()) {
+        return buttons;
+    }
+    const auto count = static_cast<float>(design.presets.size());
+    const float width = (kSliderWidth - kPresetGap * (count - 1)) / count;
+    float left = design.sliderLeft;
+    for (const DialogPreset& preset : design.presets) {
+        buttons.push_back(
+            buttonOf(std::string(preset.caption), left, kPresetTop, width, kPresetHeight));
+        left += width + kPresetGap;
+    }
+    return buttons;
 }
 
 // Built from a std::string: GCC 12 wrongly warns of overlap when a literal is assigned here.
@@ -65,12 +97,15 @@ ParameterDialog::ParameterDialog(const ParameterDialogDesign& design_, const Tex
       value(valueLabel(design_, metrics)),
       ok(buttonOf("OK", design_.okTop)),
       cancel(buttonOf("Annuler", design_.okTop + kButtonGap)),
-      closeBox(closeBoxOf(design_))
+      closeBox(closeBoxOf(design_)),
+      presets(presetsOf(design_))
 {
+    // The panel sizes itself to its picture.
     box.Picture = Picture{PictureSet::Dialogs, design_.picture};
+    const PixelSize size = pictureSize(box.Picture);
     box.BorderStyle = BorderStyle::None;
-    box.Width = 5445;
-    box.Height = 2175;
+    box.Width = static_cast<float>(size.width) * kTwipsPerPixel;
+    box.Height = static_cast<float>(size.height) * kTwipsPerPixel;
     box.Visible = false;
 }
 

@@ -51,16 +51,18 @@ void RecordShot(Canon& canon)
 
 std::int16_t longestTracedFlight(const Canon& canon)
 {
-    // Straight up at the highest speed from the highest muzzle, a tick every
-    // shortest step: no flight whose parameters stay within the dialogs'
-    // limits stays in the air longer, whatever changes while it flies.
+    // Straight up at the highest speed from the highest muzzle, in the weakest
+    // field, a tick every shortest step: no flight whose parameters stay within
+    // the dialogs' limits stays in the air longer, whatever changes while it flies.
+    const ParameterDialog& gravity = canon.dialogs[4];
     const double speed = canon.HScrollVo.Max;
     const double step = canon.HScrolldt.Min / 1000.0;
+    const double weakest = static_cast<double>(gravity.slider.Min) / gravity.design->stepsPerUnit;
     const double muzzle = *std::max_element(canon.MuzzleZ.begin(), canon.MuzzleZ.end());
     constexpr double kBallOffset = 3;
     const auto height = [&](int tick) {
         const double t = (tick - 1) * step;
-        return -0.5 * canon.g * t * t + speed * t + muzzle + kBallOffset;
+        return -0.5 * weakest * t * t + speed * t + muzzle + kBallOffset;
     };
     int ticks = 1;
     while (height(ticks) >= 0) {

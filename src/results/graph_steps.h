@@ -22,8 +22,10 @@ struct StepBand {
 
 inline constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 
-// Horizontal steps, by the plotted width.
-inline constexpr std::array<StepBand, 9> kWidthSteps{{
+// Horizontal steps, by the plotted width. Beyond 5000 m, which only weak
+// fields reach (about 44 km at 1 m.s-2), the 1-2-5 progression goes on, so
+// that the numbers stay as far apart as in the bands below.
+inline constexpr std::array<StepBand, 13> kWidthSteps{{
     {12.5F, {2, 0.5}},
     {25, {5, 1}},
     {50, {10, 2}},
@@ -32,11 +34,15 @@ inline constexpr std::array<StepBand, 9> kWidthSteps{{
     {500, {100, 20}},
     {1250, {200, 50}},
     {2500, {500, 100}},
-    {kNoLimit, {1000, 200}},
+    {5000, {1000, 200}},
+    {12500, {2000, 500}},
+    {25000, {5000, 1000}},
+    {50000, {10000, 2000}},
+    {kNoLimit, {20000, 5000}},
 }};
 
-// Vertical steps, by the plotted height.
-inline constexpr std::array<StepBand, 13> kHeightSteps{{
+// Vertical steps, by the plotted height, in the same progression beyond 4000 m.
+inline constexpr std::array<StepBand, 17> kHeightSteps{{
     {0.5F, {0.1, 0.02}},
     {1, {0.2, 0.05}},
     {2, {0.5, 0.1}},
@@ -49,7 +55,11 @@ inline constexpr std::array<StepBand, 13> kHeightSteps{{
     {400, {100, 20}},
     {1000, {200, 50}},
     {2000, {500, 100}},
-    {kNoLimit, {1000, 200}},
+    {4000, {1000, 200}},
+    {10000, {2000, 500}},
+    {20000, {5000, 1000}},
+    {40000, {10000, 2000}},
+    {kNoLimit, {20000, 5000}},
 }};
 
 // The steps of the band that holds `length`. Every length gets a band, the

@@ -95,14 +95,15 @@ std::optional<double> readNumber(std::string_view text, std::string_view decimal
 }
 
 std::optional<std::int16_t> readWholeNumber(std::string_view text,
-                                            std::string_view decimalSeparator)
+                                            std::string_view decimalSeparator, int stepsPerUnit)
 {
     const std::optional<double> value = readNumber(text, decimalSeparator);
     if (!value) {
         return std::nullopt;
     }
-    // rint rounds in the default mode, to nearest with halves to even.
-    const double whole = std::rint(*value);
+    // rint rounds in the default mode, to nearest with halves to even; it also
+    // takes 24.79 x 100 = 2478.9999999999995 to 2479.
+    const double whole = std::rint(*value * stepsPerUnit);
     if (whole < std::numeric_limits<std::int16_t>::min() ||
         whole > std::numeric_limits<std::int16_t>::max()) {
         return std::nullopt;

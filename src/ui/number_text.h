@@ -22,9 +22,12 @@ namespace pimo {
 [[nodiscard]] std::optional<double> readNumber(std::string_view text,
                                                std::string_view decimalSeparator);
 
-// Reads a number as a whole one: the nearest integer, a half going to the even
-// neighbour; nullopt when the text is no number or the integer leaves 16 bits.
+// Reads a number as a whole count of 1/`stepsPerUnit`: the number times
+// `stepsPerUnit` to the nearest integer, a half going to the even neighbour
+// ("9.81" in hundredths is 981); nullopt when the text is no number or the
+// integer leaves 16 bits.
 [[nodiscard]] std::optional<std::int16_t> readWholeNumber(std::string_view text,
-                                                          std::string_view decimalSeparator);
+                                                          std::string_view decimalSeparator,
+                                                          int stepsPerUnit = 1);
 
 }  // namespace pimo

@@ -10,7 +10,9 @@ constexpr PixelSize kCannonSize{69, 94};
 constexpr PixelSize kLandscapeSize{750, 425};
 constexpr PixelSize kTargetSize{109, 94};
 constexpr PixelSize kIconSize{32, 32};
-constexpr PixelSize kDialogSize{363, 145};
+// The gravity dialog is taller: its preset buttons stand in a row under the slider.
+constexpr std::array<PixelSize, 5> kDialogSizes{
+    {{363, 145}, {363, 145}, {363, 145}, {363, 145}, {363, 175}}};
 constexpr std::array<PixelSize, 5> kPanelNameSizes{
     {{80, 22}, {47, 22}, {78, 22}, {54, 22}, {60, 22}}};
 constexpr std::array<PixelSize, 2> kAxisNameSizes{{{48, 22}, {22, 48}}};
@@ -31,7 +33,7 @@ int pictureCount(PictureSet set)
         case PictureSet::Pointeur:
             return 3;
         case PictureSet::Dialogs:
-            return 4;
+            return static_cast<int>(kDialogSizes.size());
         case PictureSet::PanelNames:
             return static_cast<int>(kPanelNameSizes.size());
         case PictureSet::AxisNames:
@@ -57,7 +59,7 @@ PixelSize pictureSize(Picture picture)
         case PictureSet::Pointeur:
             return kIconSize;
         case PictureSet::Dialogs:
-            return kDialogSize;
+            return kDialogSizes.at(slot);
         case PictureSet::PanelNames:
             return kPanelNameSizes.at(slot);
         case PictureSet::AxisNames:

@@ -11,7 +11,7 @@ enum class PictureSet : std::uint8_t {
     Mediacanon,  // 1 landscape, 2 target, 3..6 explosion frames
     ToolbarIma,  // 9 toolbar button pictures
     Pointeur,    // 3 hand pointers
-    Dialogs,     // 1 speed, 2 angle, 3 mass, 4 time step
+    Dialogs,     // 1 speed, 2 angle, 3 mass, 4 time step, 5 gravity
     PanelNames,  // 1 speed, 2 angle, 3 gravity, 4 mass, 5 time step
     AxisNames,   // 1 "x (m)", 2 "z (m)"
 };

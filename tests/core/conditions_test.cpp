@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numeric>
@@ -11,6 +12,7 @@
 #include "conditions/status_panels.h"
 #include "fake_ports.h"
 #include "manual_clock.h"
+#include "range/field_titles.h"
 #include "range/form_load.h"
 #include "range/keys.h"
 #include "range/toolbar_click.h"
@@ -181,7 +183,7 @@ TEST_F(ConditionsScene, ASecondClickWritesTheCurrentValueAgain)
     EXPECT_EQ(canon().Vo, 50);
 }
 
-TEST_F(ConditionsScene, PanelOneOpensTheHelpAndGravityOnlyPressesIn)
+TEST_F(ConditionsScene, PanelOneOpensTheHelpAndClosesItAgain)
 {
     StatusBar1_PanelClick(canon(), canon().StatusBar1.panel(1));
     EXPECT_TRUE(canon().helpShown);
@@ -193,14 +195,6 @@ TEST_F(ConditionsScene, PanelOneOpensTheHelpAndGravityOnlyPressesIn)
 
     StatusBar1_PanelClick(canon(), canon().StatusBar1.panel(1));
     EXPECT_FALSE(canon().helpShown) << "a second click closes it";
-
-    clickPanel(keys::kPesanteur);
-    EXPECT_EQ(panel(keys::kPesanteur).Bevel, Bevel::Inset);
-    EXPECT_TRUE(shownDialogs().empty());
-    EXPECT_EQ(canon().g, 9.81F);
-
-    choose(keys::kVitini, 80);
-    EXPECT_EQ(panel(keys::kPesanteur).Bevel, Bevel::Inset) << "nothing raises it again";
 }
 
 TEST_F(ConditionsScene, DialogsOpenAtOnceOverlapWithTheLastOpenedInFront)
@@ -322,14 +316,18 @@ TEST_F(ConditionsScene, PanelsAnswerDuringAFlightAndTheNextTickFliesTheNewSpeed)
 struct DialogCase {
     const char* key;
     std::int16_t slid;
+    const char* slidLabel;
     bool labelFollowsThumb;
+    // The label after one arrow click to the right from the opening value,
+    // then one trough click to the left.
+    const char* afterArrow;
+    const char* afterTrough;
 };
 
 const DialogCase kDialogs[] = {
-    {"vitini", 150, true},
-    {"angini", 60, true},
-    {"masseb", 3000, false},
-    {"dt", 1500, false},
+    {"vitini", 150, "150", true, "55", "45"},       {"angini", 60, "60", true, "5", "0"},
+    {"masseb", 3000, "3000", false, "1050", "950"}, {"dt", 1500, "1500", false, "300", "250"},
+    {"pesanteur", 500, "5", true, "9.82", "9.72"},
 };
 
 struct SceneValues {
@@ -337,10 +335,17 @@ struct SceneValues {
     std::int16_t AngleIndex;
     double mb;
     float dt;
+    float g;
+    std::string title;
     std::vector<std::string> panels;
 
     explicit SceneValues(const Canon& canon)
-        : Vo(canon.Vo), AngleIndex(canon.AngleIndex), mb(canon.mb), dt(canon.dt)
+        : Vo(canon.Vo),
+          AngleIndex(canon.AngleIndex),
+          mb(canon.mb),
+          dt(canon.dt),
+          g(canon.g),
+          title(canon.Titre.Caption)
     {
         for (const Panel& panel : canon.StatusBar1.Panels) {
             panels.push_back(panel.Text);
@@ -361,11 +366,10 @@ TEST_P(EachDialog, ClosesWithoutApplyingAfterSliding)
     EXPECT_TRUE(SceneValues(canon()) == before);
     EXPECT_FALSE(dialog(c.key).box.Visible);
     EXPECT_EQ(panel(c.key).Bevel, Bevel::Raised);
-    EXPECT_EQ(dialog(c.key).value.Caption, std::to_string(c.slid)) << "left as slid";
+    EXPECT_EQ(dialog(c.key).value.Caption, c.slidLabel) << "left as slid";
 
     clickPanel(c.key);
-    EXPECT_NE(dialog(c.key).value.Caption, std::to_string(c.slid))
-        << "reopened on the current value";
+    EXPECT_NE(dialog(c.key).value.Caption, c.slidLabel) << "reopened on the current value";
 }
 
 TEST_P(EachDialog, LabelFollowsADraggedThumbOnlyForSpeedAndAngle)
@@ -376,9 +380,9 @@ TEST_P(EachDialog, LabelFollowsADraggedThumbOnlyForSpeedAndAngle)
     const std::string before = opened.value.Caption;
 
     opened.slider.DragThumb(c.slid);
-    EXPECT_EQ(opened.value.Caption, c.labelFollowsThumb ? std::to_string(c.slid) : before);
+    EXPECT_EQ(opened.value.Caption, c.labelFollowsThumb ? c.slidLabel : before);
     opened.slider.ReleaseThumb();
-    EXPECT_EQ(opened.value.Caption, std::to_string(c.slid)) << "caught up on release";
+    EXPECT_EQ(opened.value.Caption, c.slidLabel) << "caught up on release";
 }
 
 TEST_P(EachDialog, ArrowAndTroughClicksShowTheValueAtOnce)
@@ -386,12 +390,10 @@ TEST_P(EachDialog, ArrowAndTroughClicksShowTheValueAtOnce)
     const DialogCase& c = GetParam();
     clickPanel(c.key);
     ScrollBar& slider = dialog(c.key).slider;
-    const std::int16_t start = slider.Value();
-    slider.SetValue(static_cast<std::int16_t>(start + slider.SmallChange));
-    EXPECT_EQ(dialog(c.key).value.Caption, std::to_string(start + slider.SmallChange));
+    slider.SetValue(static_cast<std::int16_t>(slider.Value() + slider.SmallChange));
+    EXPECT_EQ(dialog(c.key).value.Caption, c.afterArrow);
     slider.SetValue(static_cast<std::int16_t>(slider.Value() - slider.LargeChange));
-    EXPECT_EQ(dialog(c.key).value.Caption,
-              std::to_string(start + slider.SmallChange - slider.LargeChange));
+    EXPECT_EQ(dialog(c.key).value.Caption, c.afterTrough);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EachDialog, ::testing::ValuesIn(kDialogs),
@@ -416,6 +418,258 @@ TEST_F(ConditionsScene, GraphModeHidesTheParameterPanelsAndKeepsTheirState)
     }
     EXPECT_TRUE(SceneValues(canon()) == before);
     EXPECT_EQ(panel(keys::kMasseb).Bevel, Bevel::Inset);
+}
+
+constexpr const char* kEarthTitle = "Mouvement dans le champ de pesanteur de la terre";
+constexpr const char* kMoonTitle = "Mouvement dans le champ de pesanteur de la lune";
+constexpr const char* kAnyTitle = "Mouvement dans un champ de pesanteur";
+
+struct GravityCase {
+    const char* name;
+    const char* separator;
+    const char* preset;  // the button pressed after opening, or none
+    std::int16_t slid;   // else the slider moved there, or left where it opened at 0
+    const char* label;
+    float g;
+    const char* title;
+};
+
+void PrintTo(const GravityCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const GravityCase kGravityCases[] = {
+    {"Opened", ".", nullptr, 0, "9.81", 9.81F, kEarthTitle},
+    {"OpenedWithAComma", ",", nullptr, 0, "9,81", 9.81F, kEarthTitle},
+    {"Earth", ".", "Terre", 0, "9.81", 9.81F, kEarthTitle},
+    {"Moon", ".", "Lune", 0, "1.62", 1.62F, kMoonTitle},
+    {"MoonWithAComma", ",", "Lune", 0, "1,62", 1.62F, kMoonTitle},
+    {"Mars", ".", "Mars", 0, "3.71", 3.71F, "Mouvement dans le champ de pesanteur de Mars"},
+    {"Jupiter", ",", "Jupiter", 0, "24,79", 24.79F,
+     "Mouvement dans le champ de pesanteur de Jupiter"},
+    {"Least", ".", nullptr, 100, "1", 1.0F, kAnyTitle},
+    {"Most", ",", nullptr, 2500, "25", 25.0F, kAnyTitle},
+    {"NextToTheEarth", ".", nullptr, 982, "9.82", 9.82F, kAnyTitle},
+    {"TenthsOnly", ",", nullptr, 1010, "10,1", 10.1F, kAnyTitle},
+};
+
+class GravityDialog : public ConditionsScene, public ::testing::WithParamInterface<GravityCase> {
+protected:
+    GravityDialog() : ConditionsScene(GetParam().separator) {}
+
+    ParameterDialog& gravity() { return canon().dialogs.at(4); }
+    // Opens the dialog and presses the case's preset, or slides the slider.
+    void openAndChoose()
+    {
+        const GravityCase& c = GetParam();
+        clickPanel(keys::kPesanteur);
+        if (c.preset != nullptr) {
+            const auto& buttons = gravity().presets;
+            const auto found = std::find_if(
+                buttons.begin(), buttons.end(),
+                [&c](const CommandButton& button) { return button.Caption == c.preset; });
+            ASSERT_NE(found, buttons.end()) << c.preset;
+            parameterDialogPreset(gravity(), static_cast<std::size_t>(found - buttons.begin()));
+        } else if (c.slid != 0) {
+            gravity().slider.SetValue(c.slid);
+        }
+    }
+};
+
+TEST_P(GravityDialog, OpensOnTheFieldAndOkAppliesTheChosenOneWhereCancelDoesNot)
+{
+    const GravityCase& c = GetParam();
+    ASSERT_EQ(&gravity().box, &canon().dialogg);
+    const SceneValues before(canon());
+
+    clickPanel(keys::kPesanteur);
+    EXPECT_EQ(panel(keys::kPesanteur).Bevel, Bevel::Inset);
+    EXPECT_EQ(shownDialogs(), std::vector<const ParameterDialog*>{&gravity()});
+    EXPECT_EQ(canon().Valg.Caption, std::string(c.separator) == "," ? "9,81" : "9.81");
+    EXPECT_EQ(canon().HScrollg.Value(), 981);
+
+    openAndChoose();
+    EXPECT_EQ(canon().Valg.Caption, c.label);
+    closeParameterDialog(canon(), gravity());
+    EXPECT_TRUE(SceneValues(canon()) == before) << "cancelled";
+    EXPECT_FALSE(canon().dialogg.Visible);
+    EXPECT_EQ(panel(keys::kPesanteur).Bevel, Bevel::Raised);
+
+    openAndChoose();
+    parameterDialogOk(canon(), gravity());
+    EXPECT_EQ(canon().g, c.g);
+    EXPECT_EQ(panel(keys::kPesanteur).Text, c.label);
+    EXPECT_FLOAT_EQ(panelWidths(canon().StatusBar1), canon().Fond.Left + canon().Fond.Width - 50)
+        << "refitted";
+    EXPECT_EQ(panel(keys::kPesanteur).ToolTipText,
+              "Cliquez pour modifier la valeur du champ de pesanteur");
+    EXPECT_FALSE(canon().dialogg.Visible);
+    EXPECT_EQ(panel(keys::kPesanteur).Bevel, Bevel::Raised);
+
+    const Label& title = canon().Titre;
+    EXPECT_EQ(title.Caption, c.title);
+    EXPECT_FLOAT_EQ(title.Width, std::string_view(c.title).size() * 7 * 15.0F) << "sized to it";
+    EXPECT_FLOAT_EQ(title.Left + title.Width / 2, canon().Fond.Left + canon().Fond.Width / 2);
+    EXPECT_EQ(title.Top, canon().Fond.Top - 700);
+
+    clickPanel(keys::kPesanteur);
+    EXPECT_EQ(canon().Valg.Caption, c.label) << "reopened on the new field";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, GravityDialog, ::testing::ValuesIn(kGravityCases),
+                         [](const ::testing::TestParamInfo<GravityCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Hundredths are no binary fractions: every position must still come back
+// from the label, from g in single precision and from the panel as itself.
+TEST_F(ConditionsScene, EveryGravityPositionShowsAtMostTwoDecimalsAndComesBackAsItself)
+{
+    ParameterDialog& gravity = canon().dialogs.at(4);
+    for (std::int16_t position = 100; position <= 2500; ++position) {
+        clickPanel(keys::kPesanteur);
+        gravity.slider.SetValue(position);
+        const std::string label = canon().Valg.Caption;
+        const std::size_t point = label.find('.');
+        if (point != std::string::npos) {
+            ASSERT_LE(label.size() - point - 1, 2U) << label;
+            ASSERT_NE(label.back(), '0') << label;
+        }
+        ASSERT_EQ(label.find_first_not_of("0123456789."), std::string::npos) << label;
+        parameterDialogOk(canon(), gravity);
+        ASSERT_EQ(canon().g, static_cast<float>(position / 100.0)) << label;
+        ASSERT_EQ(panel(keys::kPesanteur).Text, label);
+
+        clickPanel(keys::kPesanteur);
+        ASSERT_EQ(gravity.slider.Value(), position) << label;
+        ASSERT_EQ(canon().Valg.Caption, label);
+        closeParameterDialog(canon(), gravity);
+    }
+}
+
+bool overlap(float left, float top, float width, float height, const CommandButton& button)
+{
+    return left < button.Left + button.Width && button.Left < left + width &&
+           top < button.Top + button.Height && button.Top < top + height;
+}
+
+// The presets stand under the slider, so clear of everything above it: the
+// prompt, the icon, the caption and the value at its widest.
+TEST_F(ConditionsScene, GravityPresetsStandInARowUnderTheSliderInsideTheDialog)
+{
+    const ParameterDialog& gravity = canon().dialogs.at(4);
+    ASSERT_EQ(gravity.presets.size(), 4U);
+    const PictureBox& box = gravity.box;
+    EXPECT_EQ(box.Width, 5445);
+    EXPECT_EQ(box.Height, static_cast<float>(pictureSize(box.Picture).height) * 15)
+        << "sized to its picture";
+    choose(keys::kPesanteur, 2479);
+    clickPanel(keys::kPesanteur);
+    const Label& value = gravity.value;
+    const ScrollBar& slider = gravity.slider;
+    EXPECT_LT(value.Top + value.Height, slider.Top);
+    for (std::size_t i = 0; i < gravity.presets.size(); ++i) {
+        const CommandButton& preset = gravity.presets[i];
+        EXPECT_GE(preset.Top, slider.Top + slider.Height) << preset.Caption;
+        EXPECT_GE(preset.Left, 0) << preset.Caption;
+        EXPECT_LE(preset.Left + preset.Width, box.Width) << preset.Caption;
+        EXPECT_LE(preset.Top + preset.Height, box.Height) << preset.Caption;
+        for (const CommandButton* other : {&gravity.ok, &gravity.cancel}) {
+            EXPECT_FALSE(overlap(other->Left, other->Top, other->Width, other->Height, preset))
+                << preset.Caption << " and " << other->Caption;
+        }
+        if (i > 0) {
+            const CommandButton& left = gravity.presets[i - 1];
+            EXPECT_FALSE(overlap(left.Left, left.Top, left.Width, left.Height, preset))
+                << left.Caption << " and " << preset.Caption;
+        }
+    }
+    EXPECT_EQ(gravity.presets.front().Left, slider.Left);
+    EXPECT_EQ(gravity.presets.back().Left + gravity.presets.back().Width,
+              slider.Left + slider.Width);
+}
+
+struct Flight {
+    float highest = 0;
+    float lastLeft = 0;
+    float lastTop = 0;
+    int ticks = 0;
+};
+
+// Fires an untraced shot at 30 m/s and 45 degrees in the field `g`, chosen in
+// its dialog, and runs it to its end.
+Flight flyInField(std::int16_t hundredths)
+{
+    testing::FakeProgram program;
+    program.start();
+    Canon& canon = program.canon();
+    testing::ManualClock clock(program.app);
+    StatusBar1_PanelClick(canon, canon.StatusBar1.panel(keys::kPesanteur));
+    canon.HScrollg.SetValue(hundredths);
+    parameterDialogOk(canon, canon.dialogs.at(4));
+    canon.AngleIndex = 9;
+    ApplyAngle(canon);
+    canon.Vo = 30;
+    Toolbar1_ButtonClick(canon, canon.Toolbar1.button(keys::kFeu));
+    clock.sync();
+    Flight flight;
+    while (canon.TimeB.Enabled && flight.ticks < 1000) {
+        clock.advance(250);
+        ++flight.ticks;
+        flight.highest = std::max(flight.highest, canon.boulet[0].Top);
+    }
+    flight.lastLeft = canon.boulet[0].Left;
+    flight.lastTop = canon.boulet[0].Top;
+    return flight;
+}
+
+// The ball's corner stands 3 units above its point: the flight ends at the
+// first tick after the point has fallen 3 units below the bottom edge.
+TEST(GravityField, AShotUnderTheMoonFliesItsOwnParabolaHigherAndFarther)
+{
+    const double vox = std::cos(9 * 5 * 3.14159 / 180) * 30;
+    const double voz = std::sin(9 * 5 * 3.14159 / 180) * 30;
+    const double muzzleX = 44;
+    const double muzzleZ = 57;
+    const auto lastTickIn = [&](double g) {
+        const double end = (voz + std::sqrt(voz * voz + 2 * g * (muzzleZ + 3))) / g;
+        return static_cast<int>(std::ceil(end / 0.25)) + 1;  // the first tick is at t = 0
+    };
+
+    const double g = 1.62F;
+    const Flight moon = flyInField(162);
+    EXPECT_EQ(moon.ticks, lastTickIn(g));
+    EXPECT_EQ(moon.ticks, 117) << "29 s in the air";
+    const double t = (moon.ticks - 1) * 0.25;
+    EXPECT_NEAR(moon.lastLeft, muzzleX + vox * t - 3, 1e-3);
+    EXPECT_NEAR(moon.lastTop, muzzleZ + 3 + voz * t - g * t * t / 2, 1e-3);
+    EXPECT_LT(moon.lastTop, 0);
+    EXPECT_NEAR(moon.highest, muzzleZ + 3 + voz * voz / (2 * g), 0.2) << "the apex, 139 m up";
+    const double landing = muzzleX + vox * (voz + std::sqrt(voz * voz + 2 * g * muzzleZ)) / g;
+    EXPECT_NEAR(landing, 651.7, 0.1) << "lands on the scene, short of the target";
+
+    const Flight earth = flyInField(981);
+    EXPECT_EQ(earth.ticks, lastTickIn(9.81F));
+    EXPECT_GT(moon.highest, earth.highest + 100);
+    EXPECT_GT(moon.lastLeft, earth.lastLeft + 450);
+}
+
+TEST(GravityField, TitleNamesTheBodyOfEachPresetAndNoOtherField)
+{
+    const std::pair<float, const char*> cases[] = {
+        {9.81F, kEarthTitle},
+        {1.62F, kMoonTitle},
+        {3.71F, "Mouvement dans le champ de pesanteur de Mars"},
+        {24.79F, "Mouvement dans le champ de pesanteur de Jupiter"},
+        {9.8F, kAnyTitle},
+        {1.0F, kAnyTitle},
+        {25.0F, kAnyTitle},
+        {static_cast<float>(9.81), kEarthTitle},
+    };
+    for (const auto& [g, title] : cases) {
+        EXPECT_EQ(fieldTitle(g), title) << g;
+    }
 }
 
 }  // namespace

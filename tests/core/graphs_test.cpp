@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "crowded_plots.h"
 #include "fake_ports.h"
 #include "recorded_shots.h"
 #include "results/graph_steps.h"
@@ -194,6 +195,26 @@ TEST(DrawGraphs, NumbersTheWidestPlotEveryThousandMetres)
     expectNear(xTicks(plot.graph(), plot.height() / 130), multiples(200, 22), "small x");
 }
 
+// Under the Moon's field the same shot flies six times as far and as high.
+TEST(DrawGraphs, PlotsAShotInTheMoonsFieldOnItsOwnScale)
+{
+    testing::FakeProgram program;
+    program.start();
+    Canon& canon = program.canon();
+    canon.g = 1.62F;
+    testing::recordShots(canon, {{30, 45}});
+    DrawGraphs(canon);
+    EXPECT_NEAR(canon.ShotRange[1], 555.56, 0.01);
+    EXPECT_NEAR(canon.ShotHeight[1], 138.89, 0.01);
+    const float w = canon.graph.ScaleWidth;
+    const float h = -canon.graph.ScaleHeight;
+    expectNear(xTicks(canon.graph, h / 80), multiples(200, 3), "numbered x");
+    expectNear(xTicks(canon.graph, h / 130), multiples(50, 12), "small x");
+    expectNear(zTicks(canon.graph, w / 150), multiples(50, 2), "numbered z");
+    EXPECT_EQ(tickNumbers(canon.graph),
+              (std::vector<std::string>{" 200 ", " 400 ", " 600 ", " 50 ", " 100 "}));
+}
+
 TEST(DrawGraphs, ShotsAt30And60DegreesShareTheWidthAndTheSteeperOneSetsTheHeight)
 {
     Plotted both({{50, 30}, {50, 60}});
@@ -338,7 +359,11 @@ TEST(TickSteps, PutEachLimitInTheBandAboveIt)
          {500, 100, 20},
          {1250, 200, 50},
          {2500, 500, 100},
-         {kNoLimit, 1000, 200}},
+         {5000, 1000, 200},
+         {12500, 2000, 500},
+         {25000, 5000, 1000},
+         {50000, 10000, 2000},
+         {kNoLimit, 20000, 5000}},
         [](float width) { return stepsFor(kWidthSteps, width); }, "width");
     expectBands(
         {{0.5F, 0.1, 0.02},
@@ -353,7 +378,11 @@ TEST(TickSteps, PutEachLimitInTheBandAboveIt)
          {400, 100, 20},
          {1000, 200, 50},
          {2000, 500, 100},
-         {kNoLimit, 1000, 200}},
+         {4000, 1000, 200},
+         {10000, 2000, 500},
+         {20000, 5000, 1000},
+         {40000, 10000, 2000},
+         {kNoLimit, 20000, 5000}},
         [](float height) { return stepsFor(kHeightSteps, height); }, "height");
 }
 
@@ -429,6 +458,72 @@ struct PlotPixels {
     double width;
     double height;
 };
+
+struct CrowdedCase {
+    testing::PlotLength length;
+    int screenWidth;
+    int screenHeight;
+};
+
+void PrintTo(const CrowdedCase& c, std::ostream* out)
+{
+    *out << (c.length == testing::PlotLength::Width ? "width" : "height") << " on " << c.screenWidth
+         << " x " << c.screenHeight;
+}
+
+class NumbersOnAnAxis : public ::testing::TestWithParam<CrowdedCase> {};
+
+// Within a band the numbers stand closest at its longest plot; the longest
+// plot the dialogs can make in each band, on the smallest layouts the
+// program runs in, keeps every number of the axis clear of the next.
+TEST_P(NumbersOnAnAxis, NeverOverlapForAnyPlotTheDialogsCanMake)
+{
+    const CrowdedCase& c = GetParam();
+    const bool across = c.length == testing::PlotLength::Width;
+    const std::vector<testing::FieldShot> shots = testing::crowdedPlots(c.length);
+    ASSERT_FALSE(shots.empty());
+    const testing::FieldShot& longest = shots.back();
+    EXPECT_EQ(longest.g, 1.0F) << "the longest plot of all, in the weakest field";
+    EXPECT_EQ(longest.shot.vo, 200);
+    EXPECT_EQ(longest.shot.degrees, across ? 45 : 85);
+    testing::FakeProgram program(c.screenWidth, c.screenHeight);
+    program.start();
+    Canon& canon = program.canon();
+    for (const testing::FieldShot& shot : shots) {
+        canon.graph.Cls();
+        canon.g = shot.g;
+        testing::recordShots(canon, {shot.shot});
+        DrawGraphs(canon);
+        const PlotPixels pixels(canon.graph);
+        const float w = canon.graph.ScaleWidth;
+        const float h = -canon.graph.ScaleHeight;
+        std::vector<PixelBox> boxes;
+        for (const PrintedText& text : testing::axisNumbers(canon.graph, c.length)) {
+            boxes.push_back(pixels.textBox(text));
+        }
+        ASSERT_GE(boxes.size(), 2U) << "g " << shot.g << ", " << shot.shot.vo << " m/s at "
+                                    << shot.shot.degrees << " degrees";
+        for (std::size_t i = 0; i + 1 < boxes.size(); ++i) {
+            EXPECT_FALSE(boxes[i].overlaps(boxes[i + 1]))
+                << "numbers " << i + 1 << " and " << i + 2 << " of a plot " << w << " x " << h
+                << " m: g " << shot.g << ", " << shot.shot.vo << " m/s at " << shot.shot.degrees
+                << " degrees";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NumbersOnAnAxis,
+                         ::testing::Values(CrowdedCase{testing::PlotLength::Width, 800, 600},
+                                           CrowdedCase{testing::PlotLength::Width, 640, 600},
+                                           CrowdedCase{testing::PlotLength::Height, 800, 600},
+                                           CrowdedCase{testing::PlotLength::Height, 800, 480}),
+                         [](const ::testing::TestParamInfo<CrowdedCase>& info) {
+                             return (info.param.length == testing::PlotLength::Width
+                                         ? std::string("x")
+                                         : "z") +
+                                    std::to_string(info.param.screenWidth) + "x" +
+                                    std::to_string(info.param.screenHeight);
+                         });
 
 struct ClearTableCase {
     const char* name;

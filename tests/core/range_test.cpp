@@ -41,7 +41,11 @@ TEST_F(LoadedScene, PlacesTheSceneFromTheScreenSize)
     EXPECT_EQ(canon().Titre.Top, fond.Top - 700);
     EXPECT_FLOAT_EQ(canon().Titre.Left + canon().Titre.Width / 2, fond.Left + fond.Width / 2);
     for (const ParameterDialog& dialog : canon().dialogs) {
-        EXPECT_EQ(dialog.box.Top, (fond.Height - 2175) / 2) << "measured from the form's top";
+        const bool gravity = &dialog.box == &canon().dialogg;
+        EXPECT_EQ(dialog.box.Width, 5445);
+        EXPECT_EQ(dialog.box.Height, gravity ? 2625 : 2175) << "the gravity dialog has presets";
+        EXPECT_EQ(dialog.box.Top, (fond.Height - dialog.box.Height) / 2)
+            << "measured from the form's top";
         EXPECT_FLOAT_EQ(dialog.box.Left + dialog.box.Width / 2, fond.Left + fond.Width / 2);
         EXPECT_FALSE(dialog.box.Visible);
     }

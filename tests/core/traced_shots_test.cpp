@@ -305,8 +305,8 @@ TEST(TracedFlight, AnUntracedShotAmongTheDotsFliesTheBallAndLeavesEveryDotAlone)
     EXPECT_EQ(canon.ShotCount, 1);
 }
 
-// The dialogs may raise the angle to 90 degrees and shorten the step while a
-// traced shot flies: its dots must still be numbered within 16 bits.
+// The dialogs may raise the angle to 90 degrees, shorten the step and weaken
+// the field while a traced shot flies: its dots must still be numbered within 16 bits.
 TEST(TracedFlight, NumbersTheDotsOfTheLongestFlightWithinSixteenBits)
 {
     SceneDriver scene;
@@ -321,9 +321,10 @@ TEST(TracedFlight, NumbersTheDotsOfTheLongestFlightWithinSixteenBits)
     scene.click("Feu");
     scene.tick();
     scene.aim(18);
+    canon.g = 1.0F;
     scene.land();
 
-    EXPECT_GT(canon.BallIndex, start + 400) << "about 41 s of flight at 100 ms a tick";
+    EXPECT_GT(canon.BallIndex, start + 3900) << "about 400 s of flight at 100 ms a tick";
     EXPECT_LE(canon.BallIndex, kLast);
     for (int dot = start + 1; dot <= canon.BallIndex; ++dot) {
         ASSERT_TRUE(canon.boulet.IsLoaded(static_cast<std::int16_t>(dot))) << "dot " << dot;

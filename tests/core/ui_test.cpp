@@ -85,9 +85,10 @@ struct WholeNumberCase {
     const char* text;
     const char* separator;
     std::optional<std::int16_t> whole;
+    int stepsPerUnit = 1;
 };
 
-TEST(NumberText, ReadsWholeNumbersToTheNearestWithHalvesToEven)
+TEST(NumberText, ReadsWholeNumbersOfStepsToTheNearestWithHalvesToEven)
 {
     const WholeNumberCase cases[] = {
         {"50", ".", 50},
@@ -104,10 +105,16 @@ TEST(NumberText, ReadsWholeNumbersToTheNearestWithHalvesToEven)
         {"-32769", ".", std::nullopt},
         {"2.5", ",", std::nullopt},
         {"", ".", std::nullopt},
+        {"9.81", ".", 981, 100},
+        {"24,79", ",", 2479, 100},
+        {"1.62", ".", 162, 100},
+        {"0.125", ".", 12, 100},
+        {"327.67", ".", 32767, 100},
+        {"327.68", ".", std::nullopt, 100},
     };
     for (const WholeNumberCase& c : cases) {
-        EXPECT_EQ(readWholeNumber(c.text, c.separator), c.whole)
-            << '"' << c.text << "\" with '" << c.separator << "'";
+        EXPECT_EQ(readWholeNumber(c.text, c.separator, c.stepsPerUnit), c.whole)
+            << '"' << c.text << "\" with '" << c.separator << "' in steps of 1/" << c.stepsPerUnit;
     }
 }
 

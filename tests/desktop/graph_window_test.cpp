@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "crowded_plots.h"
 #include "desktop/font_stand_ins.h"
 #include "desktop/unit_mapping.h"
 #include "recorded_shots.h"
@@ -31,6 +32,15 @@ struct OpenGraphs {
         QTest::mouseClick(&program.button("Graphes"), Qt::LeftButton);
         plot = dynamic_cast<PictureBoxView*>(
             program.view().findChild<QWidget*>(QStringLiteral("graph")));
+    }
+
+    // Closes the window, puts `shots` on record in the field `g` and opens it again.
+    void replot(float g, const std::vector<testing::RecordedShot>& shots)
+    {
+        QTest::mouseClick(&program.button("Graphes"), Qt::LeftButton);
+        program.canon().g = g;
+        testing::recordShots(program.canon(), shots);
+        QTest::mouseClick(&program.button("Graphes"), Qt::LeftButton);
     }
 
     [[nodiscard]] double scale() const { return program.frame->viewport().scale(); }
@@ -177,6 +187,42 @@ TEST_P(GraphWindowOnScreen, TableOfNumbersCoversNothingOfThePlot)
         }
     }
 }
+
+class CrowdedGraphOnScreen : public ::testing::TestWithParam<QSize> {};
+
+// The longest plot the dialogs can make in every band of the step tables,
+// with its numbers measured in the real fonts at the screen's scale.
+TEST_P(CrowdedGraphOnScreen, KeepsTheNumbersOfAnAxisClearOfEachOther)
+{
+    OpenGraphs graphs(GetParam(), {{30, 45}});
+    for (const testing::PlotLength length :
+         {testing::PlotLength::Width, testing::PlotLength::Height}) {
+        for (const testing::FieldShot& shot : testing::crowdedPlots(length)) {
+            graphs.replot(shot.g, {shot.shot});
+            ASSERT_TRUE(graphs.plot->isVisible());
+            const PictureBox& graph = graphs.program.canon().graph;
+            std::vector<QRectF> boxes;
+            for (const PrintedText& text : testing::axisNumbers(graph, length)) {
+                const QSizeF size = QFontMetricsF(standInFont(text.font))
+                                        .size(0, standInText(text.text, text.font)) *
+                                    graphs.scale();
+                boxes.emplace_back(graphs.pixel(text.x, text.y), size);
+            }
+            ASSERT_GE(boxes.size(), 2U);
+            for (std::size_t i = 0; i + 1 < boxes.size(); ++i) {
+                EXPECT_FALSE(boxes[i].intersects(boxes[i + 1]))
+                    << "numbers " << i + 1 << " and " << i + 2 << " of the plot for g " << shot.g
+                    << ", " << shot.shot.vo << " m/s at " << shot.shot.degrees << " degrees";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CrowdedGraphOnScreen,
+                         ::testing::Values(QSize(800, 600), QSize(1920, 1440)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return testing::screenName(info.param);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Screens, GraphWindowOnScreen,
                          ::testing::Values(QSize(800, 600), QSize(1024, 768), QSize(1920, 1440)),

@@ -23,6 +23,7 @@ namespace {
 constexpr std::size_t kSpeed = 0;
 constexpr std::size_t kAngle = 1;
 constexpr std::size_t kMass = 3;
+constexpr std::size_t kGravity = 4;
 
 // Where the style puts a part of a horizontal scroll bar.
 QRect partOf(const QScrollBar& bar, QStyle::SubControl part)
@@ -165,6 +166,55 @@ TEST_F(DialogsOnScreen, TwoOpenDialogsOverlapWithTheLastOpenedInFrontAndCloseEac
     EXPECT_FALSE(dialog(kAngle).isVisible());
     EXPECT_EQ(canon().StatusBar1.panel(keys::kVitini).Bevel, Bevel::Raised);
     EXPECT_EQ(canon().StatusBar1.panel(keys::kAngini).Bevel, Bevel::Raised);
+}
+
+TEST_F(DialogsOnScreen, GravityDialogTakesTheMoonFromItsPresetAndRetitlesTheScene)
+{
+    clickPanel(keys::kPesanteur);
+    ASSERT_TRUE(dialog(kGravity).isVisible());
+    EXPECT_EQ(valueLabel(kGravity).text(), QStringLiteral("9.81"));
+    EXPECT_EQ(slider(kGravity).value(), 981);
+
+    QTest::mouseClick(&button(kGravity, QStringLiteral("Lune")), Qt::LeftButton);
+    EXPECT_EQ(valueLabel(kGravity).text(), QStringLiteral("1.62"));
+    EXPECT_EQ(slider(kGravity).value(), 162);
+    QTest::mouseClick(&button(kGravity, QStringLiteral("OK")), Qt::LeftButton);
+    EXPECT_EQ(canon().g, 1.62F);
+    EXPECT_EQ(view.statusBar()->panelWidget(4)->text(), QStringLiteral("1.62"));
+    EXPECT_FALSE(dialog(kGravity).isVisible());
+    EXPECT_EQ(canon().StatusBar1.panel(keys::kPesanteur).Bevel, Bevel::Raised);
+
+    const auto* title = view.findChild<QLabel*>(QStringLiteral("Titre"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Mouvement dans le champ de pesanteur de la lune"));
+    EXPECT_NEAR(title->geometry().center().x(), view.scene()->geometry().center().x(), 1.5);
+}
+
+// The preset buttons, as laid out on the screen, stand clear of the slider,
+// the value at its widest and the other buttons, inside the dialog.
+TEST_F(DialogsOnScreen, GravityPresetsCoverNothingOfTheDialog)
+{
+    clickPanel(keys::kPesanteur);
+    QTest::mouseClick(&button(kGravity, QStringLiteral("Jupiter")), Qt::LeftButton);
+    ASSERT_EQ(valueLabel(kGravity).text(), QStringLiteral("24.79"));
+    const QRect value = valueLabel(kGravity).geometry();
+    const QRect text(value.topLeft(), valueLabel(kGravity).sizeHint());
+    const QStringList presets{QStringLiteral("Terre"), QStringLiteral("Lune"),
+                              QStringLiteral("Mars"), QStringLiteral("Jupiter")};
+    const QStringList buttons = QStringList(presets)
+                                << QStringLiteral("OK") << QStringLiteral("Annuler");
+    for (const QString& caption : presets) {
+        const QRect preset = button(kGravity, caption).geometry();
+        EXPECT_TRUE(dialog(kGravity).rect().contains(preset)) << caption.toStdString();
+        EXPECT_FALSE(preset.intersects(slider(kGravity).geometry())) << caption.toStdString();
+        EXPECT_FALSE(preset.intersects(text)) << caption.toStdString();
+        for (const QString& other : buttons) {
+            if (other != caption) {
+                EXPECT_FALSE(preset.intersects(button(kGravity, other).geometry()))
+                    << caption.toStdString() << " and " << other.toStdString();
+            }
+        }
+    }
 }
 
 TEST(ScaledScrollBarStyle, KeepsTheArrowButtonsInProportionAndTheirClicksWithThem)

@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ResourceCase{{PictureSet::ToolbarIma, 10}, ""},
                       ResourceCase{{PictureSet::Pointeur, 1}, ":/cursors/hand_point.svg"},
                       ResourceCase{{PictureSet::Dialogs, 4}, ":/pictures/dialogs/timestep.svg"},
+                      ResourceCase{{PictureSet::Dialogs, 5}, ":/pictures/dialogs/gravity.svg"},
+                      ResourceCase{{PictureSet::Dialogs, 6}, ""},
                       ResourceCase{{PictureSet::PanelNames, 3}, ":/pictures/panels/gravity.svg"},
                       ResourceCase{{PictureSet::AxisNames, 2}, ":/pictures/axes/z_name.svg"},
                       ResourceCase{{PictureSet::None, 0}, ""}),

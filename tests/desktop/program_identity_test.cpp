@@ -6,10 +6,10 @@
 
 #include <QImage>
 
-#include "range/designs.h"
 #include "desktop/qt_text_metrics.h"
 #include "desktop/status_bar_view.h"
 #include "desktop_test_support.h"
+#include "range/designs.h"
 
 namespace pimo::desktop {
 namespace {

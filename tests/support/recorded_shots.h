@@ -12,7 +12,7 @@ namespace pimo::testing {
 struct RecordedShot {
     double vo;       // m/s
     double degrees;  // converted as the program converts angles
-    float g = 9.81F;
+    float g = 0;  // 0: the field the scene has, as the fire command records it
 };
 
 // Puts shots on record as the fire command records them, entry 0 unused.
@@ -28,7 +28,7 @@ inline void recordShots(Canon& canon, const std::vector<RecordedShot>& shots)
         canon.ShotVo[i] = shot.vo;
         canon.ShotAlpha[i] = shot.degrees * kPi / 180;
         canon.ShotMass[i] = 1;
-        canon.ShotG[i] = shot.g;
+        canon.ShotG[i] = shot.g > 0 ? shot.g : canon.g;
     }
 }
 

@@ -39,10 +39,14 @@ public:
     // Lets the flight run tick by tick until the ball has left the scene.
     void land()
     {
-        const bool landed = clock.advanceUntil([this] {
-            expectToolbarRules("in flight");
-            return !canon().TimeB.Enabled;
-        });
+        // The longest flight, in the weakest field, lasts some 4000 ticks of 250 ms.
+        constexpr std::int64_t kLongestFlight = 1'200'000;
+        const bool landed = clock.advanceUntil(
+            [this] {
+                expectToolbarRules("in flight");
+                return !canon().TimeB.Enabled;
+            },
+            kLongestFlight);
         EXPECT_TRUE(landed) << "the flight never ended";
     }
 
