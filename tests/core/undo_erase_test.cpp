@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scene_driver.h"
+#include "shell/scene_rules.h"
 
 namespace pimo {
 namespace {
@@ -16,6 +17,8 @@ struct ButtonState {
 
 class UndoAndErase : public ::testing::Test, protected testing::SceneDriver {
 protected:
+    UndoAndErase() { rules = brokenSceneRules; }
+
     void expectButtons(std::initializer_list<ButtonState> states)
     {
         for (const ButtonState& state : states) {
@@ -172,8 +175,9 @@ TEST_F(UndoAndErase, SecondUndoAfterTheGraphsTakesTheFirstLineButLeavesItsDots)
     click("Annuler");
     const std::size_t firstShotDots = dotCount();
     ASSERT_FALSE(button("Annuler").Enabled);
-    // Closing the graph window enables "Annuler" again.
-    button("Annuler").Enabled = true;
+    click("Graphes");
+    click("Graphes");
+    ASSERT_TRUE(button("Annuler").Enabled) << "closing the graph window enables it again";
 
     click("Annuler");
     EXPECT_EQ(canon().LegendLines, 0);

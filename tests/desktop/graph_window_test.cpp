@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "aiming/angle.h"
 #include "crowded_plots.h"
 #include "desktop/font_stand_ins.h"
 #include "desktop/unit_mapping.h"
@@ -24,11 +27,20 @@ namespace {
 
 // The program with shots on record, its graph window opened by the key.
 struct OpenGraphs {
-    OpenGraphs(QSize screen, const std::vector<testing::RecordedShot>& shots) : program(screen)
+    // The shots put on record by hand, with the key enabled as a landing leaves it.
+    OpenGraphs(QSize screen, const std::vector<testing::RecordedShot>& shots)
+        : OpenGraphs(screen, [&shots](RunningProgram& program) {
+              testing::recordShots(program.canon(), shots);
+              program.canon().Toolbar1.button("Graphes").Enabled = true;
+              program.session.settle();
+          })
     {
-        testing::recordShots(program.canon(), shots);
-        program.canon().Toolbar1.button("Graphes").Enabled = true;
-        program.session.settle();
+    }
+    // The shots left on record by what `beforehand` does on the running program.
+    OpenGraphs(QSize screen, const std::function<void(RunningProgram&)>& beforehand)
+        : program(screen)
+    {
+        beforehand(program);
         QTest::mouseClick(&program.button("Graphes"), Qt::LeftButton);
         plot = dynamic_cast<PictureBoxView*>(
             program.view().findChild<QWidget*>(QStringLiteral("graph")));
@@ -103,24 +115,28 @@ void saveScreenshot(const OpenGraphs& graphs, const char* name)
 
 class GraphWindowOnScreen : public ::testing::TestWithParam<QSize> {};
 
-TEST_P(GraphWindowOnScreen, PaintsBothCurvesInTheirColoursInsideThePlot)
+// Each of the two recorded shots' curves shows in its own colour along its
+// way, and nowhere near there in the other's.
+void expectBothCurvesInTheirColours(const OpenGraphs& graphs)
 {
-    OpenGraphs graphs(GetParam(), {{50, 30}, {50, 60}});
     ASSERT_NE(graphs.plot, nullptr);
     ASSERT_TRUE(graphs.plot->isVisible());
     const QImage image = graphs.plot->grab().toImage();
-    const Canon& canon = graphs.program.canon();
+    const Canon& canon = graphs.program.app.canon;
+    ASSERT_EQ(canon.ShotCount, 2);
     const double radius = std::max(1.5, graphs.scale());
     for (std::size_t shot = 1; shot <= 2; ++shot) {
         const Color own = paletteColor(static_cast<std::int16_t>(shot - 1));
         const Color other = paletteColor(static_cast<std::int16_t>(2 - shot));
         const double alpha = canon.ShotAlpha[shot];
+        const double speed = canon.ShotVo[shot];
         const double range = canon.ShotRange[shot];
         for (const double share : {0.2, 0.35, 0.5, 0.65, 0.8}) {
             const double x = share * range;
             const double z = 4 * canon.ShotHeight[shot] * share * (1 - share);
             ASSERT_NEAR(
-                z, x * std::tan(alpha) - canon.g * x * x / (2 * std::pow(std::cos(alpha) * 50, 2)),
+                z,
+                x * std::tan(alpha) - canon.g * x * x / (2 * std::pow(std::cos(alpha) * speed, 2)),
                 1e-3);
             const QPointF at = graphs.pixel(x, z);
             ASSERT_TRUE(QRectF(graphs.plot->rect()).contains(at));
@@ -130,6 +146,44 @@ TEST_P(GraphWindowOnScreen, PaintsBothCurvesInTheirColoursInsideThePlot)
                 << "shot " << shot << " at " << share << " of its range";
         }
     }
+}
+
+TEST_P(GraphWindowOnScreen, PaintsBothCurvesInTheirColoursInsideThePlot)
+{
+    expectBothCurvesInTheirColours(OpenGraphs(GetParam(), {{50, 30}, {50, 60}}));
+}
+
+void click(RunningProgram& program, std::string_view key)
+{
+    ASSERT_TRUE(program.button(key).isEnabled()) << key;
+    QTest::mouseClick(&program.button(key), Qt::LeftButton);
+}
+
+// The pupil's way to the plot: "Trace", the cannon turned, "Feu" and the
+// flight's ticks twice, then "Graphes", each a click on the toolbar's widgets.
+TEST_P(GraphWindowOnScreen, PlotsTheTracedShotsFiredThroughTheToolbar)
+{
+    OpenGraphs graphs(GetParam(), [](RunningProgram& program) {
+        const Canon& canon = program.canon();
+        click(program, "Trace");
+        for (const std::int16_t angleIndex : {6, 9}) {
+            program.session.dispatch([angleIndex](Application& app) {
+                app.canon.AngleIndex = angleIndex;
+                ApplyAngle(app.canon);
+            });
+            click(program, "Feu");
+            ASSERT_TRUE(canon.TimeB.Enabled) << "the shot was refused";
+            for (int tick = 0; tick < 500 && canon.TimeB.Enabled; ++tick) {
+                program.session.timers().tick(kTimeB);
+            }
+            ASSERT_FALSE(canon.TimeB.Enabled) << "the flight never ended";
+        }
+        ASSERT_EQ(canon.LegendLines, 2);
+    });
+    saveScreenshot(graphs, "fired-through-the-toolbar");
+    EXPECT_TRUE(graphs.program.button("Graphes").isChecked());
+    EXPECT_FALSE(graphs.program.button("Feu").isEnabled());
+    expectBothCurvesInTheirColours(graphs);
 }
 
 // The table of numbers, measured with the real fonts at the screen's scale,

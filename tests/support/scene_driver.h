@@ -3,18 +3,19 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "aiming/angle.h"
 #include "commands/toolbar_rules.h"
 #include "fake_ports.h"
 #include "manual_clock.h"
-#include "range/constants.h"
 #include "range/toolbar_click.h"
 
 namespace pimo::testing {
 
 // A loaded scene driven as the pupil drives it, through the toolbar's
-// dispatcher and the timers' ticks, with the toolbar's rules checked after
-// every event.
+// dispatcher, the cannon's angle and the timers' ticks, with the toolbar's
+// rules (or, for a test that asks, all the scene's rules) checked after every event.
 class SceneDriver {
 public:
     SceneDriver() : clock(program.start()) {}
@@ -26,14 +27,15 @@ public:
     {
         Toolbar1_ButtonClick(canon(), button(key));
         clock.sync();
-        expectToolbarRules("after \"" + std::string(key) + '"');
+        expectRules("after \"" + std::string(key) + '"');
     }
 
-    // The cannon at 5 x `index` degrees, as turning it leaves the angle.
+    // The cannon turned to 5 x `index` degrees, as a drag or the angle dialog turns it.
     void aim(std::int16_t index)
     {
         canon().AngleIndex = index;
-        canon().alpha = index * 5 * kPi / 180;
+        ApplyAngle(canon());
+        expectRules("after turning the cannon");
     }
 
     // Lets the flight run tick by tick until the ball has left the scene.
@@ -43,7 +45,7 @@ public:
         constexpr std::int64_t kLongestFlight = 1'200'000;
         const bool landed = clock.advanceUntil(
             [this] {
-                expectToolbarRules("in flight");
+                expectRules("in flight");
                 return !canon().TimeB.Enabled;
             },
             kLongestFlight);
@@ -54,7 +56,7 @@ public:
     void tick()
     {
         clock.advance(canon().TimeB.Interval);
-        expectToolbarRules("after a flight tick");
+        expectRules("after a flight tick");
     }
 
     // Sets the shot's conditions, fires it and lets it land.
@@ -79,15 +81,16 @@ public:
         }
     }
 
-    void expectToolbarRules(const std::string& moment)
+    void expectRules(const std::string& moment)
     {
-        for (const std::string& rule : brokenToolbarRules(canon())) {
+        for (const std::string& rule : rules(canon())) {
             ADD_FAILURE() << rule << ", " << moment;
         }
     }
 
     FakeProgram program;
     ManualClock clock;
+    std::vector<std::string> (*rules)(const Canon&) = brokenToolbarRules;
 };
 
 }  // namespace pimo::testing
