@@ -42,6 +42,7 @@ void checkParameters(const Canon& canon, Report& report)
                  "Vo " + std::to_string(canon.Vo) + " is not a whole speed within 30..200");
     report.check(canon.mb >= 0.5 && canon.mb <= 5, "mb lies outside 0.5..5 kg");
     report.check(canon.dt >= 100 && canon.dt <= 2000, "dt lies outside 100..2000 ms");
+    report.check(canon.g >= 1 && canon.g <= 25, "g lies outside 1..25 m/s2");
 }
 
 void checkRecord(const Canon& canon, Report& report)
