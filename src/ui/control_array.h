@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <vector>
+#include <deque>
+#include <optional>
 
 #include "ui/picture_box.h"
 #include "ui/refusal.h"
@@ -19,8 +19,7 @@ class ControlArray {
 public:
     ControlArray(PictureBox& container, Control member0) : container_(&container)
     {
-        members_.push_back(std::make_unique<Control>(std::move(member0)));
-        container_->Add(members_.front().get());
+        container_->Add(&members_.emplace_back(std::move(member0)).value());
     }
     ControlArray(const ControlArray&) = delete;
     ControlArray& operator=(const ControlArray&) = delete;
@@ -28,7 +27,7 @@ public:
     [[nodiscard]] bool IsLoaded(std::int16_t index) const
     {
         return index >= 0 && static_cast<std::size_t>(index) < members_.size() &&
-               members_[static_cast<std::size_t>(index)] != nullptr;
+               members_[static_cast<std::size_t>(index)].has_value();
     }
 
     Control& operator[](std::int16_t index)
@@ -58,8 +57,7 @@ public:
         if (slot >= members_.size()) {
             members_.resize(slot + 1);
         }
-        members_[slot] = std::make_unique<Control>(*members_.front());
-        Control& member = *members_[slot];
+        Control& member = members_[slot].emplace(*members_.front());
         member.Visible = false;
         container_->AddCreated(&member);
         return member;
@@ -74,7 +72,7 @@ public:
         auto& member = members_[static_cast<std::size_t>(index)];
         container_->Remove(*member);
         member.reset();
-        while (members_.back() == nullptr) {
+        while (!members_.back().has_value()) {
             members_.pop_back();
         }
     }
@@ -105,7 +103,9 @@ public:
 
 private:
     PictureBox* container_;
-    std::vector<std::unique_ptr<Control>> members_;
+    // A deque keeps every member in place as the array grows and shrinks at
+    // its end, without a heap block of its own for each.
+    std::deque<std::optional<Control>> members_;
     Control spare_;
 };
 
