@@ -1,34 +1,26 @@
+// The flight's tick handler alone, on a scene strewn with dots. An untraced
+// tick never reads the dots, so this does not grow with them; what a tick
+// costs the front-end, which does look at the scene, is measured in the paint
+// benchmarks.
+
 #include <benchmark/benchmark.h>
 
 #include "fake_ports.h"
 #include "range/firing.h"
+#include "range/keys.h"
 #include "range/toolbar_click.h"
+#include "strewn_scene.h"
 
 namespace pimo {
 namespace {
-
-constexpr std::int16_t kDotsOnScene = 2000;
-
-// A scene strewn with the dots of five long traced shots.
-void strewDots(Canon& canon)
-{
-    for (std::int16_t i = 1; i <= kDotsOnScene; ++i) {
-        Shape& dot = canon.boulet.Load(i);
-        dot.Left = static_cast<float>(i % 750);
-        dot.Top = static_cast<float>(i % 425);
-        dot.Visible = true;
-        canon.Fond.BringToFront(dot);
-    }
-    canon.BallIndex = kDotsOnScene;
-}
 
 void flightTick(benchmark::State& state)
 {
     testing::FakeProgram program;
     program.start();
     Canon& canon = program.canon();
-    strewDots(canon);
-    Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
+    bench::strewDots(canon);
+    Toolbar1_ButtonClick(canon, canon.Toolbar1.button(keys::kFeu));
     for (auto _ : state) {
         canon.FlightTime = 1000;  // stay in the air, over the scene
         TimeB_Timer(canon);

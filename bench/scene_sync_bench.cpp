@@ -28,10 +28,13 @@ void moveOn(Canon& canon, std::int64_t tick)
     canon.FlightTime = 1000 + static_cast<float>(tick % 2) * canon.dt;
 }
 
-// The strewn scene shown on the benchmark's screen, the ball in the air over it.
+// The scene shown on the benchmark's screen, strewn with dots unless its third
+// argument is 0, the ball in the air over it.
 void startFlight(benchmark::State& state, ShownProgram& shown, desktop::PictureLibrary& pictures)
 {
-    strewDots(shown.canon());
+    if (state.range(2) != 0) {
+        strewDots(shown.canon());
+    }
     shown.show(screenOf(state), pictures);
     shown.fire();
     shown.paintNow();
@@ -57,8 +60,10 @@ void syncAfterTick(benchmark::State& state)
     }
 }
 BENCHMARK(syncAfterTick)
-    ->Args({800, 600})
-    ->Args({3840, 2160})
+    ->ArgNames({"width", "height", "dots"})
+    ->Args({800, 600, 1})
+    ->Args({3840, 2160, 0})
+    ->Args({3840, 2160, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -77,10 +82,15 @@ void tickToFrame(benchmark::State& state)
         shown.paintNow();
     }
     const double scenePixels = static_cast<double>(scene.width()) * scene.height();
-    state.counters["sceneShare"] = benchmark::Counter(repainted.pixels / scenePixels /
-                                                      static_cast<double>(state.iterations()));
+    state.counters["scenePercent"] = benchmark::Counter(100 * repainted.pixels / scenePixels /
+                                                        static_cast<double>(state.iterations()));
 }
-BENCHMARK(tickToFrame)->Args({800, 600})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(tickToFrame)
+    ->ArgNames({"width", "height", "dots"})
+    ->Args({800, 600, 1})
+    ->Args({3840, 2160, 0})
+    ->Args({3840, 2160, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pimo::bench

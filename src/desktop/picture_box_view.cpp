@@ -44,7 +44,9 @@ void PictureBoxView::sync(const Viewport& viewport, QPoint containerOrigin)
     pointer_.show(*this, windowless_->pictures(), box_->Pointer, scale_);
     requestRepaint(*this, canvas_.sync(inside().size(), scale_, devicePixelRatioF()),
                    insideOrigin());
-    syncChildren(viewport);
+    if (box_->Visible) {
+        syncChildren(viewport);
+    }
 }
 
 QRect PictureBoxView::inside() const

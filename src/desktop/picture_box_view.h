@@ -25,7 +25,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // Shows the widgets the box holds; called at the end of every sync.
+    // Shows the widgets the box holds; called at the end of every sync while
+    // the box is shown, for nothing of a hidden box can be seen.
     virtual void syncChildren(const Viewport& /*viewport*/) {}
 
 private:
