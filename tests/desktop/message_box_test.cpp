@@ -1,8 +1,6 @@
 // A message box is modal for the pupil, not for the program: the handler that
 // shows it returns at once, and the timers run on while it is open.
 
-#include "desktop/qt_message_box.h"
-
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "desktop/qt_message_box.h"
 #include "desktop/session.h"
 #include "desktop_test_support.h"
 #include "shown_program.h"
