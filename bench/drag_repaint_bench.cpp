@@ -7,14 +7,14 @@
 #include <QWindow>
 
 #include "aiming/angle.h"
-#include "shown_program.h"
+#include "program_on_screen.h"
 
 namespace pimo {
 namespace {
 
 // At 1920 x 1440, with the axes shown.
-struct DragScene : ShownProgram {
-    DragScene() : ShownProgram(QSize(1920, 1440))
+struct DragScene : ProgramOnScreen {
+    DragScene() : ProgramOnScreen(QSize(1920, 1440))
     {
         clicked(QStringLiteral("Axes"));
         repaint();

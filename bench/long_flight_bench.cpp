@@ -8,10 +8,10 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
+#include "program_on_screen.h"
 #include "range/firing.h"
 #include "range/keys.h"
 #include "range/toolbar_click.h"
-#include "shown_program.h"
 
 namespace pimo {
 namespace {
@@ -31,8 +31,8 @@ void strewTraceDots(Canon& canon, std::int16_t dots)
     canon.BallIndex = dots;
 }
 
-struct LongFlight : ShownProgram {
-    LongFlight(QSize screen, std::int16_t dots) : ShownProgram(screen)
+struct LongFlight : ProgramOnScreen {
+    LongFlight(QSize screen, std::int16_t dots) : ProgramOnScreen(screen)
     {
         session.dispatch([dots](Application& program) {
             strewTraceDots(program.canon, dots);

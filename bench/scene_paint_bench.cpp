@@ -1,62 +1,80 @@
-#include <benchmark/benchmark.h>
+// A full repaint of the scene strewn with dots, into an opaque image as the
+// window is opaque, at the scale of an 800 x 600 screen (1), of a large one
+// (2.4) and of a 4K projector (3.6).
 
-#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
 #include <QImage>
 #include <QPainter>
 
 #include "desktop/picture_library.h"
 #include "desktop/scene_painter.h"
 #include "fake_ports.h"
+#include "strewn_scene.h"
 
-namespace pimo {
+namespace pimo::bench {
 namespace {
 
-// One full repaint of the scene with the dots of five long traced shots, at
-// the scale of an 800 x 600 screen (1), of a large one (2.4) and of a 4K
-// projector (3.6): 2000 dots in the Earth's field, 20,000 in the weakest one.
+double scaleOf(const benchmark::State& state)
+{
+    return static_cast<double>(state.range(0)) / 10;
+}
+
+QSize sceneSize(double scale)
+{
+    return (QSizeF(750, 425) * scale).toSize();
+}
+
+void paintScene(desktop::ScenePainter& painter, QImage& image)
+{
+    QPainter device(&image);
+    painter.paint(device, image.size());
+}
+
+// Repaints with every picture and dot sprite already drawn at this scale, with
+// the dots of five long shots in the Earth's field, or in the weakest one.
 void repaintScene(benchmark::State& state)
 {
-    const double scale = static_cast<double>(state.range(0)) / 10;
-    const auto dots = static_cast<std::int16_t>(state.range(1));
+    const double scale = scaleOf(state);
     testing::FakeProgram program;
     program.start();
-    Canon& canon = program.canon();
-    for (std::int16_t i = 1; i <= dots; ++i) {
-        Shape& dot = canon.boulet.Load(i);
-        dot.Left = static_cast<float>((i * 7) % 750);
-        dot.Top = static_cast<float>(20 + (i * 13) % 400);
-        dot.FillColor = paletteColor(static_cast<std::int16_t>(i % 5));
-        dot.BorderColor = dot.FillColor;
-        dot.Visible = true;
-        canon.Fond.BringToFront(dot);
-    }
+    strewDots(program.canon(), static_cast<std::int16_t>(state.range(1)));
     desktop::PictureLibrary pictures;
-    desktop::ScenePainter painter(pictures);
-    const QSizeF size(750 * scale, 425 * scale);
-    QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    desktop::ScenePainter painter(program.canon(), pictures);
+    QImage image(sceneSize(scale), QImage::Format_RGB32);
     for (auto _ : state) {
-        QPainter device(&image);
-        painter.paint(device, canon, size);
+        paintScene(painter, image);
     }
-    state.SetLabel("scale " + std::to_string(scale).substr(0, 3) + ", " + std::to_string(dots) +
-                   " dots");
 }
 BENCHMARK(repaintScene)
-    ->Args({10, 2000})
-    ->Args({24, 2000})
-    ->Args({24, 20000})
-    ->Args({36, 20000})
+    ->ArgsProduct({{10, 24, 36}, {kTraceDots, 20000}})
     ->Unit(benchmark::kMillisecond);
 
-}  // namespace
-}  // namespace pimo
-
-int main(int argc, char** argv)
+// The first repaint after the scale changed from 1: every picture and sprite
+// is drawn anew at the new size.
+void repaintSceneAfterScaleChange(benchmark::State& state)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const double scale = scaleOf(state);
+    testing::FakeProgram program;
+    program.start();
+    strewDots(program.canon());
+    QImage before(sceneSize(1), QImage::Format_RGB32);
+    QImage image(sceneSize(scale), QImage::Format_RGB32);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pictures = std::make_unique<desktop::PictureLibrary>();
+        auto painter = std::make_unique<desktop::ScenePainter>(program.canon(), *pictures);
+        paintScene(*painter, before);
+        state.ResumeTiming();
+        paintScene(*painter, image);
+        state.PauseTiming();
+        painter.reset();
+        pictures.reset();
+        state.ResumeTiming();
+    }
 }
+BENCHMARK(repaintSceneAfterScaleChange)->Arg(24)->Arg(36)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pimo::bench

@@ -1,6 +1,7 @@
 #include "desktop/canon_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QLabel>
 #include <QPainter>
@@ -185,7 +186,16 @@ void CanonView::sync()
 
 void CanonView::syncTitle()
 {
-    const Label& title = session_->canon().Titre;
+    Label& title = session_->canon().Titre;
+    // Fonts and palettes are costly to set, and the title seldom changes.
+    PaintRecord shown;
+    shown.add(Child(&title));
+    shown.add(title.Visible);
+    shown.add(viewport_.scale());
+    if (shown == titleShown_) {
+        return;
+    }
+    titleShown_ = std::move(shown);
     title_->setText(standInText(title.Caption, title.Font));
     title_->setFont(standInFont(title.Font, viewport_.scale()));
     QPalette colours = title_->palette();

@@ -7,6 +7,7 @@
 #include "desktop/graph_window_view.h"
 #include "desktop/help_window.h"
 #include "desktop/legend_view.h"
+#include "desktop/paint_record.h"
 #include "desktop/parameter_dialog_view.h"
 #include "desktop/picture_library.h"
 #include "desktop/scene_widget.h"
@@ -56,6 +57,7 @@ private:
     Viewport viewport_;
     WindowlessPainter windowless_;
     QLabel* title_;
+    PaintRecord titleShown_;
     SceneWidget* scene_;
     GraphWindowView graphWindow_;
     std::vector<ParameterDialogView*> dialogs_;

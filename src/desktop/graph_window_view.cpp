@@ -2,7 +2,7 @@
 
 namespace pimo::desktop {
 
-GraphWindowView::GraphWindowView(const Canon& canon, WindowlessPainter& windowless, QWidget* parent)
+GraphWindowView::GraphWindowView(Canon& canon, WindowlessPainter& windowless, QWidget* parent)
     : frame_(new PictureBoxView(canon.Graphefond, windowless, parent)),
       plot_(new PictureBoxView(canon.graph, windowless, frame_))
 {

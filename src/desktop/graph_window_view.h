@@ -9,7 +9,7 @@ namespace pimo::desktop {
 // label, and the plot `graph` showing its kept drawing in its own scale.
 class GraphWindowView {
 public:
-    GraphWindowView(const Canon& canon, WindowlessPainter& windowless, QWidget* parent);
+    GraphWindowView(Canon& canon, WindowlessPainter& windowless, QWidget* parent);
 
     void sync(const Viewport& viewport);
 

@@ -29,6 +29,9 @@ public:
     void add(const PictureBox& box);
     void add(const Child& item);
 
+    // Starts a new record, keeping the room of the old one.
+    void clear() { bytes_.clear(); }
+
     friend bool operator==(const PaintRecord&, const PaintRecord&) = default;
 
 private:

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
-#include <variant>
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "desktop/bevel.h"
@@ -26,9 +25,8 @@ void drawSunkenBorder(QPainter& painter, QRect area, int width, const QPalette& 
 
 }  // namespace
 
-PictureBoxView::PictureBoxView(const PictureBox& box, WindowlessPainter& windowless,
-                               QWidget* parent)
-    : QWidget(parent), box_(&box), windowless_(&windowless)
+PictureBoxView::PictureBoxView(PictureBox& box, WindowlessPainter& windowless, QWidget* parent)
+    : QWidget(parent), box_(&box), windowless_(&windowless), canvas_(box, windowless)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -44,39 +42,28 @@ void PictureBoxView::sync(const Viewport& viewport, QPoint containerOrigin)
     setVisible(box_->Visible);
     // Its own pointer, even the default arrow, rather than its container's.
     pointer_.show(*this, windowless_->pictures(), box_->Pointer, scale_);
-    PaintRecord shown;
-    shown.add(*box_);
-    shown.add(scale_);
-    box_->forEachChild([&shown](const Child& child) {
-        if (isShown(child)) {
-            shown.add(child);
-        }
-    });
-    if (shown != shown_) {
-        shown_ = std::move(shown);
-        update();
+    requestRepaint(*this, canvas_.sync(inside().size(), scale_, devicePixelRatioF()),
+                   insideOrigin());
+    if (box_->Visible) {
+        syncChildren(viewport);
     }
-    syncChildren(viewport);
 }
 
-void PictureBoxView::paintEvent(QPaintEvent* /*event*/)
+QRect PictureBoxView::inside() const
+{
+    return rect().adjusted(border_, border_, -border_, -border_);
+}
+
+void PictureBoxView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (border_ > 0) {
         drawSunkenBorder(painter, rect(), border_, palette());
     }
-    const QRect inside = rect().adjusted(border_, border_, -border_, -border_);
-    painter.setClipRect(inside);
-    painter.translate(inside.topLeft());
-    windowless_->drawBackground(painter, *box_, inside.size(), scale_);
-    const UnitMapping mapping(*box_, inside.size(), scale_);
-    windowless_->drawKeptDrawing(painter, mapping, *box_);
-    box_->forEachChild([&](const Child& child) {
-        if (isShown(child)) {
-            std::visit([&](const auto* control) { windowless_->draw(painter, mapping, *control); },
-                       child);
-        }
-    });
+    const QRect area = inside();
+    painter.setClipRect(area);
+    painter.translate(area.topLeft());
+    canvas_.paint(painter, area.size(), scale_, event->region().translated(-area.topLeft()));
 }
 
 }  // namespace pimo::desktop

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "desktop/paint_record.h"
+#include "desktop/box_canvas.h"
 #include "desktop/picture_library.h"
 #include "desktop/viewport.h"
 #include "desktop/windowless_painting.h"
@@ -14,7 +14,7 @@ namespace pimo::desktop {
 // drawing, then the visible windowless controls it holds, back to front.
 class PictureBoxView : public QWidget {
 public:
-    PictureBoxView(const PictureBox& box, WindowlessPainter& windowless, QWidget* parent);
+    PictureBoxView(PictureBox& box, WindowlessPainter& windowless, QWidget* parent);
 
     // Places the box in its container, whose inside starts at `containerOrigin`,
     // and shows it as the core has it, the widgets it holds included.
@@ -25,16 +25,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // Shows the widgets the box holds; called at the end of every sync.
+    // Shows the widgets the box holds; called at the end of every sync while
+    // the box is shown, for nothing of a hidden box can be seen.
     virtual void syncChildren(const Viewport& /*viewport*/) {}
 
 private:
+    [[nodiscard]] QRect inside() const;
+
     const PictureBox* box_;
     WindowlessPainter* windowless_;
+    BoxCanvas canvas_;
     double scale_ = 1;
     int border_ = 0;
     ShownPointer pointer_;
-    PaintRecord shown_;
 };
 
 }  // namespace pimo::desktop

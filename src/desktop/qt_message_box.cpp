@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "desktop/frame_window.h"
+
 namespace pimo::desktop {
 
 namespace {
@@ -23,13 +25,25 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// The ports are made before the frame, so the box looks for it when it shows.
+QWidget* frameWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* frame = qobject_cast<FrameWindow*>(window)) {
+            return frame;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void QtMessageBox::Show(std::string_view text, MessageIcon icon, std::string_view title)
 {
-    QMessageBox box(qtIcon(icon), fromUtf8(title), fromUtf8(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    auto* box = new QMessageBox(qtIcon(icon), fromUtf8(title), fromUtf8(text), QMessageBox::Ok,
+                                frameWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 }  // namespace pimo::desktop

@@ -4,7 +4,9 @@
 
 namespace pimo::desktop {
 
-// A modal box with one OK button over the program's active window.
+// A box with one OK button over the program's frame. It is modal for the
+// pupil, who can use nothing else in the frame until OK, but not for the
+// program: it returns at once, and the timers run on while it is open.
 class QtMessageBox final : public MessageBox {
 public:
     void Show(std::string_view text, MessageIcon icon, std::string_view title) override;

@@ -1,9 +1,5 @@
 #include "desktop/scene_painter.h"
 
-#include <variant>
-
-#include <QPainter>
-
 #include "desktop/viewport.h"
 
 namespace pimo::desktop {
@@ -14,47 +10,38 @@ double sceneLayoutScale(const Canon& canon, double widthPixels)
     return designWidth > 0 ? widthPixels / designWidth : 1.0;
 }
 
-PaintRecord sceneRecord(const Canon& canon)
+ScenePainter::ScenePainter(Canon& canon, PictureLibrary& pictures)
+    : canon_(&canon), windowless_(pictures), canvas_(canon.Fond, windowless_)
 {
-    PaintRecord record;
-    record.add(canon.Fond);
-    canon.Fond.forEachChild([&record](const Child& child) {
-        if (isShown(child)) {
-            record.add(child);
-        }
-    });
-    return record;
 }
 
-void ScenePainter::prepare(const Canon& canon, QSizeF targetSize, qreal pixelRatio)
+void ScenePainter::prepare(QSize pixels, qreal pixelRatio)
 {
-    if (targetSize == preparedSize_ && pixelRatio == preparedRatio_) {
+    if (pixels == preparedSize_ && pixelRatio == preparedRatio_) {
         return;
     }
-    preparedSize_ = targetSize;
+    preparedSize_ = pixels;
     preparedRatio_ = pixelRatio;
-    const double layoutScale = sceneLayoutScale(canon, targetSize.width());
+    const Canon& canon = *canon_;
+    const double layoutScale = sceneLayoutScale(canon, pixels.width());
     windowless_.prepareBackground(canon.Fond, layoutScale, pixelRatio);
-    const UnitMapping mapping(canon.Fond, targetSize, layoutScale);
+    const UnitMapping mapping(canon.Fond, QSizeF(pixels), layoutScale);
     canon.Fond.forEachChild([&](const Child& child) {
-        if (const auto* image = std::get_if<Image*>(&child); image != nullptr && (*image)->Visible) {
+        if (const auto* image = std::get_if<Image*>(&child);
+            image != nullptr && (*image)->Visible) {
             windowless_.prepare(mapping, **image, pixelRatio);
         }
     });
 }
 
-void ScenePainter::paint(QPainter& painter, const Canon& canon, QSizeF targetSize)
+Repaint ScenePainter::sync(QSize pixels, qreal pixelRatio)
 {
-    const double layoutScale = sceneLayoutScale(canon, targetSize.width());
-    windowless_.drawBackground(painter, canon.Fond, targetSize, layoutScale);
-    const UnitMapping mapping(canon.Fond, targetSize, layoutScale);
-    windowless_.drawKeptDrawing(painter, mapping, canon.Fond);
-    canon.Fond.forEachChild([&](const Child& child) {
-        if (isShown(child)) {
-            std::visit([&](const auto* control) { windowless_.draw(painter, mapping, *control); },
-                       child);
-        }
-    });
+    return canvas_.sync(pixels, sceneLayoutScale(*canon_, pixels.width()), pixelRatio);
+}
+
+void ScenePainter::paint(QPainter& painter, QSize pixels, const QRegion& area)
+{
+    canvas_.paint(painter, pixels, sceneLayoutScale(*canon_, pixels.width()), area);
 }
 
 }  // namespace pimo::desktop

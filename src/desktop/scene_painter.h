@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QSizeF>
+#include <QRegion>
+#include <QSize>
 
-#include "desktop/paint_record.h"
+#include "desktop/box_canvas.h"
 #include "desktop/windowless_painting.h"
 #include "range/canon.h"
 
@@ -11,24 +12,28 @@ class QPainter;
 namespace pimo::desktop {
 
 // Paints the scene `Fond`: the landscape, then its visible windowless controls
-// back to front. It needs no window, so it can paint into an image as well.
+// back to front, and tells after every event what of it must be painted
+// again. It needs no window, so it can paint into an image as well.
 class ScenePainter {
 public:
-    explicit ScenePainter(PictureLibrary& pictures) : windowless_(pictures) {}
+    ScenePainter(Canon& canon, PictureLibrary& pictures);
 
-    void paint(QPainter& painter, const Canon& canon, QSizeF targetSize);
+    // Follows the scene, shown `pixels` large on a device of `pixelRatio`.
+    [[nodiscard]] Repaint sync(QSize pixels, qreal pixelRatio);
     // At a new size, starts drawing the landscape and the images shown for a
     // paint at that size, on other threads.
-    void prepare(const Canon& canon, QSizeF targetSize, qreal pixelRatio);
+    void prepare(QSize pixels, qreal pixelRatio);
+    // Paints what of the scene lies in `area`.
+    void paint(QPainter& painter, QSize pixels, const QRegion& area);
+    void paint(QPainter& painter, QSize pixels) { paint(painter, pixels, QRect({0, 0}, pixels)); }
 
 private:
+    const Canon* canon_;
     WindowlessPainter windowless_;
-    QSizeF preparedSize_;
+    BoxCanvas canvas_;
+    QSize preparedSize_;
     qreal preparedRatio_ = 0;
 };
-
-// What `ScenePainter::paint` shows of `canon`, to tell whether a repaint would change anything.
-[[nodiscard]] PaintRecord sceneRecord(const Canon& canon);
 
 // Pixels of a layout pixel when `Fond` is shown `widthPixels` wide.
 [[nodiscard]] double sceneLayoutScale(const Canon& canon, double widthPixels);

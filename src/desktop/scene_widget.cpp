@@ -1,6 +1,7 @@
 #include "desktop/scene_widget.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "desktop/unit_mapping.h"
@@ -24,8 +25,8 @@ ScenePoint scenePointAt(const Canon& canon, QPointF widgetPixel, QSizeF widgetSi
     return point;
 }
 
-SceneWidget::SceneWidget(const Canon& canon, PictureLibrary& pictures, QWidget* parent)
-    : QWidget(parent), canon_(&canon), pictures_(&pictures), painter_(pictures)
+SceneWidget::SceneWidget(Canon& canon, PictureLibrary& pictures, QWidget* parent)
+    : QWidget(parent), canon_(&canon), pictures_(&pictures), painter_(canon, pictures)
 {
     setObjectName(QStringLiteral("Fond"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -36,21 +37,16 @@ void SceneWidget::sync(double layoutScale)
 {
     layoutScale_ = layoutScale;
     // The size is known from here on, well before the first paint needs the landscape.
-    painter_.prepare(*canon_, size(), devicePixelRatioF());
+    painter_.prepare(size(), devicePixelRatioF());
     setVisible(canon_->Fond.Visible);
     showPointer();
-    PaintRecord shown = sceneRecord(*canon_);
-    shown.add(layoutScale);
-    if (shown != shown_) {
-        shown_ = std::move(shown);
-        update();
-    }
+    requestRepaint(*this, painter_.sync(size(), devicePixelRatioF()));
 }
 
-void SceneWidget::paintEvent(QPaintEvent* /*event*/)
+void SceneWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter_.paint(painter, *canon_, size());
+    painter_.paint(painter, size(), event->region());
 }
 
 void SceneWidget::mousePressEvent(QMouseEvent* event)

@@ -33,7 +33,7 @@ class SceneWidget : public QWidget {
     Q_OBJECT
 
 public:
-    SceneWidget(const Canon& canon, PictureLibrary& pictures, QWidget* parent);
+    SceneWidget(Canon& canon, PictureLibrary& pictures, QWidget* parent);
 
     // Shows the core's scene again at `layoutScale`.
     void sync(double layoutScale);
@@ -62,7 +62,6 @@ private:
     std::optional<bool> capturedByCannon_;
     bool pointerOverCannon_ = false;
     ShownPointer pointer_;
-    PaintRecord shown_;
 };
 
 }  // namespace pimo::desktop

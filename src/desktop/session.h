@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QScopedValueRollback>
 
 #include "desktop/timer_driver.h"
 #include "shell/application.h"
@@ -21,18 +20,14 @@ public:
     [[nodiscard]] Canon& canon() { return app_->canon; }
     [[nodiscard]] TimerDriver& timers() { return timers_; }
 
-    // Runs `handler` on the program, unless it has already ended or another
-    // handler is running, then settles.
+    // Runs `handler` on the program, unless it has already ended, then settles.
+    // Nothing a handler calls runs an event loop, so handlers never overlap.
     template <class Handler>
     void dispatch(Handler&& handler)
     {
-        // A modal message box runs a nested event loop inside a handler; a timer
-        // tick there must not run a second handler on half-changed state. It is
-        // dropped, and the timer ticks again a period later.
-        if (app_->Ended || dispatching_) {
+        if (app_->Ended) {
             return;
         }
-        const QScopedValueRollback<bool> running(dispatching_, true);
         handler(*app_);
         settle();
     }
@@ -47,7 +42,6 @@ Q_SIGNALS:
 private:
     Application* app_;
     TimerDriver timers_;
-    bool dispatching_ = false;
 };
 
 }  // namespace pimo::desktop

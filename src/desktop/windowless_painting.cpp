@@ -70,6 +70,49 @@ QRectF imageArea(const UnitMapping& mapping, const Image& image, qreal ratio)
     return snapped(mapping.rectInPixels(image.Left, image.Top, image.Width, image.Height), ratio);
 }
 
+// A line's pen reaches half its width beyond the line, antialiasing one
+// device pixel more, and a snapped rectangle moves by up to one.
+QRect withMargin(const QRectF& area, double layoutScale)
+{
+    const double margin = std::max(1.0, layoutScale) / 2 + 1.5;
+    return area.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+}
+
+QRectF areaOf(const UnitMapping& mapping, const Shape& shape)
+{
+    return mapping.rectInPixels(shape.Left, shape.Top, shape.Width, shape.Height);
+}
+
+QRectF areaOf(const UnitMapping& mapping, const Image& image)
+{
+    if (image.Picture.empty()) {
+        return {};
+    }
+    return mapping.rectInPixels(image.Left, image.Top, image.Width, image.Height);
+}
+
+QRectF areaOf(const UnitMapping& mapping, const Line& line)
+{
+    return QRectF(mapping.toPixels(line.X1, line.Y1), mapping.toPixels(line.X2, line.Y2))
+        .normalized();
+}
+
+// A caption may run past its label, and its glyphs past their advance.
+QRectF areaOf(const UnitMapping& mapping, const Label& label)
+{
+    const QRectF area = mapping.rectInPixels(label.Left, label.Top, label.Width, label.Height);
+    const double scale = mapping.layoutScale();
+    const QFontMetricsF metrics(standInFont(label.Font));
+    const Qt::Alignment alignment =
+        label.Alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    const QRectF text = metrics.boundingRect(QRectF(QPointF(0, 0), area.size() / scale),
+                                             alignment | Qt::AlignTop | Qt::TextDontClip,
+                                             standInText(label.Caption, label.Font));
+    const double overhang = 2 * scale;
+    return area.united(QRectF(area.topLeft() + text.topLeft() * scale, text.size() * scale)
+                           .adjusted(-overhang, -overhang, overhang, overhang));
+}
+
 }  // namespace
 
 void WindowlessPainter::prepareBackground(const PictureBox& box, double layoutScale, qreal ratio)
@@ -84,6 +127,13 @@ void WindowlessPainter::prepare(const UnitMapping& mapping, const Image& image, 
     if (!image.Picture.empty()) {
         pictures_->prepare(image.Picture, imageArea(mapping, image, ratio).size(), ratio);
     }
+}
+
+QRect paintedArea(const UnitMapping& mapping, const Child& child)
+{
+    const QRectF area =
+        std::visit([&mapping](const auto* control) { return areaOf(mapping, *control); }, child);
+    return area.isNull() ? QRect() : withMargin(area, mapping.layoutScale());
 }
 
 void WindowlessPainter::drawBackground(QPainter& painter, const PictureBox& box, QSizeF pixels,

@@ -18,6 +18,16 @@ namespace pimo::desktop {
     return QColor(color.red, color.green, color.blue);
 }
 
+// Whole pixels of the box that drawing `child` may touch, antialiasing and
+// rounding to device pixels included: nothing outside them changes when it
+// moves or goes.
+[[nodiscard]] QRect paintedArea(const UnitMapping& mapping, const Child& child);
+
+// Whole pixels of the box that drawing `child` may touch, antialiasing and
+// rounding to device pixels included: nothing outside them changes when it
+// moves or goes.
+[[nodiscard]] QRect paintedArea(const UnitMapping& mapping, const Child& child);
+
 // Paints what a picture box holds: its picture, its kept drawing and its
 // windowless controls, in the box's units. Shapes are drawn once per size and
 // colour and then copied, so that thousands of trace dots repaint quickly.

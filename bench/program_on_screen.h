@@ -19,8 +19,8 @@ namespace pimo {
 
 // The program started and shown full screen on a screen of `screen` pixels,
 // where the 800 x 600 layout is scaled to fill it.
-struct ShownProgram {
-    explicit ShownProgram(QSize screen)
+struct ProgramOnScreen {
+    explicit ProgramOnScreen(QSize screen)
         : display(screen), app(Ports{display, metrics, messages, locale}), session(app)
     {
         StartUp(app);

@@ -1,0 +1,18 @@
+// The front-end's benchmarks run on Qt's offscreen platform, styled as the program is.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "desktop/application_style.h"
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    pimo::desktop::applyApplicationStyle(application);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
