@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <variant>
+#include <vector>
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -156,21 +157,68 @@ void WindowlessPainter::drawBackground(QPainter& painter, const PictureBox& box,
     }
 }
 
+namespace {
+
+// The lines of a kept drawing, drawn a colour at a time. A curve made of many
+// short segments, such as a trajectory over kilometres in half-metre steps, is
+// drawn as chords of at least a device pixel, which look the same.
+class LineBatch {
+public:
+    LineBatch(QPainter& painter, double layoutScale) : painter_(&painter), scale_(layoutScale) {}
+    LineBatch(const LineBatch&) = delete;
+    LineBatch& operator=(const LineBatch&) = delete;
+    ~LineBatch() { flush(); }
+
+    void add(QPointF from, QPointF to, Color color)
+    {
+        if (color_ != color) {
+            flush();
+            color_ = color;
+        }
+        if (!lines_.empty() && lines_.back().p2() == from &&
+            lines_.back().length() * painter_->device()->devicePixelRatioF() < 1) {
+            lines_.back().setP2(to);
+            return;
+        }
+        lines_.emplace_back(from, to);
+    }
+
+    void flush()
+    {
+        if (lines_.empty()) {
+            return;
+        }
+        painter_->setPen(layoutPen(color_, scale_));
+        painter_->drawLines(lines_.data(), static_cast<int>(lines_.size()));
+        lines_.clear();
+    }
+
+private:
+    QPainter* painter_;
+    double scale_;
+    Color color_;
+    std::vector<QLineF> lines_;
+};
+
+}  // namespace
+
 void WindowlessPainter::drawKeptDrawing(QPainter& painter, const UnitMapping& mapping,
                                         const PictureBox& box)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    LineBatch lines(painter, mapping.layoutScale());
     for (const DrawOperation& operation : box.drawing()) {
         if (const auto* line = std::get_if<DrawnLine>(&operation)) {
-            painter.setPen(layoutPen(line->color, mapping.layoutScale()));
-            painter.drawLine(mapping.toPixels(line->x1, line->y1),
-                             mapping.toPixels(line->x2, line->y2));
+            lines.add(mapping.toPixels(line->x1, line->y1), mapping.toPixels(line->x2, line->y2),
+                      line->color);
         } else if (const auto* print = std::get_if<PrintedText>(&operation)) {
+            lines.flush();
             drawScaledText(painter, mapping.toPixels(print->x, print->y), mapping.layoutScale(),
                            standInText(print->text, print->font), print->font, print->color);
         }
     }
+    lines.flush();
     painter.restore();
 }
 
