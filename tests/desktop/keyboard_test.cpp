@@ -78,9 +78,8 @@ TEST_P(CommandKeyInTheWindow, DoesWhatAClickOnItsButtonDoes)
 
 INSTANTIATE_TEST_SUITE_P(AtStart, CommandKeyInTheWindow, ::testing::ValuesIn(kCommandKeys),
                          [](const ::testing::TestParamInfo<CommandKey>& info) {
-                             std::string name =
-                                 std::string(info.param.button) + "_" + std::to_string(info.index);
-                             return name;
+                             return std::string(info.param.button) + "_" +
+                                    std::to_string(info.index);
                          });
 
 TEST(Keyboard, PageSuivanteFiresAndTheBallShows)
