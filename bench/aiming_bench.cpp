@@ -1,14 +1,24 @@
-// The core's work for one pointer event of a drag, without the front-end.
+// The core's work for one pointer event of a drag, or one key that aims,
+// without the front-end.
 
 #include <benchmark/benchmark.h>
 
 #include "aiming/angle.h"
 #include "aiming/vector_drag.h"
+#include "commands/keyboard.h"
 #include "fake_ports.h"
 #include "range/toolbar_click.h"
 
 namespace pimo {
 namespace {
+
+// The overlay shown with the cannon at `position`.
+void showOverlayAt(Canon& canon, std::int16_t position)
+{
+    Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Axes"));
+    canon.AngleIndex = position;
+    ApplyAngle(canon);
+}
 
 // At 90° with the overlay shown, every move inside the last band destroys and
 // makes again all 102 arc dots. The picture box's notes of what changed are
@@ -18,9 +28,7 @@ void cannonDragMoveAtNinetyDegrees(benchmark::State& state)
     testing::FakeProgram program;
     program.start();
     Canon& canon = program.canon();
-    Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Axes"));
-    canon.AngleIndex = 18;
-    ApplyAngle(canon);
+    showOverlayAt(canon, 18);
     ICanon_MouseDown(canon, 100, 500);
     float x = 10;
     for (auto _ : state) {
@@ -49,6 +57,23 @@ void vectorDragMove(benchmark::State& state)
     }
 }
 BENCHMARK(vectorDragMove);
+
+// Flèche haut and bas in turn between 85° and 90° with the overlay shown: 93
+// and 102 arc dots made again each time.
+void angleKeyNearNinetyDegrees(benchmark::State& state)
+{
+    testing::FakeProgram program;
+    program.start();
+    Canon& canon = program.canon();
+    showOverlayAt(canon, 17);
+    bool up = false;
+    for (auto _ : state) {
+        up = !up;
+        Canon_KeyDown(canon, up ? Key::Up : Key::Down, false, false);
+        benchmark::DoNotOptimize(canon.Fond.takeChanges());
+    }
+}
+BENCHMARK(angleKeyNearNinetyDegrees);
 
 }  // namespace
 }  // namespace pimo

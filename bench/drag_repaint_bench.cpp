@@ -1,6 +1,7 @@
-// One pointer event of a drag end to end: the platform's mouse event through
-// the frame's window to the core's handler, the view brought in step, and the
-// repaint of what changed, at the scale of a 1920 x 1440 screen.
+// One pointer event of a drag, or one key that aims, end to end: the
+// platform's event through the frame's window to the core's handler, the view
+// brought in step, and the repaint of what changed, at the scale of a
+// 1920 x 1440 screen.
 
 #include <benchmark/benchmark.h>
 
@@ -67,6 +68,28 @@ void vectorDragMove(benchmark::State& state)
     QTest::mouseRelease(window, Qt::LeftButton, {}, points[next]);
 }
 BENCHMARK(vectorDragMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Flèche haut and bas in turn between 85° and 90°: the overlay rebuilt with
+// 93 and 102 arc dots, the cannon and the angle panel repainted; or flèche
+// droite and gauche in turn: the vector and the speed panel.
+void aimingKey(benchmark::State& state)
+{
+    DragScene program;
+    program.app.canon.AngleIndex = 17;
+    program.session.dispatch([](Application& app) { ApplyAngle(app.canon); });
+    program.repaint();
+    QWindow* window = program.frame->windowHandle();
+    const bool angle = state.range(0) == 0;
+    const Qt::Key keys[] = {angle ? Qt::Key_Up : Qt::Key_Right,
+                            angle ? Qt::Key_Down : Qt::Key_Left};
+    std::size_t next = 1;
+    for (auto _ : state) {
+        QTest::keyClick(window, keys[next ^= 1]);
+        program.repaint();
+    }
+    state.SetLabel(angle ? "up and down" : "right and left");
+}
+BENCHMARK(aimingKey)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 }  // namespace pimo

@@ -6,9 +6,7 @@
 #include "aiming/drag_handle.h"
 #include "aiming/muzzle_point.h"
 #include "aiming/overlay.h"
-#include "range/form_load.h"
-#include "range/keys.h"
-#include "ui/number_text.h"
+#include "aiming/speed.h"
 
 namespace pimo {
 
@@ -70,9 +68,7 @@ void Fond_MouseMove(Canon& canon, float x, float y)
     // The length recomputed from the limited components can fall just short of
     // the lower limit, and the speed must stay within the slider's range.
     canon.Vo = std::max(std::floor(lengthOf(canon)), kShortest);
-    canon.StatusBar1.SetText(keys::kVitini,
-                             numberText(canon.Vo, canon.ports.locale.DecimalSeparator()));
-    FitStatusPanel(canon);
+    showSpeed(canon);
 }
 
 void Fond_MouseUp(Canon& canon)

@@ -8,6 +8,7 @@
 
 #include "aiming/angle.h"
 #include "aiming/overlay.h"
+#include "aiming/speed.h"
 #include "range/constants.h"
 #include "range/field_titles.h"
 #include "range/form_load.h"
@@ -33,12 +34,7 @@ struct DialogRole {
 
 void speedOk(Canon& canon, const ParameterDialog& /*dialog*/, double value)
 {
-    canon.Vo = value;
-    canon.Vox = std::cos(canon.alpha) * canon.Vo;
-    canon.Voz = std::sin(canon.alpha) * canon.Vo;
-    canon.StatusBar1.SetText(keys::kVitini,
-                             numberText(canon.Vo, canon.ports.locale.DecimalSeparator()));
-    FitStatusPanel(canon);
+    applySpeed(canon, value);
     if (canon.AxesShown) {
         DrawVoVector(canon);
     }
@@ -152,6 +148,18 @@ ParameterDialog* dialogOpenedBy(Canon& canon, std::string_view key)
         canon.dialogs.begin(), canon.dialogs.end(),
         [key](const ParameterDialog& dialog) { return dialog.design->panelKey == key; });
     return found == canon.dialogs.end() ? nullptr : &*found;
+}
+
+std::optional<std::size_t> frontParameterDialog(const Canon& canon)
+{
+    std::optional<std::size_t> front;
+    const auto& dialogs = canon.dialogs;
+    for (std::size_t i = 0; i < dialogs.size(); ++i) {
+        if (dialogs[i].box.Visible && (!front || dialogs[i].ZOrder > dialogs[*front].ZOrder)) {
+            front = i;
+        }
+    }
+    return front;
 }
 
 void openParameterDialog(Canon& canon, Panel& panel, ParameterDialog& dialog)

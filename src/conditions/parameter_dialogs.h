@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "range/canon.h"
@@ -14,6 +15,10 @@ void installParameterDialogs(Canon& canon);
 
 // The dialog that the status panel `key` opens, or none.
 [[nodiscard]] ParameterDialog* dialogOpenedBy(Canon& canon, std::string_view key);
+
+// Where in `canon.dialogs` the open dialog in front of the others stands: the
+// one that takes the keyboard. None when all are hidden.
+[[nodiscard]] std::optional<std::size_t> frontParameterDialog(const Canon& canon);
 
 // Presses `panel` in and shows the dialog in front of the others, its label
 // holding the current value in the dialog's unit and its slider set from that

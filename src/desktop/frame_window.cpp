@@ -1,9 +1,12 @@
 #include "desktop/frame_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "commands/keyboard.h"
+#include "desktop/key_translation.h"
 #include "desktop/windowless_painting.h"
 
 namespace pimo::desktop {
@@ -34,6 +37,19 @@ void FrameWindow::resizeEvent(QResizeEvent* event)
     viewport_ = frameViewport(*display_, event->size());
     canonView_->setGeometry(viewport_.screenRect());
     canonView_->setViewport(viewport_);
+}
+
+void FrameWindow::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<KeyPress> press = translateKey(*event);
+    if (!press) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    session_->dispatch([press = *press](Application& app) {
+        Canon_KeyDown(app.canon, press.key, press.ctrl, press.autoRepeat);
+    });
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event)

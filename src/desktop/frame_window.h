@@ -26,6 +26,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Every key that no widget in the window took ends here, wherever the focus
+    // is, and goes to the core as it is.
+    void keyPressEvent(QKeyEvent* event) override;
     // Closing through the window manager unloads the frame, which ends the program.
     void closeEvent(QCloseEvent* event) override;
 

@@ -75,15 +75,15 @@ void checkLegend(const Canon& canon, Report& report)
     report.check(canon.LegendLines == expectedLines,
                  "the legend has " + std::to_string(canon.LegendLines) + " lines for " +
                      std::to_string(canon.ShotCount) + " recorded shots");
-    report.check(canon.bouletlegend.highestIndex() == canon.LegendLines &&
-                     canon.bouletlegend.loadedCount() ==
-                         static_cast<std::size_t>(canon.LegendLines) + 1,
-                 "the legend's swatches are not one per line");
+    report.check(
+        canon.bouletlegend.highestIndex() == canon.LegendLines &&
+            canon.bouletlegend.loadedCount() == static_cast<std::size_t>(canon.LegendLines) + 1,
+        "the legend's swatches are not one per line");
     for (std::int16_t line = 1; line <= canon.LegendLines; ++line) {
         const Shape& swatch = canon.bouletlegend[line];
-        report.check(swatch.FillColor == paletteColor(static_cast<std::int16_t>(line - 1)),
-                     "swatch " + std::to_string(line) + " is not in colour " +
-                         std::to_string(line - 1));
+        report.check(
+            swatch.FillColor == paletteColor(static_cast<std::int16_t>(line - 1)),
+            "swatch " + std::to_string(line) + " is not in colour " + std::to_string(line - 1));
     }
     report.check(canon.ShotColor >= 0 && canon.ShotColor <= 5, "ShotColor lies outside 0..5");
 }
@@ -99,6 +99,8 @@ std::vector<std::string> brokenSceneRules(const Canon& canon)
     checkDots(canon, report);
     checkLegend(canon, report);
     report.check(arcDotsInStep(canon), "the arc dots are not those of the overlay drawn");
+    report.check(!(canon.TimeB.Enabled && (canon.DraggingCannon || canon.DraggingVector)),
+                 "a ball flies while the cannon or the vector is dragged");
     return broken;
 }
 

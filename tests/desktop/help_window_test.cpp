@@ -19,34 +19,17 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "active_program.h"
 #include "desktop/help_document.h"
 #include "desktop/picture_files.h"
-#include "running_program.h"
 
 namespace pimo::desktop {
 namespace {
-
-// Keys go where the pupil's keyboard sends them: to the widget with the focus.
-void press(RunningProgram& program, Qt::Key key)
-{
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus != nullptr ? focus : program.frame.get(), key);
-}
 
 void clickPanel(RunningProgram& program, std::size_t index)
 {
     QTest::mouseClick(program.view().statusBar()->panelWidget(index), Qt::LeftButton);
 }
-
-// The program shown and focused, as the pupil finds it.
-struct ActiveProgram : RunningProgram {
-    explicit ActiveProgram(QSize screen = QSize(1024, 768)) : RunningProgram(screen)
-    {
-        QApplication::setActiveWindow(frame.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    }
-    HelpWindow& help() const { return *view().help(); }
-};
 
 // The text as a pupil reads it, with its no-break spaces as plain ones.
 QString readText(const HelpWindow& help)

@@ -5,6 +5,8 @@
 
 #include "aiming/angle.h"
 #include "aiming/vector_drag.h"
+#include "commands/help.h"
+#include "commands/keyboard.h"
 #include "conditions/parameter_dialogs.h"
 #include "conditions/status_panels.h"
 #include "range/toolbar_click.h"
@@ -18,6 +20,42 @@ namespace {
 constexpr std::int16_t kButtonCount = 15;  // "Quitter" is the last
 constexpr std::uint32_t kQuitOdds = 500;
 constexpr std::size_t kFlightTick = 0;  // TimeB's binding
+constexpr std::uint32_t kKeyCount = static_cast<std::uint32_t>(Key::Z) + 1;
+
+constexpr const char* kKeyNames[kKeyCount] = {
+    "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape", "Up", "Down",
+    "Left",  "Right", "A",        "C",      "G",         "Q",      "T",      "Z",
+};
+
+bool isArrow(Key key)
+{
+    return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
+}
+
+// What the help's text scrolls with while it has the focus; the program never sees them then.
+bool isReadingKey(Key key, bool ctrl)
+{
+    return !ctrl && (key == Key::Up || key == Key::Down || key == Key::PageDown ||
+                     key == Key::PageUp || key == Key::Space);
+}
+
+bool onDisabledButton(const Canon& canon, Key key, bool ctrl)
+{
+    for (const CommandKey& command : kCommandKeys) {
+        if (command.key == key && command.ctrl == ctrl) {
+            const Button& button = canon.Toolbar1.button(command.button);
+            return !button.Enabled || !button.Visible;
+        }
+    }
+    return false;
+}
+
+// What the arrows would change.
+std::string aim(const Canon& canon)
+{
+    return std::to_string(canon.AngleIndex) + ' ' + std::to_string(canon.Vo) + ' ' +
+           std::to_string(canon.Vox) + ' ' + std::to_string(canon.Voz);
+}
 
 std::vector<std::size_t> runningTimers(const Canon& canon)
 {
@@ -89,6 +127,15 @@ std::string PupilEvent::describe() const
             return "OK of the message box";
         case EventKind::TimerTick:
             return "tick of timer " + std::to_string(target);
+        case EventKind::KeyPress:
+            return std::string("key ") + (ctrl ? "Ctrl+" : "") +
+                   (target >= 0 && target < static_cast<std::int16_t>(kKeyCount) ? kKeyNames[target]
+                                                                                 : "?") +
+                   (autoRepeat ? ", repeated" : "");
+        case EventKind::HelpKey:
+            return "F1";
+        case EventKind::HelpClose:
+            return "close button of the help";
     }
     return "unknown event";
 }
@@ -96,18 +143,6 @@ std::string PupilEvent::describe() const
 Classroom::Classroom()
 {
     program_.start();
-}
-
-std::optional<std::size_t> Classroom::frontDialog() const
-{
-    std::optional<std::size_t> front;
-    const auto& dialogs = program_.app.canon.dialogs;
-    for (std::size_t i = 0; i < dialogs.size(); ++i) {
-        if (dialogs[i].box.Visible && (!front || dialogs[i].ZOrder > dialogs[*front].ZOrder)) {
-            front = i;
-        }
-    }
-    return front;
 }
 
 bool Classroom::overCannon(float x, float z) const
@@ -120,6 +155,10 @@ bool Classroom::overCannon(float x, float z) const
 bool Classroom::coveredByAWindow(float x, float z) const
 {
     const Canon& canon = program_.app.canon;
+    // The help lies over the whole scene and the dialogs on it.
+    if (canon.helpShown) {
+        return true;
+    }
     const FormPoint point = onForm(canon, x, z);
     if (inside(canon.Graphefond, point)) {
         return true;
@@ -144,10 +183,11 @@ PupilEvent Classroom::pick(ChoiceSource& choices) const
     if (messageOpen()) {
         return {EventKind::MessageOk};
     }
+    // Keys reach the program also while a mouse button is held down.
     if (capture_ != Capture::None) {
-        return pickPointer(choices);
+        return choices.below(4) == 0 ? pickKey(choices) : pickPointer(choices);
     }
-    switch (choices.below(6)) {
+    switch (choices.below(9)) {
         case 0:
         case 1: {
             // The quit ends the session, so the pupil reaches for it only now and then.
@@ -160,13 +200,37 @@ PupilEvent Classroom::pick(ChoiceSource& choices) const
         case 2:
             return {EventKind::PanelClick, static_cast<std::int16_t>(1 + choices.below(6))};
         case 3:
-            if (const auto dialog = frontDialog()) {
+            if (const auto dialog = frontParameterDialog(program_.app.canon)) {
                 return pickInDialog(choices, *dialog);
             }
             return {EventKind::LegendScroll, 0, static_cast<float>(choices.below(11))};
-        default:
+        case 4:
+        case 5:
             return pickPointer(choices);
+        case 6:
+        case 7:
+            return pickKey(choices);
+        default:
+            // Now and then only, so that the help does not cover the scene most of the time.
+            if (choices.below(4) != 0) {
+                return pickKey(choices);
+            }
+            return {canon.helpShown && choices.below(2) == 0 ? EventKind::HelpClose
+                                                             : EventKind::HelpKey};
     }
+}
+
+PupilEvent Classroom::pickKey(ChoiceSource& choices) const
+{
+    PupilEvent event{EventKind::KeyPress, static_cast<std::int16_t>(choices.below(kKeyCount))};
+    event.ctrl = choices.below(4) == 0;
+    event.autoRepeat = choices.below(6) == 0;
+    // Ctrl+Q ends the session, as rarely as a click on "Quitter".
+    if (event.target == static_cast<std::int16_t>(Key::Q) && event.ctrl &&
+        choices.below(kQuitOdds) != 0) {
+        event.ctrl = false;
+    }
+    return event;
 }
 
 PupilEvent Classroom::pickInDialog(ChoiceSource& choices, std::size_t dialog) const
@@ -249,12 +313,23 @@ std::optional<std::string> Classroom::deliver(const PupilEvent& event)
     const bool pointerEvent = event.kind == EventKind::PointerPress ||
                               event.kind == EventKind::PointerMove ||
                               event.kind == EventKind::PointerRelease;
+    const bool keyboard = event.kind == EventKind::KeyPress || event.kind == EventKind::HelpKey;
     // While a button is held down, the pointer belongs to the control that took the press.
-    if (capture_ != Capture::None && !pointerEvent) {
+    if (capture_ != Capture::None && !pointerEvent && !keyboard) {
         return std::nullopt;
     }
     Canon& canon = app.canon;
     switch (event.kind) {
+        case EventKind::KeyPress:
+            return key(event);
+        case EventKind::HelpKey:
+            toggleHelp(canon);
+            return std::nullopt;
+        case EventKind::HelpClose:
+            if (canon.helpShown) {
+                closeHelp(canon);
+            }
+            return std::nullopt;
         case EventKind::ToolbarClick:
             return clickToolbar(event.target);
         case EventKind::PanelClick: {
@@ -284,8 +359,8 @@ void Classroom::inDialog(const PupilEvent& event)
 {
     Canon& canon = program_.app.canon;
     const auto index = static_cast<std::size_t>(event.target);
-    if (frontDialog() != index) {
-        return;  // hidden, or behind another one
+    if (canon.helpShown || frontParameterDialog(canon) != index) {
+        return;  // under the help, hidden, or behind another one
     }
     ParameterDialog& dialog = canon.dialogs[index];
     switch (event.kind) {
@@ -343,6 +418,29 @@ void Classroom::pointer(const PupilEvent& event)
             capture_ = Capture::None;
             break;
     }
+}
+
+std::optional<std::string> Classroom::key(const PupilEvent& event)
+{
+    Canon& canon = program_.app.canon;
+    const auto pressed = static_cast<Key>(event.target);
+    if (canon.helpShown && isReadingKey(pressed, event.ctrl)) {
+        return std::nullopt;  // the help scrolls
+    }
+    // Échap in the help closes it there as the program's own answer to Échap does.
+    const bool dialogOpen = frontParameterDialog(canon).has_value();
+    const bool stillButton = !dialogOpen && onDisabledButton(canon, pressed, event.ctrl);
+    const bool stillAim = isArrow(pressed) && (canon.TimeB.Enabled || canon.Graphefond.Visible);
+    const std::string scene = stillButton ? sceneFingerprint(canon) : std::string();
+    const std::string aimed = stillAim ? aim(canon) : std::string();
+    Canon_KeyDown(canon, pressed, event.ctrl, event.autoRepeat);
+    if (stillButton && sceneFingerprint(canon) != scene) {
+        return "the key of a disabled or hidden button changed the scene: " + event.describe();
+    }
+    if (stillAim && aim(canon) != aimed) {
+        return "an arrow turned the cannon or changed the speed during a flight or in graph mode";
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> Classroom::tick(std::size_t binding)

@@ -24,6 +24,9 @@ enum class EventKind : std::uint8_t {
     LegendScroll,  // x: the value asked of the legend's scroll bar
     MessageOk,     // the open message box's OK
     TimerTick,     // target: timer binding
+    KeyPress,      // target: the key; ctrl, autoRepeat as the keyboard sends them
+    HelpKey,       // F1, the program's shortcut wherever the focus is
+    HelpClose,     // the help's close box or its "Fermer"
 };
 
 // One thing the window can deliver to the program.
@@ -32,13 +35,16 @@ struct PupilEvent {
     std::int16_t target = 0;
     float x = 0;
     float y = 0;
+    bool ctrl = false;
+    bool autoRepeat = false;
 
     [[nodiscard]] std::string describe() const;
 };
 
 // The program in its window as the pupil meets it: what can be clicked, what
-// a modal message box or a dialog in front keeps from being clicked, which
-// control holds the pointer while a button is down.
+// a modal message box, the help or a dialog in front keeps from being clicked,
+// which control holds the pointer while a button is down, which keys the help
+// keeps for its reading.
 class Classroom {
 public:
     Classroom();
@@ -61,7 +67,7 @@ private:
     {
         return program_.messages.shown.size() > acknowledged_;
     }
-    [[nodiscard]] std::optional<std::size_t> frontDialog() const;
+    [[nodiscard]] PupilEvent pickKey(ChoiceSource& choices) const;
     [[nodiscard]] PupilEvent pickPointer(ChoiceSource& choices) const;
     [[nodiscard]] PupilEvent pickInDialog(ChoiceSource& choices, std::size_t dialog) const;
     [[nodiscard]] bool overCannon(float x, float z) const;
@@ -70,6 +76,7 @@ private:
     [[nodiscard]] std::optional<std::string> tick(std::size_t binding);
     void pointer(const PupilEvent& event);
     void inDialog(const PupilEvent& event);
+    [[nodiscard]] std::optional<std::string> key(const PupilEvent& event);
 
     FakeProgram program_;
     std::size_t acknowledged_ = 0;

@@ -38,7 +38,7 @@ std::string sceneFingerprint(const Canon& canon)
         << canon.ShotColor << ' ' << canon.ShotCount << ' ' << canon.LegendLines << ' '
         << canon.ArcDotCount << ' ' << canon.ExplosionFrame << ' ' << canon.AxesShown
         << canon.DraggingVector << canon.DraggingCannon << canon.TraceMode << canon.HasTraces
-        << '|';
+        << canon.helpShown << '|';
     for (const Button& button : canon.Toolbar1.Buttons) {
         out << button.Value << button.Enabled << button.Visible << button.Image << ';';
     }

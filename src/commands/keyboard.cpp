@@ -1,0 +1,148 @@
+#include "commands/keyboard.h"
+
+#include <algorithm>
+
+#include "aiming/angle.h"
+#include "aiming/overlay.h"
+#include "aiming/speed.h"
+#include "commands/help.h"
+#include "conditions/parameter_dialogs.h"
+#include "range/toolbar_click.h"
+
+namespace pimo {
+
+namespace {
+
+constexpr std::int16_t kHighestPosition = 18;
+// The bounds of the speed dialog's slider, which the speed must never leave.
+constexpr double kSlowest = 30;
+constexpr double kFastest = 200;
+constexpr double kSpeedStep = 1;
+constexpr double kCtrlSpeedStep = 10;
+
+bool isArrow(Key key)
+{
+    return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
+}
+
+// Up and right go towards the larger value, as on the scene.
+int arrowSign(Key key)
+{
+    return key == Key::Up || key == Key::Right ? 1 : -1;
+}
+
+const CommandKey* commandOf(Key key, bool ctrl)
+{
+    const auto found =
+        std::find_if(kCommandKeys.begin(), kCommandKeys.end(),
+                     [key, ctrl](const CommandKey& c) { return c.key == key && c.ctrl == ctrl; });
+    return found == kCommandKeys.end() ? nullptr : &*found;
+}
+
+// The same path as a click, so that a disabled or hidden button does nothing.
+void clickButton(Canon& canon, std::string_view key)
+{
+    Toolbar1_ButtonClick(canon, canon.Toolbar1.button(key));
+}
+
+void press(Canon& canon, const CommandButton& button, void (*handler)(Canon&, ParameterDialog&),
+           ParameterDialog& dialog)
+{
+    if (button.Enabled && button.Visible) {
+        handler(canon, dialog);
+    }
+}
+
+void dialogKey(Canon& canon, ParameterDialog& dialog, Key key, bool ctrl, bool autoRepeat)
+{
+    ScrollBar& slider = dialog.slider;
+    if (isArrow(key)) {
+        const int step = ctrl ? slider.LargeChange : slider.SmallChange;
+        const int wanted = std::clamp(slider.Value() + arrowSign(key) * step,
+                                      static_cast<int>(slider.Min), static_cast<int>(slider.Max));
+        slider.SetValue(static_cast<std::int16_t>(wanted));
+        return;
+    }
+    if (ctrl || autoRepeat) {
+        return;
+    }
+    if (key == Key::Enter) {
+        press(canon, dialog.ok, parameterDialogOk, dialog);
+    } else if (key == Key::Escape) {
+        press(canon, dialog.cancel, closeParameterDialog, dialog);
+    }
+}
+
+void turnCannon(Canon& canon, int positions)
+{
+    const int wanted = std::clamp(canon.AngleIndex + positions, 0, int{kHighestPosition});
+    if (wanted == canon.AngleIndex) {
+        return;
+    }
+    canon.AngleIndex = static_cast<std::int16_t>(wanted);
+    ApplyAngle(canon);
+}
+
+void changeSpeed(Canon& canon, double change)
+{
+    const double wanted = std::clamp(canon.Vo + change, kSlowest, kFastest);
+    if (wanted == canon.Vo) {
+        return;
+    }
+    applySpeed(canon, wanted);
+    // The vector on screen, with the overlay or left alone by a drag, keeps the speed's length.
+    if (canon.Vio.Visible) {
+        DrawVoVector(canon);
+    }
+}
+
+// The drags' guards: the cannon and the speed stay put while a ball flies, and
+// nothing can change them while the graphs hide the parameter panels.
+void aimKey(Canon& canon, Key key, bool ctrl)
+{
+    if (canon.TimeB.Enabled || canon.Graphefond.Visible) {
+        return;
+    }
+    const int sign = arrowSign(key);
+    if (key == Key::Up || key == Key::Down) {
+        turnCannon(canon, sign);
+    } else {
+        changeSpeed(canon, sign * (ctrl ? kCtrlSpeedStep : kSpeedStep));
+    }
+}
+
+}  // namespace
+
+void Canon_KeyDown(Canon& canon, Key key, bool ctrl, bool autoRepeat)
+{
+    const CommandKey* command = commandOf(key, ctrl);
+    if (command != nullptr && command->button == keys::kQuitter) {
+        if (!autoRepeat) {
+            clickButton(canon, keys::kQuitter);
+        }
+        return;
+    }
+    // The help lies over the scene: a key meant for the scene would act unseen.
+    if (canon.helpShown) {
+        if (key == Key::Escape && !ctrl && !autoRepeat) {
+            closeHelp(canon);
+        }
+        return;
+    }
+    // The pointer holds the cannon or the vector: a flight must not start under
+    // it, and the drag sets the angle and the speed until the button is let go.
+    if (canon.DraggingCannon || canon.DraggingVector) {
+        return;
+    }
+    if (const auto front = frontParameterDialog(canon)) {
+        dialogKey(canon, canon.dialogs[*front], key, ctrl, autoRepeat);
+        return;
+    }
+    if (isArrow(key)) {
+        aimKey(canon, key, ctrl);
+    } else if (command != nullptr && !autoRepeat) {
+        clickButton(canon, command->button);
+    }
+}
+
+}  // namespace pimo

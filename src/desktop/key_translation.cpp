@@ -1,0 +1,49 @@
+#include "desktop/key_translation.h"
+
+#include <array>
+#include <utility>
+
+#include <QKeyEvent>
+
+namespace pimo::desktop {
+
+namespace {
+
+constexpr std::array<std::pair<int, Key>, 18> kKeys{{
+    {Qt::Key_Space, Key::Space},
+    {Qt::Key_Return, Key::Enter},
+    {Qt::Key_Enter, Key::Enter},
+    {Qt::Key_PageDown, Key::PageDown},
+    {Qt::Key_PageUp, Key::PageUp},
+    {Qt::Key_Backspace, Key::Backspace},
+    {Qt::Key_Delete, Key::Delete},
+    {Qt::Key_Escape, Key::Escape},
+    {Qt::Key_Up, Key::Up},
+    {Qt::Key_Down, Key::Down},
+    {Qt::Key_Left, Key::Left},
+    {Qt::Key_Right, Key::Right},
+    {Qt::Key_A, Key::A},
+    {Qt::Key_C, Key::C},
+    {Qt::Key_G, Key::G},
+    {Qt::Key_Q, Key::Q},
+    {Qt::Key_T, Key::T},
+    {Qt::Key_Z, Key::Z},
+}};
+
+}  // namespace
+
+std::optional<KeyPress> translateKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) {
+        return std::nullopt;
+    }
+    for (const auto& [qtKey, key] : kKeys) {
+        if (event.key() == qtKey) {
+            return KeyPress{key, modifiers.testFlag(Qt::ControlModifier), event.isAutoRepeat()};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace pimo::desktop

@@ -1,0 +1,377 @@
+// The keyboard: every command key does what a click on its button does, the
+// arrows aim within their limits and under the drags' guards, and an open
+// dialog, the help or a drag takes the keys first.
+
+#include "commands/keyboard.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "aiming/angle.h"
+#include "aiming/vector_drag.h"
+#include "commands/help.h"
+#include "conditions/parameter_dialogs.h"
+#include "conditions/status_panels.h"
+#include "range/keys.h"
+#include "scene_driver.h"
+#include "scene_fingerprint.h"
+#include "shell/scene_rules.h"
+
+namespace pimo {
+namespace {
+
+using testing::SceneDriver;
+using testing::sceneFingerprint;
+
+// A grab of the cannon's mouth at 0°, in twips on its picture.
+constexpr float kMouthX = 870;
+constexpr float kMouthY = 960;
+
+class KeyedScene : public ::testing::Test {
+protected:
+    Canon& canon() { return scene.canon(); }
+
+    void key(Key pressed, bool ctrl = false, bool autoRepeat = false)
+    {
+        Canon_KeyDown(canon(), pressed, ctrl, autoRepeat);
+        scene.clock.sync();
+        for (const std::string& rule : brokenSceneRules(canon())) {
+            ADD_FAILURE() << rule;
+        }
+    }
+    // Keys that must leave every trace of the scene as it was.
+    void expectNothingFrom(std::initializer_list<Key> pressed, bool ctrl = false)
+    {
+        for (const Key k : pressed) {
+            const std::string before = sceneFingerprint(canon());
+            key(k, ctrl);
+            EXPECT_EQ(sceneFingerprint(canon()), before) << "key " << static_cast<int>(k);
+        }
+    }
+    ParameterDialog& openDialog(std::string_view panelKey)
+    {
+        StatusBar1_PanelClick(canon(), canon().StatusBar1.panel(panelKey));
+        return *dialogOpenedBy(canon(), panelKey);
+    }
+
+    SceneDriver scene;
+};
+
+// The states a pupil meets, each reached through the toolbar as the pupil does.
+struct SceneState {
+    const char* name;
+    void (*reach)(SceneDriver&);
+};
+
+const SceneState kStates[] = {
+    {"at_start", [](SceneDriver&) {}},
+    {"untraced_flight", [](SceneDriver& s) { s.click(keys::kFeu); }},
+    {"traced_flight",
+     [](SceneDriver& s) {
+         s.traceShots({60});
+         s.canon().Vo = 70;  // a shot not yet on record
+         s.click(keys::kFeu);
+     }},
+    {"two_traced_shots_landed",
+     [](SceneDriver& s) {
+         s.traceShots({60, 80});
+     }},
+    {"trace_mode_at_0_degrees", [](SceneDriver& s) { s.click(keys::kTrace); }},
+    {"graph_mode",
+     [](SceneDriver& s) {
+         s.traceShots({60});
+         s.click(keys::kGraphes);
+     }},
+    {"axes_shown_after_an_undo",
+     [](SceneDriver& s) {
+         s.click(keys::kAxes);
+         s.traceShots({60, 70});
+         s.click(keys::kAnnuler);
+     }},
+};
+
+struct StateAndKey {
+    const SceneState* state;
+    CommandKey command;
+};
+
+std::vector<StateAndKey> everyStateAndKey()
+{
+    std::vector<StateAndKey> cases;
+    for (const SceneState& state : kStates) {
+        for (const CommandKey& command : kCommandKeys) {
+            cases.push_back({&state, command});
+        }
+    }
+    return cases;
+}
+
+std::string keyName(Key key)
+{
+    constexpr const char* kNames[] = {
+        "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape", "Up", "Down",
+        "Left",  "Right", "A",        "C",      "G",         "Q",      "T",      "Z"};
+    return kNames[static_cast<int>(key)];
+}
+
+class CommandKeys : public ::testing::TestWithParam<StateAndKey> {};
+
+TEST_P(CommandKeys, DoWhatAClickOnTheirButtonDoes)
+{
+    const auto& [state, command] = GetParam();
+    SceneDriver clicked;
+    SceneDriver keyed;
+    state->reach(clicked);
+    state->reach(keyed);
+    const std::string before = sceneFingerprint(keyed.canon());
+    const Button& button = keyed.button(command.button);
+    const bool clickable = button.Enabled && button.Visible;
+
+    Toolbar1_ButtonClick(clicked.canon(), clicked.button(command.button));
+    clicked.clock.sync();
+    Canon_KeyDown(keyed.canon(), command.key, command.ctrl, false);
+    keyed.clock.sync();
+
+    EXPECT_EQ(sceneFingerprint(keyed.canon()), sceneFingerprint(clicked.canon()));
+    EXPECT_EQ(keyed.program.messages.shown.size(), clicked.program.messages.shown.size());
+    if (!clickable) {
+        EXPECT_EQ(sceneFingerprint(keyed.canon()), before) << "its button is disabled or hidden";
+    }
+    EXPECT_EQ(brokenSceneRules(keyed.canon()), std::vector<std::string>{});
+    // The flight, the explosion or the quit that the key set off runs its course as the click's.
+    clicked.clock.advance(3000);
+    keyed.clock.advance(3000);
+    EXPECT_EQ(sceneFingerprint(keyed.canon()), sceneFingerprint(clicked.canon()));
+    EXPECT_EQ(keyed.program.app.Ended, clicked.program.app.Ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandKeys, ::testing::ValuesIn(everyStateAndKey()),
+                         [](const ::testing::TestParamInfo<StateAndKey>& info) {
+                             const CommandKey& command = info.param.command;
+                             return std::string(info.param.state->name) + "_" +
+                                    (command.ctrl ? "Ctrl_" : "") + keyName(command.key);
+                         });
+
+TEST_F(KeyedScene, KeysOutsideTheListDoNothing)
+{
+    expectNothingFrom({Key::Q, Key::Z, Key::Escape});
+    expectNothingFrom({Key::Space, Key::Enter, Key::T, Key::A, Key::G, Key::Backspace}, true);
+    EXPECT_FALSE(canon().TimeB.Enabled);
+}
+
+TEST_F(KeyedScene, AHeldKeyGivesItsCommandOnce)
+{
+    key(Key::T);
+    ASSERT_TRUE(canon().TraceMode);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        key(Key::T, false, true);
+        key(Key::A, false, true);
+    }
+    EXPECT_TRUE(canon().TraceMode) << "not switched off again by the repeats";
+    EXPECT_FALSE(canon().AxesShown) << "a repeat alone gives no command";
+}
+
+struct AimCase {
+    const char* name;
+    std::int16_t angleIndex;
+    double speed;
+    Key key;
+    bool ctrl;
+    std::int16_t angleAfter;
+    double speedAfter;
+};
+
+class AimKeys : public ::testing::TestWithParam<AimCase> {};
+
+TEST_P(AimKeys, TurnTheCannonAndChangeTheSpeedWithinTheirLimits)
+{
+    const AimCase& c = GetParam();
+    SceneDriver scene;
+    Canon& canon = scene.canon();
+    canon.Vo = c.speed;
+    canon.AngleIndex = c.angleIndex;
+    ApplyAngle(canon);
+    const std::string before = sceneFingerprint(canon);
+
+    Canon_KeyDown(canon, c.key, c.ctrl, false);
+
+    EXPECT_EQ(canon.AngleIndex, c.angleAfter);
+    EXPECT_EQ(canon.Vo, c.speedAfter);
+    if (c.angleAfter == c.angleIndex && c.speedAfter == c.speed) {
+        EXPECT_EQ(sceneFingerprint(canon), before) << "nothing changes at a limit";
+    }
+    EXPECT_EQ(canon.StatusBar1.panel(keys::kAngini).Text, std::to_string(c.angleAfter * 5));
+    EXPECT_EQ(canon.ICanon.Picture.index, c.angleAfter + 1);
+    if (c.speedAfter != c.speed) {
+        EXPECT_EQ(canon.StatusBar1.panel(keys::kVitini).Text,
+                  std::to_string(static_cast<int>(c.speedAfter)));
+    }
+    EXPECT_DOUBLE_EQ(canon.Vox, std::cos(canon.alpha) * canon.Vo);
+    EXPECT_DOUBLE_EQ(canon.Voz, std::sin(canon.alpha) * canon.Vo);
+    EXPECT_EQ(brokenSceneRules(canon), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, AimKeys,
+    ::testing::Values(AimCase{"up_from_0", 0, 50, Key::Up, false, 1, 50},
+                      AimCase{"ctrl_up_is_one_position", 4, 50, Key::Up, true, 5, 50},
+                      AimCase{"up_at_90", 18, 50, Key::Up, false, 18, 50},
+                      AimCase{"down_from_90", 18, 50, Key::Down, false, 17, 50},
+                      AimCase{"down_at_0", 0, 50, Key::Down, false, 0, 50},
+                      AimCase{"right", 9, 50, Key::Right, false, 9, 51},
+                      AimCase{"left", 9, 50, Key::Left, false, 9, 49},
+                      AimCase{"ctrl_right", 9, 50, Key::Right, true, 9, 60},
+                      AimCase{"ctrl_left", 9, 50, Key::Left, true, 9, 40},
+                      AimCase{"right_at_200", 3, 200, Key::Right, false, 3, 200},
+                      AimCase{"ctrl_right_stops_at_200", 3, 195, Key::Right, true, 3, 200},
+                      AimCase{"left_at_30", 3, 30, Key::Left, false, 3, 30},
+                      AimCase{"ctrl_left_stops_at_30", 3, 35, Key::Left, true, 3, 30}),
+    [](const ::testing::TestParamInfo<AimCase>& info) { return info.param.name; });
+
+TEST_F(KeyedScene, ArrowsDoNothingDuringAFlightNorInGraphMode)
+{
+    scene.click(keys::kFeu);
+    expectNothingFrom({Key::Up, Key::Down, Key::Left, Key::Right});
+    expectNothingFrom({Key::Left, Key::Right}, true);
+    scene.land();
+
+    scene.traceShots({60});
+    scene.click(keys::kGraphes);
+    expectNothingFrom({Key::Up, Key::Down, Key::Left, Key::Right});
+    scene.click(keys::kGraphes);
+    key(Key::Up);
+    EXPECT_EQ(canon().AngleIndex, 10) << "the traced shots flew at 45°";
+}
+
+TEST_F(KeyedScene, ArrowsRedrawTheOverlayWhenItIsShown)
+{
+    scene.click(keys::kAxes);
+    key(Key::Up);
+    SceneDriver clicked;
+    clicked.click(keys::kAxes);
+    clicked.canon().AngleIndex = 1;
+    ApplyAngle(clicked.canon());
+    EXPECT_EQ(sceneFingerprint(canon()), sceneFingerprint(clicked.canon()))
+        << "as when the cannon is turned to 5°";
+
+    key(Key::Right, true);
+    EXPECT_EQ(canon().Vo, 60);
+    EXPECT_FLOAT_EQ(canon().Vio.X2 - canon().Vio.X1, static_cast<float>(canon().Vox));
+    EXPECT_FLOAT_EQ(canon().Vio.Y2 - canon().Vio.Y1, static_cast<float>(canon().Voz));
+}
+
+TEST_F(KeyedScene, SpeedKeysRedrawAVectorLeftAloneByADragAndDrawNoneOtherwise)
+{
+    key(Key::Right);
+    EXPECT_FALSE(canon().Vio.Visible) << "no vector was on screen";
+
+    // At 0° the muzzle is at (61, 29) and the tip at (112, 29).
+    Fond_MouseDown(canon(), 112, 31);
+    Fond_MouseMove(canon(), 141, 31);
+    Fond_MouseUp(canon());
+    ASSERT_TRUE(canon().Vio.Visible);
+    ASSERT_EQ(canon().Vo, 80);
+    key(Key::Left, true);
+    EXPECT_EQ(canon().Vo, 70);
+    EXPECT_FLOAT_EQ(canon().Vio.X2 - canon().Vio.X1, 70);
+    EXPECT_FALSE(canon().AxesShown);
+}
+
+TEST_F(KeyedScene, TheFrontDialogTakesTheArrowsEntreeAndEchap)
+{
+    ParameterDialog& speed = openDialog(keys::kVitini);
+    key(Key::Right);
+    EXPECT_EQ(speed.slider.Value(), 55) << "by its small change";
+    EXPECT_EQ(speed.value.Caption, "55");
+    key(Key::Right, true);
+    EXPECT_EQ(speed.slider.Value(), 65) << "by its large change with Ctrl";
+    key(Key::Up, false, true);
+    EXPECT_EQ(speed.slider.Value(), 70) << "held, it goes on";
+    EXPECT_EQ(canon().Vo, 50) << "nothing is applied before OK";
+    EXPECT_EQ(canon().AngleIndex, 0) << "the cannon did not turn";
+    expectNothingFrom({Key::Space, Key::PageDown, Key::T, Key::A, Key::Backspace, Key::G});
+    key(Key::Enter, false, true);
+    EXPECT_TRUE(speed.box.Visible) << "a held Entrée gives no second OK";
+
+    key(Key::Enter);
+    EXPECT_FALSE(speed.box.Visible);
+    EXPECT_EQ(canon().Vo, 70);
+    EXPECT_EQ(canon().StatusBar1.panel(keys::kVitini).Text, "70");
+    EXPECT_EQ(canon().StatusBar1.panel(keys::kVitini).Bevel, Bevel::Raised);
+    EXPECT_FALSE(canon().TimeB.Enabled) << "that Entrée went to the dialog, not to \"Feu\"";
+
+    key(Key::Enter);
+    EXPECT_TRUE(canon().TimeB.Enabled) << "with no dialog open, Entrée fires";
+}
+
+TEST_F(KeyedScene, EchapClosesTheFrontDialogAloneAndTheNextOneTakesTheKeys)
+{
+    ParameterDialog& mass = openDialog(keys::kMasseb);
+    ParameterDialog& angle = openDialog(keys::kAngini);
+    key(Key::Left);
+    EXPECT_EQ(angle.slider.Value(), 0) << "kept at its minimum";
+    key(Key::Up);
+    key(Key::Escape);
+    EXPECT_FALSE(angle.box.Visible);
+    EXPECT_EQ(canon().AngleIndex, 0) << "Annuler applies nothing";
+    EXPECT_EQ(canon().StatusBar1.panel(keys::kAngini).Bevel, Bevel::Raised);
+    ASSERT_TRUE(mass.box.Visible);
+
+    key(Key::Right);
+    EXPECT_EQ(mass.value.Caption, "1050");
+    key(Key::Enter);
+    EXPECT_DOUBLE_EQ(canon().mb, 1.05);
+    EXPECT_EQ(canon().StatusBar1.panel(keys::kMasseb).Text, "1050");
+}
+
+TEST_F(KeyedScene, TheHelpTakesTheKeysAndEchapClosesIt)
+{
+    openDialog(keys::kVitini);
+    toggleHelp(canon());
+    expectNothingFrom({Key::Space, Key::Enter, Key::PageDown, Key::T, Key::Up, Key::Right});
+    expectNothingFrom({Key::Z}, true);
+    key(Key::Escape);
+    EXPECT_FALSE(canon().helpShown);
+    EXPECT_TRUE(canon().dialogVo.Visible) << "the dialog under the help stays open";
+}
+
+TEST_F(KeyedScene, CtrlQQuitsOverTheHelpADialogAndADrag)
+{
+    for (void (*setUp)(Canon&) : {
+             +[](Canon& c) { toggleHelp(c); },
+             +[](Canon& c) { StatusBar1_PanelClick(c, c.StatusBar1.panel(keys::kDt)); },
+             +[](Canon& c) { ICanon_MouseDown(c, kMouthX, kMouthY); },
+         }) {
+        SceneDriver quitting;
+        setUp(quitting.canon());
+        Canon_KeyDown(quitting.canon(), Key::Q, true, false);
+        quitting.clock.sync();
+        EXPECT_EQ(quitting.button(keys::kQuitter).Image, 8) << "the door opens";
+        quitting.clock.advance(2000);
+        EXPECT_TRUE(quitting.program.app.Ended);
+    }
+}
+
+TEST_F(KeyedScene, NoKeyActsWhileTheCannonOrTheVectorIsDragged)
+{
+    ICanon_MouseDown(canon(), kMouthX, kMouthY);
+    ASSERT_TRUE(canon().DraggingCannon);
+    expectNothingFrom({Key::Space, Key::Enter, Key::PageDown, Key::Up, Key::Right, Key::T});
+    ICanon_MouseUp(canon());
+
+    Fond_MouseDown(canon(), 112, 31);
+    ASSERT_TRUE(canon().DraggingVector);
+    openDialog(keys::kVitini);
+    expectNothingFrom({Key::Space, Key::Right, Key::Enter, Key::Escape});
+    Fond_MouseUp(canon());
+
+    key(Key::Escape);
+    key(Key::PageDown);
+    EXPECT_TRUE(canon().TimeB.Enabled) << "the keys act again once the button is let go";
+}
+
+}  // namespace
+}  // namespace pimo
