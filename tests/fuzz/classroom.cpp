@@ -115,6 +115,8 @@ std::string PupilEvent::describe() const
             return "Annuler" + dialog;
         case EventKind::DialogCloseBox:
             return "close box" + dialog;
+        case EventKind::DialogPreset:
+            return "preset " + std::to_string(static_cast<int>(x)) + dialog;
         case EventKind::PointerPress:
             return "pointer press" + at;
         case EventKind::PointerMove:
@@ -238,6 +240,11 @@ PupilEvent Classroom::pickInDialog(ChoiceSource& choices, std::size_t dialog) co
     const ScrollBar& slider = program_.app.canon.dialogs[dialog].slider;
     const auto target = static_cast<std::int16_t>(dialog);
     const float value = slider.Value();
+    const std::size_t presets = program_.app.canon.dialogs[dialog].presets.size();
+    if (presets > 0 && choices.below(4) == 0) {
+        return {EventKind::DialogPreset, target,
+                static_cast<float>(choices.below(static_cast<std::uint32_t>(presets)))};
+    }
     switch (choices.below(8)) {
         case 0: {
             const float steps[] = {static_cast<float>(slider.SmallChange),
@@ -382,6 +389,10 @@ void Classroom::inDialog(const PupilEvent& event)
         case EventKind::DialogCloseBox:
             dialog.slider.ReleaseThumb();
             closeParameterDialog(canon, dialog);
+            break;
+        case EventKind::DialogPreset:
+            dialog.slider.ReleaseThumb();
+            parameterDialogPreset(dialog, static_cast<std::size_t>(event.x));
             break;
         default:
             break;

@@ -18,6 +18,7 @@ enum class EventKind : std::uint8_t {
     DialogOk,        // target: dialog
     DialogCancel,    // target: dialog
     DialogCloseBox,  // target: dialog
+    DialogPreset,    // target: dialog; x: the preset's number among its buttons
     PointerPress,    // x, z: scene units, wherever on or off the scene
     PointerMove,
     PointerRelease,
