@@ -1,6 +1,6 @@
 # Helpers for driving the real program under Xvfb, for the end-to-end
-# scenarios and the benchmarks. Source this file; it needs Xvfb, xdotool and
-# ImageMagick. Nothing here sleeps a fixed time: every wait is on a condition,
+# scenarios and the benchmarks. Source this file; it needs Xvfb, xdotool,
+# xclip and ImageMagick. Nothing here sleeps a fixed time: every wait is on a condition,
 # with a timeout. Every process started here is ended when the script exits.
 #
 #   start_xvfb W H                 a private screen; exports DISPLAY
@@ -12,6 +12,7 @@
 #                                  then rests the pointer
 #   rest_pointer                   moves the pointer where it hovers over nothing
 #   scene_point X Z                the screen pixel of a point of the scene
+#   tip_point POSITION SPEED       the screen pixel of the velocity vector's tip
 #   drag X Y TO_X TO_Y [STEPS]     presses, moves in steps and releases the left button
 #   drag_cannon FROM TO            turns the cannon from position FROM to TO (5 degrees a step)
 #   changed_box A B                where two images differ: "X Y W H", nothing if nowhere
