@@ -202,15 +202,19 @@ answer_message_box() {
     fi
 }
 
+# The resident memory, then its parts: the program's own (heap and stacks) and
+# the files it maps (libraries and fonts, whose pages count once touched).
 rss() {
-    awk '/^VmRSS:/ { print $2 }' "/proc/$PIMO_PID/status" 2>/dev/null
+    awk '/^(VmRSS|RssAnon|RssFile):/ { kb[$1] = $2 }
+        END { printf "%d\t%d\t%d\n", kb["VmRSS:"], kb["RssAnon:"], kb["RssFile:"] }' \
+        "/proc/$PIMO_PID/status" 2>/dev/null
 }
 
 started=$(date +%s)
 deadline=$((started + seconds))
 next_sample=$started
 actions=0
-printf 'seconds\trss_kB\n' >"$memory"
+printf 'seconds\trss_kB\tanonymous_kB\tfiles_kB\n' >"$memory"
 while [ "$(date +%s)" -lt "$deadline" ]; do
     if has_ended "$PIMO_PID"; then
         status=0
@@ -260,12 +264,22 @@ wait_for_end "$PIMO_PID" $((10 * patience)) || status=$?
 [ "$status" -eq 0 ] || fail "ended with status $status after Quitter"
 
 awk -v out="$prefix" '
-    NR > 1 { at[NR] = $1; kb[NR] = $2; last = NR; if (minute == 0 && $1 >= 60) minute = NR }
+    function sample(n, name) {
+        printf "%s%s %d kB (own %d kB)", name, at[n] == 0 ? "" : " (" at[n] " s)", kb[n], own[n]
+    }
+    NR > 1 {
+        at[NR] = $1; kb[NR] = $2; own[NR] = $3; last = NR
+        if (minute == 0 && $1 >= 60) minute = NR
+    }
     END {
-        printf "memory at %s: start %d kB, ", out, kb[2]
-        if (minute) printf "after %d s %d kB, ", at[minute], kb[minute]
-        printf "end (%d s) %d kB", at[last], kb[last]
-        if (minute) printf ", %+.1f %% since the first minute", 100 * (kb[last] - kb[minute]) / kb[minute]
+        printf "memory at %s: ", out
+        sample(2, "start")
+        if (minute) sample(minute, ", after a minute")
+        sample(last, ", end")
+        if (minute) {
+            printf "; since the first minute %+.1f %% (own %+.1f %%)", 100 * (kb[last] - kb[minute]) / kb[minute],
+                100 * (own[last] - own[minute]) / own[minute]
+        }
         printf "\n"
     }' "$memory"
 echo "soak at $screen: the program quit by itself with status 0"
