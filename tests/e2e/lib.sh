@@ -1,6 +1,6 @@
 # Helpers for driving the real program under Xvfb, for the end-to-end
-# scenarios and the benchmarks. Source this file; it needs Xvfb, xdotool and
-# ImageMagick. Nothing here sleeps a fixed time: every wait is on a condition,
+# scenarios and the benchmarks. Source this file; it needs Xvfb, xdotool,
+# xclip and ImageMagick. Nothing here sleeps a fixed time: every wait is on a condition,
 # with a timeout. Every process started here is ended when the script exits.
 #
 #   start_xvfb W H                 a private screen; exports DISPLAY
@@ -8,8 +8,26 @@
 #   start_program PROGRAM LOG      the program on that screen; sets PIMO_PID
 #   wait_for_window TITLE SECONDS [PID]  prints the window's id once it is shown
 #   wait_for_first_frame SECONDS   until the scene is painted
-#   click_on KIND NAME             clicks the centre of "button Feu", "panel vitini", "fond"
+#   click_on KIND NAME             clicks the centre of "button Feu", "panel vitini", "fond",
+#                                  then rests the pointer
+#   rest_pointer                   moves the pointer where it hovers over nothing
+#   scene_point X Z                the screen pixel of a point of the scene
+#   tip_point POSITION SPEED       the screen pixel of the velocity vector's tip
+#   drag X Y TO_X TO_Y [STEPS]     presses, moves in steps and releases the left button
+#   drag_cannon FROM TO            turns the cannon from position FROM to TO (5 degrees a step)
+#   changed_box A B                where two images differ: "X Y W H", nothing if nowhere
+#   colour_pixels FILE COLOUR      how many pixels of an image are of about that colour
+#   message_box                    the id of a shown message box besides the main window
+#   message_text WINDOW            the text of a message box, selected with the mouse
+#   wait_for_idle SECONDS PID      until the program waits for events
+#   step_slider KEY ARROW COUNT    clicks on a dialog slider's arrow, each changing its value
+#   set_with_dialog KEY ARROW COUNT  the same in the dialog of panel KEY, opened and closed by "OK"
+#   scenario_arguments, fail, run_on_screens: the frame of a scenario script (see there)
 #   screenshot FILE [KIND NAME]    the screen, or only that rectangle of the layout
+#   open_program PROGRAM PROBE W H LOG  a private screen, its layout and the program on it
+#   quit_program SECONDS [KIND]    "Quitter"; the program must end by itself with status 0
+#   wait_for_change SECONDS REF OUT KIND [NAME]  until that rectangle differs from REF
+#   wait_for_same SECONDS REF OUT KIND [NAME]    until it shows what REF shows
 #   difference A B [BLUR]          mean difference of two images, 0 (same) to 1
 #   wait_until SECONDS COMMAND...  runs COMMAND until it succeeds
 #   wait_for_end PID SECONDS       until the process ends; returns its status
@@ -90,7 +108,11 @@ load_layout() {
     local kind name rest
     while read -r kind rest; do
         case "$kind" in
-            button | panel) read -r name rest <<<"$rest"; e2e_layout["$kind $name"]="$rest" ;;
+            button | openedbutton | panel | dialog | slider | value | ok | cancel | closebox | \
+                grab | band | muzzle)
+                read -r name rest <<<"$rest"
+                e2e_layout["$kind $name"]="$rest"
+                ;;
             *) e2e_layout["$kind"]="$rest" ;;
         esac
     done < <(QT_QPA_PLATFORM=offscreen "$1" "$2" "$3" 2>/dev/null)
@@ -111,10 +133,58 @@ centre_of() {
     echo "$((x + w / 2)) $((y + h / 2))"
 }
 
+# click_on KIND [NAME]: clicks the centre of a control, then moves the pointer
+# away, lest the control show it hovering in the screenshots that follow.
 click_on() {
     local x y
     read -r x y < <(centre_of "$@") || return 1
     xdotool mousemove "$x" "$y" click 1
+    rest_pointer
+}
+
+# rest_pointer: moves the pointer off every control, so that none shows it hovering.
+rest_pointer() {
+    local x y
+    read -r x y _ _ < <(layout_rect fond)
+    xdotool mousemove $((x + 4)) $((y - 4))
+}
+
+# scene_point X Z: prints "X Y", the screen pixel of the scene point (X, Z) in
+# scene units, z upward.
+scene_point() {
+    local ox oy ux uz
+    read -r ox oy ux uz <<<"${e2e_layout[scene]}"
+    awk -v x="$1" -v z="$2" -v ox="$ox" -v oy="$oy" -v ux="$ux" -v uz="$uz" \
+        'BEGIN { printf "%d %d\n", ox + x * ux + 0.5, oy - z * uz + 0.5 }'
+}
+
+# tip_point POSITION SPEED: prints "X Y", where the velocity vector of that
+# speed ends on the screen with the cannon at POSITION (5 degrees a step).
+tip_point() {
+    local mx mz
+    read -r mx mz <<<"${e2e_layout[muzzle $1]}"
+    read -r mx mz < <(awk -v p="$1" -v v="$2" -v x="$mx" -v z="$mz" \
+        'BEGIN { a = p * 5 * 3.14159 / 180; printf "%f %f\n", x + v * cos(a), z + v * sin(a) }')
+    scene_point "$mx" "$mz"
+}
+
+# drag X Y TO_X TO_Y [STEPS]: a drag with the left button, in STEPS moves (8).
+drag() {
+    local x="$1" y="$2" to_x="$3" to_y="$4" steps="${5:-8}" step
+    xdotool mousemove "$x" "$y" mousedown 1
+    for ((step = 1; step <= steps; step++)); do
+        xdotool mousemove "$((x + (to_x - x) * step / steps))" "$((y + (to_y - y) * step / steps))"
+    done
+    xdotool mouseup 1
+}
+
+# drag_cannon FROM TO: grabs the cannon at its mouth in position FROM and
+# drops it in the band of columns that turns it to position TO.
+drag_cannon() {
+    local x y to_x to_y
+    read -r x y < <(centre_of grab "$1") || return 1
+    read -r to_x to_y < <(centre_of band "$2") || return 1
+    drag "$x" "$y" "$to_x" "$y"
 }
 
 # start_program PROGRAM LOG: starts the program on DISPLAY, its output in LOG.
@@ -172,6 +242,59 @@ screenshot() {
     import -window root -crop "${w}x${h}+${x}+${y}" +repage "$file"
 }
 
+# open_program PROGRAM PROBE WIDTH HEIGHT LOG: a private screen of that size,
+# where the program shows its controls there, and the program on it, its
+# output in LOG, up to its first frame; sets PIMO_PID and e2e_main_window.
+open_program() {
+    start_xvfb "$3" "$4" || return 1
+    load_layout "$2" "$3" "$4" || return 1
+    start_program "$1" "$5"
+    e2e_main_window=$(wait_for_window Pimo 15 "$PIMO_PID") && wait_for_first_frame 10 || {
+        echo "no window or no first frame within 15 s" >&2
+        cat "$5" >&2
+        return 1
+    }
+}
+
+# quit_program SECONDS [KIND]: clicks "Quitter", where the layout puts it as a
+# button of KIND (button, or openedbutton while the legend is shown); fails
+# unless the program then ends by itself within SECONDS, with status 0.
+quit_program() {
+    click_on "${2:-button}" Quitter
+    local status=0
+    wait_for_end "$PIMO_PID" "$1" || status=$?
+    if [ "$status" -eq 124 ]; then
+        echo "still running $1 s after Quitter" >&2
+        kill "$PIMO_PID" 2>/dev/null || true
+    elif [ "$status" -ne 0 ]; then
+        echo "ended with status $status after Quitter" >&2
+    fi
+    return "$status"
+}
+
+# e2e_region_is changed|same REF OUT KIND [NAME]: takes the screenshot OUT of
+# that rectangle of the layout and compares it with the image REF.
+e2e_region_is() {
+    local outcome="$1" reference="$2" file="$3"
+    shift 3
+    screenshot "$file" "$@" || return 1
+    local shown
+    shown=$(difference "$reference" "$file")
+    if [ "$outcome" = changed ]; then above "$shown" 0.0005; else above 0.002 "$shown"; fi
+}
+
+# wait_for_change SECONDS REF OUT KIND [NAME]: takes the screenshot OUT of that
+# rectangle of the layout until it differs from the image REF.
+wait_for_change() {
+    wait_until "$1" e2e_region_is changed "${@:2}"
+}
+
+# wait_for_same SECONDS REF OUT KIND [NAME]: takes the screenshot OUT of that
+# rectangle of the layout until it shows what the image REF shows.
+wait_for_same() {
+    wait_until "$1" e2e_region_is same "${@:2}"
+}
+
 # difference A B [BLUR]: mean difference of two images of one size, 0 (same)
 # to 1; with BLUR, a Gaussian's sigma in pixels, of both images blurred, which
 # leaves out how texts and edges are rendered at different scales but not
@@ -186,6 +309,142 @@ difference() {
     fi
     { compare -metric RMSE "$a" "$b" null: 2>&1 || true; } | sed -E 's/.*\((.*)\).*/\1/'
     [ $# -lt 3 ] || rm -f "$a" "$b"
+}
+
+# changed_box A B: prints "X Y W H", the smallest rectangle holding every
+# pixel that differs clearly between two images of one size, in their pixels;
+# prints nothing when none does.
+changed_box() {
+    local box
+    box=$(convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 12% \
+        -bordercolor black -border 1 -format '%@' info: 2>/dev/null)
+    # The black border makes black the colour trimmed away, and an image
+    # without a difference trims to nothing.
+    [[ "$box" =~ ^([1-9][0-9]*)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
+    echo "$((BASH_REMATCH[3] - 1)) $((BASH_REMATCH[4] - 1)) ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+}
+
+# colour_pixels FILE COLOUR [FUZZ]: how many pixels of the image are within
+# FUZZ (10%) of the colour, e.g. "#000080".
+colour_pixels() {
+    convert "$1" \( +clone -fill "$2" -colorize 100 \) -compose difference -composite \
+        -colorspace gray -threshold "${3:-10%}" -negate -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+}
+
+e2e_main_window=""
+
+# message_box: prints the id of a shown window titled "Pimo" other than the
+# main one (e2e_main_window); fails when there is none.
+message_box() {
+    local window
+    for window in $(xdotool search --onlyvisible --name '^Pimo$' 2>/dev/null); do
+        if [ "$window" != "$e2e_main_window" ]; then
+            echo "$window"
+            return 0
+        fi
+    done
+    return 1
+}
+
+e2e_has_message_box() {
+    message_box >/dev/null
+}
+
+e2e_no_message_box() {
+    ! message_box >/dev/null
+}
+
+# message_text WINDOW: the message box's text. A triple click on the text's
+# first line selects its paragraph, which X puts in the primary selection.
+message_text() {
+    local X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    # The text stands right of the icon, its first line about 18 pixels down.
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + 18)) click --repeat 3 --delay 80 1
+    xclip -o -selection primary -t UTF8_STRING 2>/dev/null
+}
+
+# wait_for_idle SECONDS PID: until the program's main thread sleeps, waiting
+# for events; fails after SECONDS of work without a pause.
+e2e_idle() {
+    [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" = S ]
+}
+wait_for_idle() {
+    wait_until "$1" e2e_idle "$2"
+}
+
+# step_slider KEY left|right COUNT: COUNT clicks on an arrow of the slider of
+# the dialog opened by panel KEY, each waiting for its value label to change.
+step_slider() {
+    local x y w h value_x value_y value_h at step
+    read -r x y w h < <(layout_rect slider "$1")
+    read -r value_x value_y _ value_h < <(layout_rect value "$1")
+    # The label grows with its text, at most to the slider's right end.
+    e2e_layout[value-area]="$value_x $value_y $((x + w - value_x)) $value_h"
+    [ "$2" = right ] && at=$((x + w - h / 2)) || at=$((x + h / 2))
+    for ((step = 1; step <= $3; step++)); do
+        screenshot "$e2e_shots/value.png" value-area
+        xdotool mousemove "$at" $((y + h / 2)) click 1
+        wait_for_change 5 "$e2e_shots/value.png" "$e2e_shots/value-now.png" value-area || return 1
+    done
+}
+
+# set_with_dialog KEY left|right COUNT: opens the dialog of panel KEY, clicks
+# COUNT times on its slider's arrow and presses "OK", waiting for the dialog
+# to show and to go; the screen with the dialog set is $prefix-KEY-set.png.
+set_with_dialog() {
+    local under="$e2e_shots/under-dialog.png"
+    screenshot "$under" dialog "$1"
+    click_on panel "$1"
+    wait_for_change 5 "$under" "$e2e_shots/dialog.png" dialog "$1" || return 1
+    step_slider "$@" || return 1
+    screenshot "$prefix-$1-set.png"
+    click_on ok "$1"
+    wait_for_same 5 "$under" "$e2e_shots/dialog.png" dialog "$1"
+}
+
+# A scenario script calls scenario_arguments with its own arguments, PROGRAM
+# LAYOUT_PROBE SCREENSHOT_DIR, defines a function that works the program on one
+# screen, and ends with run_on_screens. That function names its screenshots
+# after $prefix, reports faults with fail and leaves the program running;
+# it sets e2e_quitter=openedbutton when it leaves the legend shown.
+scenario_arguments() {
+    program="$1"
+    probe="$2"
+    e2e_shots="$3"
+    mkdir -p "$e2e_shots"
+}
+
+e2e_failures=0
+screen=""
+
+# fail MESSAGE: reports a fault on the current screen; the scenario goes on.
+fail() {
+    echo "FAIL: ${screen:+$screen: }$*"
+    e2e_failures=$((e2e_failures + 1))
+}
+
+# run_on_screens NAME FUNCTION: at 800 x 600 and at 1024 x 768, starts the
+# program, runs FUNCTION WIDTH HEIGHT, then quits it through "Quitter"; exits
+# with the outcome.
+run_on_screens() {
+    local size width height
+    for size in 800x600 1024x768; do
+        width="${size%x*}"
+        height="${size#*x}"
+        screen="$size"
+        prefix="$e2e_shots/$screen-$1"
+        e2e_quitter=button
+        if open_program "$program" "$probe" "$width" "$height" "$prefix.log"; then
+            "$2" "$width" "$height"
+            quit_program 6 "$e2e_quitter" || fail "did not quit cleanly"
+        else
+            fail "no program"
+        fi
+        stop_xvfb
+    done
+    [ "$e2e_failures" -gt 0 ] || echo "e2e $1: all passed; screenshots in $e2e_shots"
+    exit $((e2e_failures > 0))
 }
 
 # above VALUE LIMIT: VALUE is a number greater than LIMIT.
