@@ -4,7 +4,8 @@
 //   (`VScrolleg`); button KEY for the toolbar's push buttons, and openedbutton
 //   KEY for them while the legend is shown; panel KEY for the
 //   status bar's keyed panels; dialog, slider, value, ok, cancel and closebox
-//   KEY for each parameter dialog, named by the panel that opens it; grab P,
+//   KEY for each parameter dialog, named by the panel that opens it, and
+//   preset CAPTION for the buttons of its presets; grab P,
 //   the cannon's grab box at position P (0..18, 5 degrees a step); band P, the
 //   columns where a drag of the cannon turns it to position P.
 // Two more lines give what the scenarios compute points of the scene from:
@@ -103,6 +104,11 @@ void printDialogs(const Canon& canon, const desktop::Viewport& viewport, QPoint 
         const Image& close = dialog.closeBox;
         print("closebox", key,
               inside(viewport, place, close.Left, close.Top, close.Width, close.Height));
+        for (std::size_t i = 0; i < dialog.presets.size(); ++i) {
+            const CommandButton& preset = dialog.presets[i];
+            print("preset", dialog.design->presets[i].caption,
+                  inside(viewport, place, preset.Left, preset.Top, preset.Width, preset.Height));
+        }
     }
 }
 

@@ -108,7 +108,7 @@ load_layout() {
     local kind name rest
     while read -r kind rest; do
         case "$kind" in
-            button | openedbutton | panel | dialog | slider | value | ok | cancel | closebox | \
+            button | openedbutton | panel | dialog | slider | value | ok | cancel | closebox | preset | \
                 grab | band | muzzle)
                 read -r name rest <<<"$rest"
                 e2e_layout["$kind $name"]="$rest"
