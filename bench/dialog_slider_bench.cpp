@@ -4,10 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "conditions/status_panels.h"
-#include "desktop/application_style.h"
 #include "desktop/canon_view.h"
 #include "desktop/picture_library.h"
 #include "desktop/qt_text_metrics.h"
@@ -56,14 +53,3 @@ BENCHMARK(sliderStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pimo
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    pimo::desktop::applyApplicationStyle(application);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

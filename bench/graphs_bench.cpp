@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string>
 
-#include <QApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -92,13 +91,3 @@ BENCHMARK(drawAndPaintGraphs)
 
 }  // namespace
 }  // namespace pimo
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

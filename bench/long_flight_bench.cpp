@@ -12,30 +12,16 @@
 #include "range/firing.h"
 #include "range/keys.h"
 #include "range/toolbar_click.h"
+#include "strewn_scene.h"
 
 namespace pimo {
 namespace {
-
-// Five trails of dots, each in its own colour, in front of the landscape.
-void strewTraceDots(Canon& canon, std::int16_t dots)
-{
-    for (std::int16_t i = 1; i <= dots; ++i) {
-        Shape& dot = canon.boulet.Load(i);
-        dot.Left = static_cast<float>((i * 7) % 750);
-        dot.Top = static_cast<float>(20 + (i * 13) % 400);
-        dot.FillColor = paletteColor(static_cast<std::int16_t>(i % 5));
-        dot.BorderColor = dot.FillColor;
-        dot.Visible = true;
-        canon.Fond.BringToFront(dot);
-    }
-    canon.BallIndex = dots;
-}
 
 struct LongFlight : ProgramOnScreen {
     LongFlight(QSize screen, std::int16_t dots) : ProgramOnScreen(screen)
     {
         session.dispatch([dots](Application& program) {
-            strewTraceDots(program.canon, dots);
+            bench::strewDots(program.canon, dots);
             Toolbar1_ButtonClick(program.canon, program.canon.Toolbar1.button(keys::kFeu));
         });
         repaint();
