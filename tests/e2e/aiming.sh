@@ -14,11 +14,11 @@ scenario_arguments "$@"
 # The highest pixel where the scene differs from REF, as a height in scene units.
 highest_change() {
     local x y w h origin_y unit_z
-    read -r x y w h < <(changed_box "$1" "$2")
+    read -r x y w h <<<"$(changed_box "$1" "$2")"
     [ -n "$y" ] || return 1
     read -r _ origin_y _ unit_z <<<"${e2e_layout[scene]}"
     local fond_y
-    read -r _ fond_y _ _ < <(layout_rect fond)
+    read -r _ fond_y _ _ <<<"$(layout_rect fond)"
     awk -v y=$((fond_y + y)) -v o="$origin_y" -v u="$unit_z" 'BEGIN { printf "%d\n", (o - y) / u }'
 }
 
@@ -51,8 +51,8 @@ on_screen() {
     click_on button Axes
     wait_for_change 5 "$prefix-drag-scene.png" "$prefix-axes.png" fond || fail "Axes showed nothing"
     local x y to_x to_y
-    read -r x y < <(tip_point 9 50)
-    read -r to_x to_y < <(tip_point 9 80)
+    read -r x y <<<"$(tip_point 9 50)"
+    read -r to_x to_y <<<"$(tip_point 9 80)"
     drag "$x" "$y" "$to_x" "$to_y"
     wait_for_change 5 "$prefix-drag-bar.png" "$prefix-80-bar.png" statusbar || fail "the vector drag changed no panel"
     wait_for_change 5 "$prefix-axes.png" "$prefix-vector.png" fond || fail "the vector did not grow"

@@ -25,7 +25,7 @@ speed_column() {
 # TO, the pointer a little above the muzzle for the drag to take.
 drag_vector() {
     local x y muzzle_z
-    read -r x y < <(tip_point 0 "$1")
+    read -r x y <<<"$(tip_point 0 "$1")"
     read -r _ muzzle_z <<<"${e2e_layout[muzzle 0]}"
     drag "$x" "$y" "$(speed_column "$2")" "$(scene_point 0 $((muzzle_z + 2)) | cut -d ' ' -f 2)"
 }
@@ -39,7 +39,7 @@ traced_reach() {
     wait_for_change 15 "$prefix-$1-legend-before.png" "$prefix-$1-legend.png" legend || return 1
     screenshot "$prefix-$1.png" fond
     local x w muzzle unit
-    read -r x _ w _ < <(changed_box "$prefix-$1-before.png" "$prefix-$1.png")
+    read -r x _ w _ <<<"$(changed_box "$prefix-$1-before.png" "$prefix-$1.png")"
     read -r muzzle _ <<<"${e2e_layout[muzzle 1]}"
     read -r _ _ unit _ <<<"${e2e_layout[scene]}"
     awk -v x=$((${x:-0} + ${w:-0})) -v m="$muzzle" -v u="$unit" 'BEGIN { printf "%d\n", x / u - m }'

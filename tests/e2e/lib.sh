@@ -115,7 +115,7 @@ load_layout() {
                 ;;
             *) e2e_layout["$kind"]="$rest" ;;
         esac
-    done < <(QT_QPA_PLATFORM=offscreen "$1" "$2" "$3" 2>/dev/null)
+    done <<<"$(QT_QPA_PLATFORM=offscreen "$1" "$2" "$3" 2>/dev/null)"
     [ -n "${e2e_layout[fond]:-}" ] || { echo "the layout probe gave nothing for $2x$3" >&2; return 1; }
 }
 
@@ -128,16 +128,18 @@ layout_rect() {
 
 # centre_of KIND [NAME]: prints "X Y", the centre of a control on the screen.
 centre_of() {
-    local x y w h
-    read -r x y w h < <(layout_rect "$@") || return 1
+    local x y w h found
+    found=$(layout_rect "$@") || return 1
+    read -r x y w h <<<"$found"
     echo "$((x + w / 2)) $((y + h / 2))"
 }
 
 # click_on KIND [NAME]: clicks the centre of a control, then moves the pointer
 # away, lest the control show it hovering in the screenshots that follow.
 click_on() {
-    local x y
-    read -r x y < <(centre_of "$@") || return 1
+    local x y found
+    found=$(centre_of "$@") || return 1
+    read -r x y <<<"$found"
     xdotool mousemove "$x" "$y" click 1
     rest_pointer
 }
@@ -145,7 +147,7 @@ click_on() {
 # rest_pointer: moves the pointer off every control, so that none shows it hovering.
 rest_pointer() {
     local x y
-    read -r x y _ _ < <(layout_rect fond)
+    read -r x y _ _ <<<"$(layout_rect fond)"
     xdotool mousemove $((x + 4)) $((y - 4))
 }
 
@@ -163,8 +165,8 @@ scene_point() {
 tip_point() {
     local mx mz
     read -r mx mz <<<"${e2e_layout[muzzle $1]}"
-    read -r mx mz < <(awk -v p="$1" -v v="$2" -v x="$mx" -v z="$mz" \
-        'BEGIN { a = p * 5 * 3.14159 / 180; printf "%f %f\n", x + v * cos(a), z + v * sin(a) }')
+    read -r mx mz <<<"$(awk -v p="$1" -v v="$2" -v x="$mx" -v z="$mz" \
+        'BEGIN { a = p * 5 * 3.14159 / 180; printf "%f %f\n", x + v * cos(a), z + v * sin(a) }')"
     scene_point "$mx" "$mz"
 }
 
@@ -181,9 +183,11 @@ drag() {
 # drag_cannon FROM TO: grabs the cannon at its mouth in position FROM and
 # drops it in the band of columns that turns it to position TO.
 drag_cannon() {
-    local x y to_x to_y
-    read -r x y < <(centre_of grab "$1") || return 1
-    read -r to_x to_y < <(centre_of band "$2") || return 1
+    local x y to_x to_y found
+    found=$(centre_of grab "$1") || return 1
+    read -r x y <<<"$found"
+    found=$(centre_of band "$2") || return 1
+    read -r to_x to_y <<<"$found"
     drag "$x" "$y" "$to_x" "$y"
 }
 
@@ -218,7 +222,7 @@ pixel_at() {
 
 e2e_scene_painted() {
     local x y
-    read -r x y < <(centre_of fond)
+    read -r x y <<<"$(centre_of fond)"
     [ "$(pixel_at "$x" "$y")" != "$e2e_background" ]
 }
 
@@ -237,8 +241,9 @@ screenshot() {
         import -window root "$file"
         return
     fi
-    local x y w h
-    read -r x y w h < <(layout_rect "$@") || return 1
+    local x y w h found
+    found=$(layout_rect "$@") || return 1
+    read -r x y w h <<<"$found"
     import -window root -crop "${w}x${h}+${x}+${y}" +repage "$file"
 }
 
@@ -377,8 +382,8 @@ wait_for_idle() {
 # the dialog opened by panel KEY, each waiting for its value label to change.
 step_slider() {
     local x y w h value_x value_y value_h at step
-    read -r x y w h < <(layout_rect slider "$1")
-    read -r value_x value_y _ value_h < <(layout_rect value "$1")
+    read -r x y w h <<<"$(layout_rect slider "$1")"
+    read -r value_x value_y _ value_h <<<"$(layout_rect value "$1")"
     # The label grows with its text, at most to the slider's right end.
     e2e_layout[value-area]="$value_x $value_y $((x + w - value_x)) $value_h"
     [ "$2" = right ] && at=$((x + w - h / 2)) || at=$((x + h / 2))

@@ -49,10 +49,10 @@ echo "soak at $screen for $seconds s, seed $seed"
 # Every place the pupil may press on, but "Quitter", wherever the legend puts it.
 buttons=(Feu Trace Annuler Effacer Axes Graphes Condini)
 panels=(vitini angini pesanteur masseb dt)
-read -r _ _ layout_w layout_h < <(layout_rect layout)
-read -r layout_x layout_y _ _ < <(layout_rect layout)
-read -r fond_x _ _ _ < <(layout_rect fond)
-read -r _ bar_y _ bar_h < <(layout_rect panel vitini)
+read -r _ _ layout_w layout_h <<<"$(layout_rect layout)"
+read -r layout_x layout_y _ _ <<<"$(layout_rect layout)"
+read -r fond_x _ _ _ <<<"$(layout_rect fond)"
+read -r _ bar_y _ bar_h <<<"$(layout_rect panel vitini)"
 toolbar_h=$(layout_rect button Feu | awk '{ print $4 }')
 
 # random_in LOW COUNT: a number from LOW to LOW + COUNT - 1.
@@ -63,14 +63,14 @@ random_in() {
 # random_point KIND [NAME]: a random pixel inside that control.
 random_point() {
     local x y w h
-    read -r x y w h < <(layout_rect "$@")
+    read -r x y w h <<<"$(layout_rect "$@")"
     echo "$(random_in "$x" "$w") $(random_in "$y" "$h")"
 }
 
 on_quitter() {
     local kind x y w h
     for kind in button openedbutton; do
-        read -r x y w h < <(layout_rect "$kind" Quitter)
+        read -r x y w h <<<"$(layout_rect "$kind" Quitter)"
         if [ "$1" -ge $((x - 2)) ] && [ "$1" -lt $((x + w + 2)) ] && [ "$2" -lt $((y + h + 2)) ]; then
             return 0
         fi
@@ -98,7 +98,7 @@ drag_from_to() {
 toolbar_action() {
     local x y
     if ((RANDOM % 3)); then
-        read -r x y < <(centre_of button "${buttons[RANDOM % ${#buttons[@]}]}")
+        read -r x y <<<"$(centre_of button "${buttons[RANDOM % ${#buttons[@]}]}")"
     else
         x=$(random_in "$layout_x" "$layout_w")
         y=$(random_in "$layout_y" "$toolbar_h")
@@ -119,7 +119,7 @@ dialog_action() {
     local key="${panels[RANDOM % ${#panels[@]}]}"
     [ "$key" != pesanteur ] || key=vitini
     local x y w h
-    read -r x y w h < <(layout_rect slider "$key")
+    read -r x y w h <<<"$(layout_rect slider "$key")"
     case $((RANDOM % 9)) in
         0) click_at $((x + h / 2)) $((y + h / 2)) ;;
         1) click_at $((x + w - h / 2)) $((y + h / 2)) ;;
@@ -136,7 +136,7 @@ dialog_action() {
 
 scene_action() {
     local x y
-    read -r x y < <(random_point fond)
+    read -r x y <<<"$(random_point fond)"
     case $((RANDOM % 4)) in
         0) drag_from_to "$x" "$y" $(random_point fond) "$(random_in 1 6)" ;;
         *) click_at "$x" "$y" ;;
@@ -160,21 +160,21 @@ drag_handle() {
 # From the mouth of the cannon at some position to the band of some other.
 cannon_action() {
     local x y band_x
-    read -r x y < <(centre_of grab "$(random_in 0 19)")
-    read -r band_x _ < <(centre_of band "$(random_in 0 19)")
+    read -r x y <<<"$(centre_of grab "$(random_in 0 19)")"
+    read -r band_x _ <<<"$(centre_of band "$(random_in 0 19)")"
     drag_handle "$x" "$y" "$band_x" 1 "$y" 3
 }
 
 # From the tip of some vector, sideways along the scene.
 vector_action() {
     local x y
-    read -r x y < <(tip_point "$(random_in 0 19)" "$(random_in 30 171)")
+    read -r x y <<<"$(tip_point "$(random_in 0 19)" "$(random_in 30 171)")"
     drag_handle "$x" "$y" "$fond_x" 260 $((y - 40)) 80
 }
 
 legend_action() {
     local x y w h
-    read -r x y w h < <(layout_rect legendscroll)
+    read -r x y w h <<<"$(layout_rect legendscroll)"
     case $((RANDOM % 5)) in
         0) click_at $((x + w / 2)) $((y + w / 2)) ;;
         1) click_at $((x + w / 2)) $((y + h - w / 2)) ;;
