@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "desktop/font_stand_ins.h"
 #include "desktop/frame_window.h"
 
 namespace pimo::desktop {
@@ -26,7 +27,7 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
 }
 
 // The ports are made before the frame, so the box looks for it when it shows.
-QWidget* frameWindow()
+FrameWindow* frameWindow()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* frame = qobject_cast<FrameWindow*>(window)) {
@@ -40,8 +41,13 @@ QWidget* frameWindow()
 
 void QtMessageBox::Show(std::string_view text, MessageIcon icon, std::string_view title)
 {
-    auto* box = new QMessageBox(qtIcon(icon), fromUtf8(title), fromUtf8(text), QMessageBox::Ok,
-                                frameWindow());
+    FrameWindow* frame = frameWindow();
+    auto* box =
+        new QMessageBox(qtIcon(icon), fromUtf8(title), fromUtf8(text), QMessageBox::Ok, frame);
+    // Its text and button grow with the layout, so that it reads on a projector too.
+    if (frame != nullptr) {
+        box->setFont(standInFont(Font{}, frame->viewport().scale()));
+    }
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

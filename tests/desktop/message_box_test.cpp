@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "desktop/font_stand_ins.h"
 #include "desktop/qt_message_box.h"
 #include "desktop/session.h"
 #include "desktop_test_support.h"
@@ -67,6 +68,9 @@ TEST_P(MessageBoxOverTheFrame, ReturnsAtOnceAndLetsTheFlightGoOn)
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Pimo"));
     EXPECT_EQ(box.icon(), c.shown);
     EXPECT_EQ(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(box.font().pixelSize(),
+              standInFont(Font{}, shown.frame->viewport().scale()).pixelSize())
+        << "its text grows with the layout";
 
     const float start = canon.FlightTime;
     EXPECT_TRUE(QTest::qWaitFor([&] { return canon.FlightTime >= start + 3 * canon.dt; }, 5000))
