@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Pimo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the 19 cannon pictures pictures/cannon00.svg ... cannon18.svg.
 
 Picture i shows the barrel raised 5*i degrees.  The centre of the mouth of the
@@ -165,6 +167,8 @@ def wheel():
 def picture(i):
     return (
         '<?xml version="1.0" encoding="UTF-8"?>\n'
+        "<!-- SPDX-FileCopyrightText: 2026 The Pimo developers -->\n"
+        "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n"
         f"<!-- Pimo: the cannon, barrel at {5 * i} degrees. Written by make_cannons.py. -->\n"
         f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
         f'width="{WIDTH}" height="{HEIGHT}" viewBox="0 0 {WIDTH} {HEIGHT}">\n'

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The core's work for one pointer event of a drag, or one key that aims,
 // without the front-end.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A bare Qt window covering the screen: what any Qt Widgets program pays to
 // put its first frame up, for the program's start to be measured against.
 // Started by a benchmark with the report flag, it reports its first frame and ends.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The flight's tick handlers alone, on a scene strewn with dots. An untraced
 // tick never reads the dots, so it does not grow with them; what a tick costs
 // the front-end, which does look at the scene, is measured in the paint

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One step of the speed dialog's slider, as an arrow click makes it: the core's
 // change handler writes the label, the front-end shows the core again and the
 // dialog is repainted whole, on a large screen where the layout is scaled 2.4 times.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One pointer event of a drag, or one key that aims, end to end: the
 // platform's event through the frame's window to the core's handler, the view
 // brought in step, and the repaint of what changed, at the scale of a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the pupil waits for between F1 and the help on screen: the text written
 // for the layout's scale with its pictures, then laid out at the window's width.
 

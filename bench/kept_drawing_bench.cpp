@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A graph with a large kept drawing: the sync after an event that leaves it
 // alone, its repaint, and its repaint after one more line.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One flight tick with the 20,000 trace dots that five long flights in a weak
 // field leave on the scene (and, to compare, the 2000 of the Earth's field):
 // the core's tick handler as the timer's timeout runs it through the session,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The front-end's benchmarks run on Qt's offscreen platform, styled as the program is.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A full repaint of the scene strewn with dots, into an opaque image as the
 // window is opaque, at the scale of an 800 x 600 screen (1), of a large one
 // (2.4) and of a 4K projector (3.6).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one tick of a flight costs the front-end on a scene strewn with dots:
 // the sync that follows the handler, the area it repaints, and the whole tick
 // from the timer to the painted frame.

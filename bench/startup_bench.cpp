@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time from the start of a process to its first painted frame, and its
 // resident memory then, on Qt's offscreen platform at the screen sizes of a
 // school's monitor and of a 4K projector: the program, and beside it a bare Qt

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The front-end over a scene full of traces: five traced shots of the longest
 // flight the dialogs allow (2,055 dots) and their five legend lines.
 

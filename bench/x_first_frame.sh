@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pimo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the program's start to its first frame on an X server, beside a bare
 # Qt window, on Xvfb screens of 1024 x 768 and 3840 x 2160.
 # Usage: bench/x_first_frame.sh [BUILD_DIR] [BENCHMARK_OPTIONS...]

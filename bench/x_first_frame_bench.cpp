@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time from starting a process to its first frame on the X server, watched
 // from outside as a pupil waits for it, and the process's resident memory
 // then: the program, and beside it a bare Qt window covering the same screen,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pimo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file of the core (SOURCE_DIR/src/<dir> for dir in CORE_DIRS)
 # includes a Qt header, or a header of a folder above its own: the includes
 # must point down, from shell/ through the four subsystems to range/ and ui/.

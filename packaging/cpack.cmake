@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pimo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder, or scripts/package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pimo)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pimo: a cannon, a target and the exact parabola between them, for the classroom.
 
 #include "desktop/application_style.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard: every command key does what a click on its button does, the
 // arrows aim within their limits and under the drags' guards, and an open
 // dialog, the help or a drag takes the keys first.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolbar's nine keyed buttons after every kind of event, each reached
 // through the pupil's own events, with all the scene's rules holding after
 // every single event on the way.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 19 cannon pictures against the launch points and the grab boxes of the core:
 // the ball leaves from the mouth of the barrel the pupil sees, and the pupil grabs
 // the barrel where it is drawn.

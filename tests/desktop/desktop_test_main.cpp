@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The front-end tests need a QApplication; they run on the offscreen platform,
 // without a display, unless the environment asks for another.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fonts the scene asks for by name, their installed stand-ins and the
 // texts they measure.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole front-end on the offscreen platform: the real ports and widgets
 // over the core, driven through its buttons and its timers' ticks.
 

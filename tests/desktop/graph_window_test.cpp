@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The graph window as the front-end paints it from the plot's metres, on
 // screens at scale 1 and at the 2.4 of a projector.
 

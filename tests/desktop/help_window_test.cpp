@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help over the scene: how it opens and closes, what it tells, and that
 // it stays readable and crisp at every scale while the scene runs on.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Real key events in the running program: each reaches the core wherever the
 // focus is and does what the mouse does, and the help lists every key.
 

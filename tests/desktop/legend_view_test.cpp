@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Traced shots and their legend as the real widgets paint them, and the
 // legend's pieces measured with the installed stand-in fonts.
 

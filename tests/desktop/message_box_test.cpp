@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A message box is modal for the pupil, not for the program: the handler that
 // shows it returns at once, and the timers run on while it is open.
 

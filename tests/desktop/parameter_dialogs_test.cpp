@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The parameter dialogs on the offscreen platform: opened from their status
 // panels, slid and closed with real mouse events.
 

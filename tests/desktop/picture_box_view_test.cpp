@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picture boxes as their views paint them: a canvas without a scale of its own
 // keeps what it holds in place as it grows, and a kept drawing shows every
 // change at every scale as if it were drawn on the screen itself.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures of the core's picture sets as the front-end finds and draws them.
 
 #include <algorithm>

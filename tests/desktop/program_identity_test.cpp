@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What tells a teacher and the desktop which program and version this is.
 
 #include "desktop/program_identity.h"

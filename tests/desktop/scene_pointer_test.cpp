@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pointer positions on the scene widget in the units of the core's handlers:
 // scene units on `Fond`, twips on the cannon picture.
 

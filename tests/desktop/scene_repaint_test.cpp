@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // After every event the scene repaints only where something changed, and
 // what it shows then is what a repaint of the whole scene would show.
 

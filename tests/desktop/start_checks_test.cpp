@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Before Qt starts: whether the platform the program will run on needs a
 // display that the environment does not name.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pimo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts PROGRAM with no display in its environment, or with UNREACHABLE_DISPLAY
 # on the X platform, and expects it to end with status 1 and the one line
 # that says why in French and in English.

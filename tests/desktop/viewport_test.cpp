@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The virtual display mode on screen: the 800 x 600 layout scaled uniformly to
 // fill the real screen and centred.
 

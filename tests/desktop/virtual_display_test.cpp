@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The display port on a real screen: the start-up rule's switch to 800 x 600
 // becomes the virtual mode, and unloading the frame brings the screen's own size back.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pimo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Aiming with the mouse on the real program, at 800 x 600 and 1024 x 768: the
 # cannon dragged by its mouth to 45° must show the same angle panel and cannon
 # as 45° set in the angle dialog (nine clicks on its right arrow), and 0° again

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pimo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The parameter dialogs on the real program, at 800 x 600 and 1024 x 768: a
 # traced shot at 50 m/s and 5°; the speed panel opens its dialog, six clicks
 # on the slider's right arrow and "OK" must make the panels read as they do

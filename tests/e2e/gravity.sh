@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pimo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Moon against the Earth on the real program, at 800 x 600 and 1024 x 768:
 # with "Trace" pressed and the cannon at 15°, a shot in the Earth's field
 # leaves black dots; the gravity dialog, opened from the "g" panel, takes

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pimo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb, driven by the keyboard alone as a teacher with a
 # presenter's remote drives it, at 1024 x 768 and on a 3840 x 2160 projector:
 # F1 lays the help over the scene and Échap takes it away, Page suivante fires

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints where the program, started on a screen of WIDTH x HEIGHT pixels,
 // shows its controls, in screen pixels, one per line as KIND [NAME] X Y W H:
 //   layout, fond, statusbar, graph (the graph window), legend (`FLegende`), legendscroll

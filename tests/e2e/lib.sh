@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pimo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for driving the real program under Xvfb, for the end-to-end
 # scenarios and the benchmarks. Source this file; it needs Xvfb, xdotool,
 # xclip and ImageMagick. Nothing here sleeps a fixed time: every wait is on a condition,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pimo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Xvfb at 800 x 600, 1024 x 768 and 800 x 480,
 # as a pupil would meet it: the window must cover the screen, the layout shown
 # must be the 800 x 600 one, scaled, F1 must lay the help over the scene and

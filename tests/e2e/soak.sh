@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pimo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A random pupil on the real program: for SECONDS it clicks the toolbar (never
 # "Quitter"), the status panels, the dialogs' sliders and buttons, the scene
 # and the legend's scroll bar, drags the cannon and the vector's tip (also out

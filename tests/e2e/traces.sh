@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pimo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Traced shots, their graphs and their undoing on the real program, at
 # 800 x 600 and 1024 x 768: with "Trace" pressed, a shot at 15° leaves black
 # dots and shows the legend, a shot at 10° blue dots and a second line;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer's entry: the input bytes make the pupil's choices; a broken rule aborts.
 
 #include <cstdint>

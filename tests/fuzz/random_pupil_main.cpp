@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random pupil for long runs: `pimo_random_pupil [first-seed] [seeds] [events-per-seed]`.
 // Prints the speed, and for each failing seed its shortest failing sequence.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pimo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Pimo's Debian package as a school's administrator would, on a
 # throw-away machine: builds it with scripts/package (lintian errors fail it),
 # installs it with dpkg -i, validates the installed menu entry and metadata,
