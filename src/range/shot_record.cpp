@@ -1,28 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Pimo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "range/traced_shots.h"
+#include "range/shot_record.h"
 
 #include <algorithm>
 #include <numbers>
 
-#include "range/keys.h"
 #include "range/parameter_designs.h"
 #include "range/trajectory.h"
 
 namespace pimo {
-
-void traceCommand(Canon& canon)
-{
-    Button& trace = canon.Toolbar1.button(keys::kTrace);
-    if (canon.TraceMode) {
-        trace.Value = 0;
-        canon.TraceMode = false;
-    } else {
-        canon.TraceMode = true;
-        trace.Value = 1;
-    }
-}
 
 void CheckNewShot(Canon& canon)
 {
