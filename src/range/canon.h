@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "range/air_motion.h"
 #include "range/command_table.h"
 #include "range/parameter_dialog.h"
 #include "ui/color.h"
@@ -127,6 +128,10 @@ struct Canon {
     bool DraggingCannon = false;
     std::int16_t ArcDotCount = 0;
     double mb = 0;
+    // The density of the air the ball flies through, in kg.m-3; 0 without air.
+    double airDensity = 0;
+    // The flight under way, carried on from tick to tick where the air slows it.
+    FlightInProgress flightInProgress;
     std::int16_t ExplosionFrame = 0;
     bool TraceMode = false;
     bool HasTraces = false;

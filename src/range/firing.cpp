@@ -49,7 +49,8 @@ void TimeB_Timer(Canon& canon)
     const std::int16_t member = canon.TraceMode ? loadTraceDot(canon) : 0;
     Shape& ball = canon.boulet[member];
 
-    const ScenePoint corner = ballCornerAt(currentLaunch(canon), canon.FlightTime);
+    const ScenePoint corner =
+        ballCornerOf(canon.flightInProgress.at(currentLaunch(canon), canon.FlightTime).position);
     ball.Left = static_cast<float>(corner.x);
     ball.Top = static_cast<float>(corner.z);
     canon.Fond.BringToFront(ball);

@@ -21,7 +21,11 @@ namespace pimo {
 // The launch that the parameters give now: a flight reads it afresh at every tick.
 [[nodiscard]] inline Launch currentLaunch(const Canon& canon)
 {
-    return {.speed = canon.Vo, .angle = canon.alpha, .g = canon.g, .muzzle = muzzlePoint(canon)};
+    return {.speed = canon.Vo,
+            .angle = canon.alpha,
+            .g = canon.g,
+            .muzzle = muzzlePoint(canon),
+            .air = {.density = canon.airDensity, .mass = canon.mb}};
 }
 
 // The launch of recorded shot `entry`, from the plot's origin.

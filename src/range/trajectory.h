@@ -14,12 +14,19 @@ namespace pimo {
 // order of operations its figures on screen were first computed with, so that
 // they come out the same to the last bit.
 
+// The air a ball flies through, and the ball's mass, which sets its size.
+struct Air {
+    double density = 0;  // kg.m-3; none: the ball flies the parabola
+    double mass = 1;     // kg
+};
+
 // What fixes a flight from the moment the ball leaves the muzzle.
 struct Launch {
     double speed;       // m/s
     double angle;       // radians above the horizontal
     double g;           // m.s-2, downward; the state holds it in single precision
     ScenePoint muzzle;  // the launch point: in the scene, or the plot's origin
+    Air air{};
 };
 
 // The ball's velocity, in m/s, z upward.
@@ -41,11 +48,16 @@ inline constexpr double kBallOffset = 3;
                 launch.muzzle.z};
 }
 
-// The ball's `Left` and `Top` when its trajectory point is at `flightTime`.
+// The ball's `Left` and `Top` when its trajectory point is at `point`.
+[[nodiscard]] constexpr ScenePoint ballCornerOf(ScenePoint point)
+{
+    return {point.x - kBallOffset, point.z + kBallOffset};
+}
+
+// The ball's `Left` and `Top` on the parabola at `flightTime`.
 [[nodiscard]] constexpr ScenePoint ballCornerAt(const Launch& launch, double flightTime)
 {
-    const ScenePoint point = positionAt(launch, flightTime);
-    return {point.x - kBallOffset, point.z + kBallOffset};
+    return ballCornerOf(positionAt(launch, flightTime));
 }
 
 [[nodiscard]] constexpr Velocity velocityAt(const Launch& launch, double flightTime)
