@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "range/designs.h"
+#include "range/flight_clock.h"
 #include "ui/units.h"
 
 namespace pimo {
@@ -127,8 +128,8 @@ Canon::Canon(Ports ports_)
     Graphefond.Add(&zleg);
     Graphefond.Add(&Oleg);
 
-    TimeB.Interval = 250;
-    Timexplo.Interval = 100;
+    TimeB.Interval = kFlightTickInterval;
+    Timexplo.Interval = kExplosionInterval;
     timequit1.Interval = 1000;
     Timequit2.Interval = 1000;
 }

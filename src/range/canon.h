@@ -132,6 +132,9 @@ struct Canon {
     double airDensity = 0;
     // The flight under way, carried on from tick to tick where the air slows it.
     FlightInProgress flightInProgress;
+    // The teacher's hold on the clock: the flight and the explosion stopped, or slowed.
+    bool flightPaused = false;
+    bool slowMotion = false;
     std::int16_t ExplosionFrame = 0;
     bool TraceMode = false;
     bool HasTraces = false;

@@ -3,6 +3,7 @@
 
 #include "range/firing.h"
 
+#include "range/flight_clock.h"
 #include "range/keys.h"
 #include "range/launches.h"
 #include "range/trace_mode.h"
@@ -41,6 +42,7 @@ void fire(Canon& canon)
     toolbar.button(keys::kAnnuler).Enabled = true;  // undo can stop the flight
     canon.FlightTime = 0;
     canon.ShotFirstBall = canon.BallIndex;
+    startShotClock(canon);
     canon.TimeB.Enabled = true;
 }
 
