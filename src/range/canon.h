@@ -142,6 +142,8 @@ struct Canon {
     std::vector<double> ShotVo, ShotAlpha, ShotMass, ShotRange, ShotHeight;
     // The gravity field of each recorded shot: the pupil may change it between shots.
     std::vector<double> ShotG;
+    // The density of the air each recorded shot flew through, in kg.m-3; 0 without air.
+    std::vector<double> ShotAir;
     float LegendX = 0;
     float LegendY = 0;
     float g = 0;
@@ -152,16 +154,16 @@ struct Canon {
     bool helpShown = false;
 };
 
-// The six arrays of the shot record, in the order they are resized.
-[[nodiscard]] inline std::array<std::vector<double>*, 6> shotRecord(Canon& canon)
+// The seven arrays of the shot record, in the order they are resized.
+[[nodiscard]] inline std::array<std::vector<double>*, 7> shotRecord(Canon& canon)
 {
-    return {&canon.ShotVo,     &canon.ShotAlpha, &canon.ShotRange,
-            &canon.ShotHeight, &canon.ShotMass,  &canon.ShotG};
+    return {&canon.ShotVo,   &canon.ShotAlpha, &canon.ShotRange, &canon.ShotHeight,
+            &canon.ShotMass, &canon.ShotG,     &canon.ShotAir};
 }
-[[nodiscard]] inline std::array<const std::vector<double>*, 6> shotRecord(const Canon& canon)
+[[nodiscard]] inline std::array<const std::vector<double>*, 7> shotRecord(const Canon& canon)
 {
-    return {&canon.ShotVo,     &canon.ShotAlpha, &canon.ShotRange,
-            &canon.ShotHeight, &canon.ShotMass,  &canon.ShotG};
+    return {&canon.ShotVo,   &canon.ShotAlpha, &canon.ShotRange, &canon.ShotHeight,
+            &canon.ShotMass, &canon.ShotG,     &canon.ShotAir};
 }
 
 }  // namespace pimo

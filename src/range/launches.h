@@ -34,7 +34,8 @@ namespace pimo {
     return {.speed = canon.ShotVo[entry],
             .angle = canon.ShotAlpha[entry],
             .g = canon.ShotG[entry],
-            .muzzle = {0, 0}};
+            .muzzle = {0, 0},
+            .air = {.density = canon.ShotAir[entry], .mass = canon.ShotMass[entry]}};
 }
 
 }  // namespace pimo

@@ -16,10 +16,11 @@ void CheckNewShot(Canon& canon)
     canon.ShotIsNew = true;
     // Every entry is compared, exactly as stored: a shot that differs only in
     // its mass is a new one, though it flies the same parabola; one that
-    // differs only in its gravity field flies another.
+    // differs only in its gravity field or in its air flies another.
     for (std::size_t i = 1; i <= static_cast<std::size_t>(canon.ShotCount); ++i) {
         if (canon.ShotVo.at(i) == canon.Vo && canon.ShotAlpha.at(i) == canon.alpha &&
-            canon.ShotMass.at(i) == canon.mb && canon.ShotG.at(i) == canon.g) {
+            canon.ShotMass.at(i) == canon.mb && canon.ShotG.at(i) == canon.g &&
+            canon.ShotAir.at(i) == canon.airDensity) {
             canon.ShotIsNew = false;
         }
     }
@@ -40,6 +41,7 @@ void RecordShot(Canon& canon)
     canon.ShotAlpha.at(entry) = canon.alpha;
     canon.ShotMass.at(entry) = canon.mb;
     canon.ShotG.at(entry) = canon.g;
+    canon.ShotAir.at(entry) = canon.airDensity;
 }
 
 std::int16_t longestTracedFlight(const Canon& canon)
