@@ -40,9 +40,9 @@ enum class Key : std::uint8_t {
 enum class KeyGroup : std::uint8_t { Commands, Aiming, Dialogs, Help };
 
 // One key of the key table: the key, with Ctrl or not, where it acts, and what
-// it does there: it clicks `button`, or does what `what` says in French. Rows
-// of one group in a row that do the same are one line of the key list. The
-// help and the manual page list the keys from this table; a key that a
+// it does there: it clicks `button`, or does what `what` says in French.
+// Successive rows of a group that do the same make one line of the key list.
+// The help and the manual page list the keys from this table; a key that a
 // feature adds is a row here.
 struct KeyRow {
     KeyGroup group;
