@@ -65,12 +65,24 @@ void timeStepOk(Canon& canon, const ParameterDialog& /*dialog*/, double value)
     FitStatusPanel(canon);
 }
 
-// The field the trajectories fall in; the title names it.
-void gravityOk(Canon& canon, const ParameterDialog& /*dialog*/, double value)
+// The density the air choice stands for: none while its box is unchecked.
+double chosenAirDensity(const AirChoice& air)
+{
+    return air.enabled.Value ? static_cast<double>(air.slider.Value()) /
+                                   static_cast<double>(air.design->stepsPerUnit)
+                             : 0;
+}
+
+// The field the trajectories fall in, and the air they fly through; the title
+// names the field, the panel says when there is air.
+void gravityOk(Canon& canon, const ParameterDialog& dialog, double value)
 {
     canon.g = static_cast<float>(value);
+    if (dialog.air) {
+        canon.airDensity = chosenAirDensity(*dialog.air);
+    }
     canon.StatusBar1.SetText(keys::kPesanteur,
-                             numberText(canon.g, canon.ports.locale.DecimalSeparator()));
+                             gravityPanelText(canon, canon.ports.locale.DecimalSeparator()));
     FitStatusPanel(canon);
     placeTitle(canon, fieldTitle(canon.g));
 }
@@ -127,6 +139,35 @@ void showValue(const Canon& canon, Label& label, std::string text)
     autoSize(label, canon.ports.textMetrics, kTwipsPerPixel);
 }
 
+void showAirValue(const Canon& canon, AirChoice& air)
+{
+    const double density =
+        static_cast<double>(air.slider.Value()) / static_cast<double>(air.design->stepsPerUnit);
+    showValue(
+        canon, air.value,
+        std::string(kAirValueCaption) + numberText(density, canon.ports.locale.DecimalSeparator()));
+}
+
+// The density's controls show only while the box is checked.
+void showAirControls(AirChoice& air)
+{
+    air.value.Visible = air.enabled.Value;
+    air.slider.Visible = air.enabled.Value;
+    air.preset.Visible = air.enabled.Value;
+}
+
+// The choice opens on the air the ball flies through now; without air, its
+// slider waits at the design's density for the box to be checked.
+void openAirChoice(const Canon& canon, AirChoice& air)
+{
+    air.enabled.Value = canon.airDensity > 0;
+    const double density = air.enabled.Value ? canon.airDensity * air.design->stepsPerUnit
+                                             : static_cast<double>(air.design->value);
+    air.slider.SetValue(static_cast<std::int16_t>(std::lround(density)));
+    showAirValue(canon, air);
+    showAirControls(air);
+}
+
 void bringToFront(Canon& canon, ParameterDialog& dialog)
 {
     std::int64_t front = 0;
@@ -154,6 +195,12 @@ void installParameterDialogs(Canon& canon)
         dialog.slider.Change = showSlider;
         if (dialog.design->labelFollowsThumb) {
             dialog.slider.Scroll = showSlider;
+        }
+        if (dialog.air) {
+            AirChoice& air = *dialog.air;
+            const auto showAir = [&canon, &air] { showAirValue(canon, air); };
+            air.slider.Change = showAir;
+            air.slider.Scroll = showAir;
         }
     }
 }
@@ -189,6 +236,9 @@ void openParameterDialog(Canon& canon, Panel& panel, ParameterDialog& dialog)
             readWholeNumber(dialog.value.Caption, separator, dialog.design->stepsPerUnit)) {
         dialog.slider.SetValue(*whole);
     }
+    if (dialog.air) {
+        openAirChoice(canon, *dialog.air);
+    }
     bringToFront(canon, dialog);
     dialog.box.Visible = true;
 }
@@ -207,6 +257,30 @@ void parameterDialogPreset(ParameterDialog& dialog, std::size_t preset)
     if (preset < dialog.design->presets.size()) {
         dialog.slider.SetValue(dialog.design->presets[preset].value);
     }
+}
+
+void airCheckBoxClick(ParameterDialog& dialog)
+{
+    if (dialog.air && dialog.air->enabled.Visible && dialog.air->enabled.Enabled) {
+        dialog.air->enabled.Value = !dialog.air->enabled.Value;
+        showAirControls(*dialog.air);
+    }
+}
+
+void airPresetClick(ParameterDialog& dialog)
+{
+    if (dialog.air && dialog.air->preset.Visible) {
+        dialog.air->slider.SetValue(dialog.air->design->preset.value);
+    }
+}
+
+std::string gravityPanelText(const Canon& canon, std::string_view separator)
+{
+    std::string text = numberText(canon.g, separator);
+    if (canon.airDensity > 0) {
+        text += kAirPanelMark;
+    }
+    return text;
 }
 
 void closeParameterDialog(Canon& canon, ParameterDialog& dialog)

@@ -5,11 +5,17 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "range/canon.h"
 
 namespace pimo {
+
+// What the air choice's label writes before the density, and what the gravity
+// panel writes after the field while the ball flies through air.
+inline constexpr std::string_view kAirValueCaption = "Masse volumique ρ (kg.m-3) = ";
+inline constexpr std::string_view kAirPanelMark = " + air";
 
 // Gives every dialog's slider its Change handler, and its Scroll handler where
 // the label follows the thumb: both show the slider's value in the label, in
@@ -33,6 +39,15 @@ void parameterDialogOk(Canon& canon, ParameterDialog& dialog);
 // A preset button: the slider goes to the preset's value, and its Change
 // rewrites the label when that differs.
 void parameterDialogPreset(ParameterDialog& dialog, std::size_t preset);
+
+// The air choice's check box: checked, the density's label, slider and preset
+// show; unchecked, they hide and "OK" takes the air away.
+void airCheckBoxClick(ParameterDialog& dialog);
+// The air's preset: the slider goes to the density at sea level.
+void airPresetClick(ParameterDialog& dialog);
+
+// The gravity panel's text: the field, and a mark while the ball flies through air.
+[[nodiscard]] std::string gravityPanelText(const Canon& canon, std::string_view separator);
 
 // "Annuler" and the close box: the dialog hidden and its panel raised, nothing applied.
 void closeParameterDialog(Canon& canon, ParameterDialog& dialog);

@@ -121,6 +121,15 @@ void CanonView::connectEvents()
                         parameterDialogPreset(app.canon.dialogs.at(index), preset);
                     });
                 });
+        const auto dispatchToAir = [&session, index](void (*handler)(ParameterDialog&)) {
+            return [&session, index, handler] {
+                session.dispatch(
+                    [index, handler](Application& app) { handler(app.canon.dialogs.at(index)); });
+            };
+        };
+        connect(view, &ParameterDialogView::airCheckBoxClicked, this,
+                dispatchToAir(airCheckBoxClick));
+        connect(view, &ParameterDialogView::airPresetClicked, this, dispatchToAir(airPresetClick));
     }
     connect(scene_, &SceneWidget::cannonPointer, this,
             [&session](PointerAction action, Qt::MouseButton /*button*/, QPointF twips) {

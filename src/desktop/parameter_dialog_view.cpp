@@ -3,6 +3,7 @@
 
 #include "desktop/parameter_dialog_view.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -24,6 +25,37 @@ void syncButton(QPushButton& widget, const CommandButton& button, const Viewport
                            .translated(origin));
     widget.setEnabled(button.Enabled);
     widget.setVisible(button.Visible);
+}
+
+void syncLabel(QLabel& widget, const Label& label, const Viewport& viewport, QPoint origin)
+{
+    widget.setText(standInText(label.Caption, label.Font));
+    widget.setFont(standInFont(label.Font, viewport.scale()));
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, qColor(label.ForeColor));
+    widget.setPalette(palette);
+    widget.setGeometry(
+        viewport.deviceRect(label.Left, label.Top, label.Width + kLabelSlackTwips, label.Height)
+            .translated(origin));
+    widget.setVisible(label.Visible);
+}
+
+void syncCheckBox(QCheckBox& widget, const CheckBox& box, const Viewport& viewport, QPoint origin)
+{
+    widget.setText(QString::fromStdString(box.Caption));
+    widget.setFont(standInFont(Font{}, viewport.scale()));
+    const int indicator = static_cast<int>(13 * viewport.scale());
+    const QString indicatorSize =
+        QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(indicator);
+    // Set only when the scale changed: a new style sheet restyles the widget.
+    if (widget.styleSheet() != indicatorSize) {
+        widget.setStyleSheet(indicatorSize);
+    }
+    widget.setChecked(box.Value);
+    widget.setGeometry(
+        viewport.deviceRect(box.Left, box.Top, box.Width, box.Height).translated(origin));
+    widget.setEnabled(box.Enabled);
+    widget.setVisible(box.Visible);
 }
 
 }  // namespace
@@ -62,22 +94,25 @@ ParameterDialogView::ParameterDialogView(ParameterDialog& dialog, Session& sessi
     connect(ok_, &QPushButton::clicked, this, &ParameterDialogView::okClicked);
     connect(cancel_, &QPushButton::clicked, this, &ParameterDialogView::cancelClicked);
     connect(closeBox_, &ClickArea::clicked, this, &ParameterDialogView::closeBoxClicked);
+    if (dialog.air) {
+        auto* slider = new QScrollBar(this);
+        air_.emplace(AirWidgets{new QCheckBox(this), new QLabel(this), slider,
+                                new QPushButton(this),
+                                ScrollBarBinding(dialog.air->slider, *slider, session)});
+        air_->value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        air_->enabled->setFocusPolicy(Qt::NoFocus);
+        air_->preset->setFocusPolicy(Qt::NoFocus);
+        // The core decides the box's state: a click only asks it to change.
+        connect(air_->enabled, &QCheckBox::clicked, this, &ParameterDialogView::airCheckBoxClicked);
+        connect(air_->preset, &QPushButton::clicked, this, &ParameterDialogView::airPresetClicked);
+    }
 }
 
 void ParameterDialogView::syncChildren(const Viewport& viewport)
 {
     sliderBinding_.sync(viewport, insideOrigin());
 
-    const Label& value = dialog_->value;
-    value_->setText(standInText(value.Caption, value.Font));
-    value_->setFont(standInFont(value.Font, viewport.scale()));
-    QPalette palette = value_->palette();
-    palette.setColor(QPalette::WindowText, qColor(value.ForeColor));
-    value_->setPalette(palette);
-    value_->setGeometry(
-        viewport.deviceRect(value.Left, value.Top, value.Width + kLabelSlackTwips, value.Height)
-            .translated(insideOrigin()));
-    value_->setVisible(value.Visible);
+    syncLabel(*value_, dialog_->value, viewport, insideOrigin());
 
     syncButton(*ok_, dialog_->ok, viewport, insideOrigin());
     syncButton(*cancel_, dialog_->cancel, viewport, insideOrigin());
@@ -90,6 +125,14 @@ void ParameterDialogView::syncChildren(const Viewport& viewport)
         viewport.deviceRect(closeBox.Left, closeBox.Top, closeBox.Width, closeBox.Height)
             .translated(insideOrigin()));
     closeBox_->setVisible(closeBox.Visible);
+
+    if (air_) {
+        const AirChoice& air = *dialog_->air;
+        syncCheckBox(*air_->enabled, air.enabled, viewport, insideOrigin());
+        syncLabel(*air_->value, air.value, viewport, insideOrigin());
+        air_->sliderBinding.sync(viewport, insideOrigin());
+        syncButton(*air_->preset, air.preset, viewport, insideOrigin());
+    }
 }
 
 }  // namespace pimo::desktop

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include "desktop/session.h"
 #include "range/canon.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -50,6 +52,8 @@ Q_SIGNALS:
     void cancelClicked();
     void closeBoxClicked();
     void presetClicked(std::size_t preset);
+    void airCheckBoxClicked();
+    void airPresetClicked();
 
 protected:
     void syncChildren(const Viewport& viewport) override;
@@ -63,6 +67,16 @@ private:
     ClickArea* closeBox_;
     std::vector<QPushButton*> presets_;
     ScrollBarBinding sliderBinding_;
+
+    // The air choice's widgets, where the dialog has one.
+    struct AirWidgets {
+        QCheckBox* enabled;
+        QLabel* value;
+        QScrollBar* slider;
+        QPushButton* preset;
+        ScrollBarBinding sliderBinding;
+    };
+    std::optional<AirWidgets> air_;
 };
 
 }  // namespace pimo::desktop

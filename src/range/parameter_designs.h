@@ -49,6 +49,25 @@ inline constexpr std::array<DialogPreset, 4> kGravityPresets{{
     {"Jupiter", 2479},
 }};
 
+// The air a ball may fly through, chosen in the gravity dialog under the
+// field: off by default, its density from a slider in tenths of kg.m-3.
+struct AirDialogDesign {
+    ParameterRange range;  // kg.m-3
+    std::int16_t stepsPerUnit;
+    std::int16_t smallChange, largeChange;  // in slider positions
+    std::int16_t value;                     // the slider's position before the first opening
+    DialogPreset preset;
+};
+
+inline constexpr AirDialogDesign kAirDialogDesign{
+    .range = {0, 2},
+    .stepsPerUnit = 10,
+    .smallChange = 1,
+    .largeChange = 2,
+    .value = 12,
+    .preset = {"Air (niveau de la mer)", 12},
+};
+
 // How the dialog of one parameter is laid out and what its slider runs over;
 // positions are in twips inside the dialog. What "OK" does with the value
 // belongs to the conditions, which look it up by `parameter`.
@@ -70,6 +89,7 @@ struct ParameterDialogDesign {
     float okTop = 510;  // "Annuler" stands below "OK"
     float closeBoxTop = 45;
     std::span<const DialogPreset> presets = {};  // a row of buttons under the slider
+    const AirDialogDesign* air = nullptr;        // the dialog also chooses the air
 };
 
 inline constexpr std::array<ParameterDialogDesign, kParameterCount> kParameterDialogDesigns{{
@@ -129,7 +149,8 @@ inline constexpr std::array<ParameterDialogDesign, kParameterCount> kParameterDi
      .labelFollowsThumb = true,
      .valueLeft = 2400,
      .valueTop = 1260,
-     .presets = kGravityPresets},
+     .presets = kGravityPresets,
+     .air = &kAirDialogDesign},
 }};
 
 [[nodiscard]] constexpr const ParameterDialogDesign& designOf(Parameter parameter)
@@ -179,10 +200,22 @@ constexpr bool slidersRunBetweenWholePositions()
     return true;
 }
 
+constexpr bool airSliderRunsBetweenWholePositions()
+{
+    const AirDialogDesign& air = kAirDialogDesign;
+    const double min = air.range.lowest * air.stepsPerUnit;
+    const double max = air.range.highest * air.stepsPerUnit;
+    return min == static_cast<std::int16_t>(min) && max == static_cast<std::int16_t>(max) &&
+           min <= air.value && air.value <= max && min <= air.preset.value &&
+           air.preset.value <= max;
+}
+
 }  // namespace detail
 
 static_assert(detail::designsInParameterOrder(), "the designs stand in the order of Parameter");
 static_assert(detail::slidersRunBetweenWholePositions(),
               "every range maps to whole slider positions holding the design value");
+static_assert(detail::airSliderRunsBetweenWholePositions(),
+              "the air's range maps to whole slider positions holding its value and preset");
 
 }  // namespace pimo

@@ -21,8 +21,17 @@ constexpr float kSliderHeight = 255;
 // The presets stand in one row under the slider, as wide as it, clear of
 // the prompt, the icon, the caption and the value above it.
 constexpr float kPresetTop = 2040;
+constexpr float kAirLeft = 255;  // in line with the gravity slider
 constexpr float kPresetHeight = 345;
 constexpr float kPresetGap = 105;
+// The air part stands under the groove that the picture paints below the presets.
+constexpr float kAirCheckTop = 2535;
+constexpr float kAirCheckHeight = 300;
+constexpr float kCheckIndicatorPixels = 21;  // the box and the room before its caption
+constexpr float kAirValueTop = 2880;
+constexpr float kAirSliderTop = 3195;
+constexpr float kAirPresetTop = 3555;
+constexpr float kAirPresetWidth = 2400;
 
 CommandButton buttonOf(std::string caption, float left, float top, float width, float height)
 {
@@ -74,6 +83,19 @@ std::vector<CommandButton> presetsOf(const ParameterDialogDesign& design)
     return buttons;
 }
 
+ScrollBar airSliderOf(const AirDialogDesign& design)
+{
+    ScrollBar slider(Orientation::Horizontal,
+                     static_cast<std::int16_t>(design.range.lowest * design.stepsPerUnit),
+                     static_cast<std::int16_t>(design.range.highest * design.stepsPerUnit),
+                     design.smallChange, design.largeChange, design.value);
+    slider.Left = kAirLeft;
+    slider.Top = kAirSliderTop;
+    slider.Width = kSliderWidth;
+    slider.Height = kSliderHeight;
+    return slider;
+}
+
 // Built from a std::string: GCC 12 wrongly warns of overlap when a literal is assigned here.
 Label valueLabel(const ParameterDialogDesign& design, const TextMetrics& metrics)
 {
@@ -98,7 +120,44 @@ Image closeBoxOf(const ParameterDialogDesign& design)
     return box;
 }
 
+Label airValueLabel()
+{
+    Label label;
+    label.Caption = std::string("0");
+    label.Font = Font{"MS Sans Serif", 9.75F, true};
+    label.Left = kAirLeft;
+    label.Top = kAirValueTop;
+    return label;
+}
+
+// As wide as its box and caption, so that a click beside them misses it.
+CheckBox airCheckBox(const TextMetrics& metrics)
+{
+    CheckBox box;
+    box.Caption = "Frottements de l'air";
+    box.Left = kAirLeft;
+    box.Top = kAirCheckTop;
+    box.Width =
+        (kCheckIndicatorPixels + static_cast<float>(metrics.Measure(box.Caption, Font{}).width)) *
+        kTwipsPerPixel;
+    box.Height = kAirCheckHeight;
+    return box;
+}
+
 }  // namespace
+
+AirChoice::AirChoice(const AirDialogDesign& design_, const TextMetrics& metrics)
+    : design(&design_),
+      enabled(airCheckBox(metrics)),
+      value(airValueLabel()),
+      slider(airSliderOf(design_)),
+      preset(buttonOf(std::string(design_.preset.caption), kAirLeft, kAirPresetTop, kAirPresetWidth,
+                      kPresetHeight))
+{
+    value.Visible = false;
+    slider.Visible = false;
+    preset.Visible = false;
+}
 
 ParameterDialog::ParameterDialog(const ParameterDialogDesign& design_, const TextMetrics& metrics)
     : design(&design_),
@@ -109,6 +168,9 @@ ParameterDialog::ParameterDialog(const ParameterDialogDesign& design_, const Tex
       closeBox(closeBoxOf(design_)),
       presets(presetsOf(design_))
 {
+    if (design_.air != nullptr) {
+        air.emplace(*design_.air, metrics);
+    }
     // The panel sizes itself to its picture.
     box.Picture = Picture{PictureSet::Dialogs, design_.picture};
     const PixelSize size = pictureSize(box.Picture);

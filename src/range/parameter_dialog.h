@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "range/parameter_designs.h"
+#include "ui/check_box.h"
 #include "ui/command_button.h"
 #include "ui/picture_box.h"
 #include "ui/ports.h"
@@ -14,6 +16,18 @@
 #include "ui/windowless.h"
 
 namespace pimo {
+
+// The air part of a dialog, under a groove: the check box that lets the air
+// in, and while it is checked the density's label, slider and preset.
+struct AirChoice {
+    AirChoice(const AirDialogDesign& design, const TextMetrics& metrics);
+
+    const AirDialogDesign* design;
+    CheckBox enabled;
+    Label value;
+    ScrollBar slider;
+    CommandButton preset;
+};
 
 // A dialog of the scene window: a borderless picture panel with a slider, the
 // value label after the caption painted in its picture, "OK", "Annuler", a
@@ -30,6 +44,7 @@ struct ParameterDialog {
     CommandButton cancel;
     Image closeBox;
     std::vector<CommandButton> presets;  // in the order of the design's presets
+    std::optional<AirChoice> air;        // where the design chooses the air
     // Among dialogs open at once, the one with the highest value stands in front.
     std::int64_t ZOrder = 0;
 };

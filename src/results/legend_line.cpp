@@ -10,6 +10,7 @@
 
 #include "range/constants.h"
 #include "ui/number_text.h"
+#include "ui/units.h"
 
 namespace pimo {
 
@@ -59,6 +60,36 @@ float stepAcross(const Piece& piece, double speed, double degrees)
     return piece.dx;
 }
 
+// A shot that flew through air says so after its mass: "; air 1,2 kg.m" "-3",
+// the first piece right after the mass's text, the exponent raised as the others.
+constexpr std::array<Piece, 2> kAirPieces{{
+    {kSans, 10, Step::Fixed, 0, 0},
+    {kSans, 8, Step::Fixed, 0, -20},
+}};
+
+void printPiece(Canon& canon, const Piece& piece, float x, float y, const std::string& text)
+{
+    PictureBox& legende = canon.Legende;
+    legende.Font = Font{std::string(piece.font), piece.size, true};
+    legende.CurrentX = x;
+    legende.CurrentY = y;
+    legende.Print(text, canon.ports.textMetrics);
+}
+
+void printAir(Canon& canon, float x, float y, double density, const std::string& separator)
+{
+    const std::array<std::string, 2> texts{"; air " + numberText(density, separator) + " kg.m",
+                                           "-3"};
+    for (std::size_t i = 0; i < kAirPieces.size(); ++i) {
+        const Piece& piece = kAirPieces[i];
+        y += piece.dy;
+        printPiece(canon, piece, x, y, texts[i]);
+        x += static_cast<float>(
+            canon.ports.textMetrics.Measure(texts[i], canon.Legende.Font).width * kTwipsPerPixel);
+    }
+    canon.Legende.Font = Font{std::string(kSans), 10, true};
+}
+
 }  // namespace
 
 void printLegendLine(Canon& canon, float y0, std::int16_t entry, std::int16_t colour)
@@ -92,10 +123,12 @@ void printLegendLine(Canon& canon, float y0, std::int16_t entry, std::int16_t co
         const Piece& piece = kPieces[i];
         x += stepAcross(piece, speed, degrees);
         y += piece.dy;
-        legende.Font = Font{std::string(piece.font), piece.size, true};
-        legende.CurrentX = x;
-        legende.CurrentY = y;
-        legende.Print(texts[i], canon.ports.textMetrics);
+        printPiece(canon, piece, x, y, texts[i]);
+    }
+    if (const double density = canon.ShotAir.at(index); density > 0) {
+        const float massWidth = static_cast<float>(
+            canon.ports.textMetrics.Measure(texts.back(), legende.Font).width * kTwipsPerPixel);
+        printAir(canon, x + massWidth, y, density, separator);
     }
 }
 

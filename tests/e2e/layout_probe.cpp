@@ -8,7 +8,8 @@
 //   KEY for them while the legend is shown; panel KEY for the
 //   status bar's keyed panels; dialog, slider, value, ok, cancel and closebox
 //   KEY for each parameter dialog, named by the panel that opens it, and
-//   preset CAPTION for the buttons of its presets; grab P,
+//   preset CAPTION for the buttons of its presets, and aircheck, airslider and
+//   airpreset KEY for the air choice of the dialog that has one; grab P,
 //   the cannon's grab box at position P (0..18, 5 degrees a step); band P, the
 //   columns where a drag of the cannon turns it to position P.
 // Two more lines give what the scenarios compute points of the scene from:
@@ -111,6 +112,18 @@ void printDialogs(const Canon& canon, const desktop::Viewport& viewport, QPoint 
             const CommandButton& preset = dialog.presets[i];
             print("preset", dialog.design->presets[i].caption,
                   inside(viewport, place, preset.Left, preset.Top, preset.Width, preset.Height));
+        }
+        if (dialog.air) {
+            const AirChoice& air = *dialog.air;
+            print("aircheck", key,
+                  inside(viewport, place, air.enabled.Left, air.enabled.Top, air.enabled.Width,
+                         air.enabled.Height));
+            print("airslider", key,
+                  inside(viewport, place, air.slider.Left, air.slider.Top, air.slider.Width,
+                         air.slider.Height));
+            print("airpreset", key,
+                  inside(viewport, place, air.preset.Left, air.preset.Top, air.preset.Width,
+                         air.preset.Height));
         }
     }
 }

@@ -111,7 +111,7 @@ load_layout() {
     while read -r kind rest; do
         case "$kind" in
             button | openedbutton | panel | dialog | slider | value | ok | cancel | closebox | preset | \
-                grab | band | muzzle)
+                aircheck | airslider | airpreset | grab | band | muzzle)
                 read -r name rest <<<"$rest"
                 e2e_layout["$kind $name"]="$rest"
                 ;;
