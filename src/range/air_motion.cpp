@@ -49,7 +49,63 @@ bool sameLaunch(const Launch& a, const Launch& b)
            a.muzzle.z == b.muzzle.z && a.air.density == b.air.density && a.air.mass == b.air.mass;
 }
 
+// No flight the dialogs allow lasts this long, in air or not: a bound on the
+// loops below, whatever they are given.
+constexpr double kLongestAirFlight = 600'000;  // ms
+
+// Visits the motion in air at every step from the launch until `visit` says enough.
+template <class Visitor>
+void followAirFlight(const Launch& launch, Visitor&& visit)
+{
+    const double drag = dragPerMetre(launch.air);
+    MotionState state{launch.muzzle, velocityAt(launch, 0)};
+    for (double time = kAirStep; time <= kLongestAirFlight; time += kAirStep) {
+        state = step(state, launch.g, drag, kAirStep / 1000);
+        if (!visit(state, time)) {
+            return;
+        }
+    }
+}
+
 }  // namespace
+
+FlightSummary flightSummary(const Launch& launch)
+{
+    if (launch.air.density == 0) {
+        return {horizontalRange(launch), apexHeight(launch), flightDuration(launch)};
+    }
+    FlightSummary summary{0, 0, 0};
+    ScenePoint previous = launch.muzzle;
+    followAirFlight(launch, [&](const MotionState& state, double time) {
+        const ScenePoint& now = state.position;
+        if (now.z < launch.muzzle.z) {
+            const double share = (previous.z - launch.muzzle.z) / (previous.z - now.z);
+            summary.range = previous.x + share * (now.x - previous.x) - launch.muzzle.x;
+            summary.duration = (time - kAirStep + share * kAirStep) / 1000;
+            return false;
+        }
+        summary.height = std::max(summary.height, now.z - launch.muzzle.z);
+        previous = now;
+        return true;
+    });
+    return summary;
+}
+
+std::vector<ScenePoint> airPath(const Launch& launch, double spacing, double drop, double farthest)
+{
+    std::vector<ScenePoint> path{launch.muzzle};
+    followAirFlight(launch, [&](const MotionState& state, double /*time*/) {
+        const ScenePoint& now = state.position;
+        const ScenePoint& last = path.back();
+        const bool goesOn = now.z - launch.muzzle.z >= -drop && now.x - launch.muzzle.x <= farthest;
+        // The point that ends the path is always on it.
+        if (!goesOn || std::abs(now.x - last.x) >= spacing || std::abs(now.z - last.z) >= spacing) {
+            path.push_back(now);
+        }
+        return goesOn;
+    });
+    return path;
+}
 
 double dragPerMetre(const Air& air)
 {

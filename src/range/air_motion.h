@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <vector>
+
 #include "range/trajectory.h"
 
 namespace pimo {
@@ -33,6 +35,23 @@ struct MotionState {
 
 // The motion in air carried on from `state` at `from` ms to `to` ms.
 [[nodiscard]] MotionState carryOn(const Launch& launch, MotionState state, double from, double to);
+
+// A whole flight, from the launch point until the ball is back at its height.
+struct FlightSummary {
+    double range;     // m, from the launch point
+    double height;    // m, the greatest above the launch point
+    double duration;  // s
+};
+
+// The parabola's closed forms without air; with it, the integrated motion,
+// its return to the launch height placed between the two steps around it.
+[[nodiscard]] FlightSummary flightSummary(const Launch& launch);
+
+// The path in air from the launch point, a point each time the ball has moved
+// `spacing` metres across or up since the last one, until it falls `drop`
+// metres below the launch point or goes `farthest` metres from it.
+[[nodiscard]] std::vector<ScenePoint> airPath(const Launch& launch, double spacing, double drop,
+                                              double farthest);
 
 // The flight in progress, asked tick after tick: each tick carries on from the
 // last one instead of reckoning from the launch, unless the launch changed in

@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
+#include "range/air_motion.h"
 #include "range/launches.h"
 #include "range/trajectory.h"
 #include "results/graph_steps.h"
@@ -63,6 +65,16 @@ void drawTicks(Canon& canon, float width, float height)
     }
 }
 
+// A shot in air follows its integrated path, as finely as the parabola.
+void drawAirCurve(PictureBox& graph, const Launch& launch, double width, Color color)
+{
+    const std::vector<ScenePoint> path = airPath(launch, kCurveStep, -kCurveEnd, width);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        graph.DrawLine(static_cast<float>(path[i - 1].x), static_cast<float>(path[i - 1].z),
+                       static_cast<float>(path[i].x), static_cast<float>(path[i].z), color);
+    }
+}
+
 }  // namespace
 
 void DrawGraphs(Canon& canon)
@@ -70,9 +82,9 @@ void DrawGraphs(Canon& canon)
     canon.Graphefond.Visible = true;
     const auto shots = static_cast<std::size_t>(canon.ShotCount);
     for (std::size_t i = 1; i <= shots; ++i) {
-        const Launch launch = recordedLaunch(canon, i);
-        canon.ShotHeight[i] = apexHeight(launch);
-        canon.ShotRange[i] = horizontalRange(launch);
+        const FlightSummary summary = flightSummary(recordedLaunch(canon, i));
+        canon.ShotHeight[i] = summary.height;
+        canon.ShotRange[i] = summary.range;
     }
     double highest = 0;
     double farthest = 0;
@@ -102,7 +114,12 @@ void DrawGraphCurves(Canon& canon)
     std::int16_t color = 0;
     const auto shots = static_cast<std::size_t>(canon.ShotCount);
     for (std::size_t i = 1; i <= shots; ++i) {
-        const PathOverDistance path = pathOverDistance(recordedLaunch(canon, i));
+        const Launch launch = recordedLaunch(canon, i);
+        if (launch.air.density > 0) {
+            drawAirCurve(graph, launch, width, paletteColor(color++));
+            continue;
+        }
+        const PathOverDistance path = pathOverDistance(launch);
         double previousX = 0;
         double previousZ = 0;
         for (double x = kCurveStep; x <= width; x += kCurveStep) {

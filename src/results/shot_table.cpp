@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "range/air_motion.h"
 #include "range/launches.h"
 #include "range/trajectory.h"
 #include "results/free_place.h"
@@ -37,7 +38,7 @@ std::vector<Row> tableRows(const Canon& canon)
                     canon.graph.ForeColor});
     std::int16_t color = 0;
     for (std::size_t i = 1; i <= static_cast<std::size_t>(canon.ShotCount); ++i) {
-        const double duration = flightDuration(recordedLaunch(canon, i));
+        const double duration = flightSummary(recordedLaunch(canon, i)).duration;
         rows.push_back({{fixedNumberText(canon.ShotRange[i], kDecimals, separator) + " m",
                          fixedNumberText(canon.ShotHeight[i], kDecimals, separator) + " m",
                          fixedNumberText(duration, kDecimals, separator) + " s"},

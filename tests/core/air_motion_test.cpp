@@ -156,5 +156,56 @@ TEST(AirMotion, TickByTickGivesTheBitsOfAFreshReckoning)
     }
 }
 
+TEST(FlightSummary, IsTheClosedFormsWithoutAirAndTheIntegratedFlightInIt)
+{
+    const Launch ideal = launchOf(50, 45, 9.81F, 0, 1);
+    const FlightSummary parabola = flightSummary(ideal);
+    EXPECT_EQ(parabola.range, horizontalRange(ideal));
+    EXPECT_EQ(parabola.height, apexHeight(ideal));
+    EXPECT_EQ(parabola.duration, flightDuration(ideal));
+
+    for (const double mass : {1.0, 5.0}) {
+        SCOPED_TRACE(mass);
+        const Launch launch = launchOf(50, 45, 9.81, 1.2, mass);
+        const FlightSummary summary = flightSummary(launch);
+        EXPECT_NEAR(summary.range, rangeOf(launch), 1e-9);
+        const MotionState landing = motionAt(launch, std::round(summary.duration * 1000));
+        EXPECT_NEAR(landing.position.z, launch.muzzle.z, 0.02) << "back at its height";
+        double highest = 0;
+        for (double t = 0; t < summary.duration * 1000; t += 10) {
+            highest = std::max(highest, motionAt(launch, t).position.z - launch.muzzle.z);
+        }
+        EXPECT_NEAR(summary.height, highest, 1e-3);
+        EXPECT_LT(summary.height, parabola.height);
+        EXPECT_LT(summary.duration, parabola.duration);
+    }
+    EXPECT_NEAR(flightSummary(launchOf(50, 45, 9.81, 1.2, 1)).range, 218.471, 1e-3);
+    EXPECT_NEAR(flightSummary(launchOf(50, 45, 9.81, 1.2, 5)).range, 231.961, 1e-3);
+}
+
+TEST(AirPath, RunsFromTheLaunchPointInStepsUntilItFallsBelowOrGoesTooFar)
+{
+    const Launch launch = launchOf(50, 45, 9.81, 1.2, 1);
+    const FlightSummary summary = flightSummary(launch);
+    const std::vector<ScenePoint> path = airPath(launch, 0.5, 1, 1000);
+    ASSERT_GT(path.size(), 2U);
+    EXPECT_EQ(path.front().x, launch.muzzle.x);
+    EXPECT_EQ(path.front().z, launch.muzzle.z);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const double across = std::abs(path[i].x - path[i - 1].x);
+        const double up = std::abs(path[i].z - path[i - 1].z);
+        if (i + 1 < path.size()) {
+            ASSERT_GE(std::max(across, up), 0.5) << i;
+        }
+        ASSERT_LT(std::max(across, up), 0.6) << i;
+    }
+    EXPECT_LT(path.back().z, launch.muzzle.z - 1);
+    EXPECT_GT(path.back().x - launch.muzzle.x, summary.range);
+
+    const std::vector<ScenePoint> cut = airPath(launch, 0.5, 1, 100);
+    EXPECT_GT(cut.back().x - launch.muzzle.x, 100);
+    EXPECT_LT(cut.back().x - launch.muzzle.x, 100.6);
+}
+
 }  // namespace
 }  // namespace pimo

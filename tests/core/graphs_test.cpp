@@ -13,10 +13,13 @@
 
 #include "crowded_plots.h"
 #include "fake_ports.h"
+#include "range/air_motion.h"
+#include "range/launches.h"
 #include "range/trajectory.h"
 #include "recorded_shots.h"
 #include "results/graph_steps.h"
 #include "results/shot_table.h"
+#include "ui/number_text.h"
 
 namespace pimo {
 namespace {
@@ -426,6 +429,45 @@ TEST(ShotTable, ListsEachShotsNumbersInItsColourUnderTheHeadings)
     EXPECT_EQ(plot.graph().ForeColor, colors::kBlack) << "the plot's own colour and font come back";
     EXPECT_FALSE(plot.graph().Font.bold);
     EXPECT_NEAR(flightDuration({30, 45 * kPi / 180, 9.81F, {0, 0}}), 4.3248, 1e-4);
+}
+
+// The same shot with and without air: the one without keeps the parabola's
+// figures to the bit; the one in air is plotted, measured and timed from its
+// integrated motion, shorter and lower.
+TEST(DrawGraphs, PlotsAShotInAirFromItsOwnMotionBesideTheSameShotWithout)
+{
+    Plotted plot({{50, 45}, {50, 45, 0, 1.2}}, ",");
+    const Canon& canon = plot.canon();
+    const Launch ideal = recordedLaunch(canon, 1);
+    EXPECT_EQ(canon.ShotRange[1], horizontalRange(ideal));
+    EXPECT_EQ(canon.ShotHeight[1], apexHeight(ideal));
+    const FlightSummary inAir = flightSummary(recordedLaunch(canon, 2));
+    EXPECT_EQ(canon.ShotRange[2], inAir.range);
+    EXPECT_EQ(canon.ShotHeight[2], inAir.height);
+    EXPECT_LT(canon.ShotRange[2], 0.9 * canon.ShotRange[1]);
+    EXPECT_LT(canon.ShotHeight[2], canon.ShotHeight[1]);
+
+    const auto curves = curvesOf(plot.graph());
+    ASSERT_EQ(curves.size(), 2U);
+    const std::vector<DrawnLine>& air = curves[1];
+    double farthest = 0;
+    for (std::size_t i = 0; i < air.size(); ++i) {
+        ASSERT_EQ(air[i].color, paletteColor(1));
+        ASSERT_LE(air[i].y2, canon.ShotHeight[2] + 1e-3) << i;
+        if (i > 0) {
+            ASSERT_EQ(air[i].x1, air[i - 1].x2);
+            ASSERT_EQ(air[i].y1, air[i - 1].y2);
+        }
+        farthest = std::max(farthest, static_cast<double>(air[i].x2));
+    }
+    EXPECT_LT(air.back().y2, 0) << "through its landing point";
+    EXPECT_NEAR(farthest, canon.ShotRange[2], 1);
+
+    const std::vector<std::string> cells = captions(tableCells(plot.graph(), 2));
+    EXPECT_EQ(cells[6], fixedNumberText(inAir.range, 2, ",") + " m");
+    EXPECT_EQ(cells[7], fixedNumberText(inAir.height, 2, ",") + " m");
+    EXPECT_EQ(cells[8], fixedNumberText(inAir.duration, 2, ",") + " s");
+    EXPECT_EQ(cells[5], fixedNumberText(flightDuration(ideal), 2, ",") + " s");
 }
 
 struct PixelBox {

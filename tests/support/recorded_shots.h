@@ -15,7 +15,8 @@ namespace pimo::testing {
 struct RecordedShot {
     double vo;       // m/s
     double degrees;  // converted as the program converts angles
-    float g = 0;  // 0: the field the scene has, as the fire command records it
+    float g = 0;     // 0: the field the scene has, as the fire command records it
+    double air = 0;  // kg.m-3; 0: no air
 };
 
 // Puts shots on record as the fire command records them, entry 0 unused.
@@ -32,6 +33,7 @@ inline void recordShots(Canon& canon, const std::vector<RecordedShot>& shots)
         canon.ShotAlpha[i] = shot.degrees * kPi / 180;
         canon.ShotMass[i] = 1;
         canon.ShotG[i] = shot.g > 0 ? shot.g : canon.g;
+        canon.ShotAir[i] = shot.air;
     }
 }
 
