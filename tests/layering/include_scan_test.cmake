@@ -25,7 +25,7 @@ set(cases
     "range|#include \"aiming/angle.h\"|\"aiming/angle.h\" (range/ may include only range, ui)"
     "aiming|#include \"results/legend.h\"|aiming/ may include only aiming, range, ui"
     "results|#include \"aiming/angle.h\"|results/ may include only range, results, ui"
-    "conditions|#include \"commands/help.h\"|conditions/ may include only"
+    "conditions|#include \"commands/keyboard.h\"|conditions/ may include only"
     "ui|# include \"range/canon.h\"|ui/ may include only ui"
     "commands|#include \"support/fake_ports.h\"|commands/ may include only"
     "shell|#include HEADER|#include HEADER (an include of no header)")
