@@ -7,9 +7,10 @@
 #include <cmath>
 
 #include "aiming/drag_handle.h"
-#include "aiming/muzzle_point.h"
 #include "aiming/overlay.h"
 #include "aiming/speed.h"
+#include "aiming/vector_tip.h"
+#include "range/launches.h"
 
 namespace pimo {
 

@@ -4,8 +4,10 @@
 #include "range/traced_shots.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "range/keys.h"
+#include "range/trajectory.h"
 
 namespace pimo {
 
@@ -58,17 +60,15 @@ std::int16_t longestTracedFlight(const Canon& canon)
     // field, a tick every shortest step: no flight whose parameters stay within
     // the dialogs' limits stays in the air longer, whatever changes while it flies.
     const ParameterDialog& gravity = canon.dialogs[4];
-    const double speed = canon.HScrollVo.Max;
-    const double step = canon.HScrolldt.Min / 1000.0;
-    const double weakest = static_cast<double>(gravity.slider.Min) / gravity.design->stepsPerUnit;
-    const double muzzle = *std::max_element(canon.MuzzleZ.begin(), canon.MuzzleZ.end());
-    constexpr double kBallOffset = 3;
-    const auto height = [&](int tick) {
-        const double t = (tick - 1) * step;
-        return -0.5 * weakest * t * t + speed * t + muzzle + kBallOffset;
+    const Launch highest{
+        .speed = static_cast<double>(canon.HScrollVo.Max),
+        .angle = std::numbers::pi / 2,
+        .g = static_cast<double>(gravity.slider.Min) / gravity.design->stepsPerUnit,
+        .muzzle = {0, *std::max_element(canon.MuzzleZ.begin(), canon.MuzzleZ.end())},
     };
+    const double step = canon.HScrolldt.Min;
     int ticks = 1;
-    while (height(ticks) >= 0) {
+    while (ballCornerAt(highest, (ticks - 1) * step).z >= 0) {
         ++ticks;
     }
     return static_cast<std::int16_t>(ticks);
