@@ -29,7 +29,6 @@ if dpkg-query -W -f='${Status}' pimo 2>/dev/null | grep -q 'ok installed'; then
     exit $skip
 fi
 
-# shellcheck source=../e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 
 mkdir -p "$output" "$screenshots"
@@ -82,9 +81,9 @@ grep -q "<release version=\"$version\" date=\"" "$metainfo" ||
     fail "the metadata lacks the release of version $version"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
     fail "the metadata names another licence"
-grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" &&
-    grep -qx 'License: GPL-3.0-or-later' "$copyright" ||
-    fail "$copyright is not a machine-readable GPL-3.0-or-later one"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
+    fail "$copyright is not in the machine-readable format"
+grep -qx 'License: GPL-3.0-or-later' "$copyright" || fail "$copyright names another licence"
 zgrep -q 'GPL-3.0-or-later' /usr/share/man/man1/pimo.1.gz || fail "the manual page names no licence"
 
 echo "== Starting it from the menu entry's command"
