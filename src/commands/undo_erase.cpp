@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "range/constants.h"
+#include "range/ideal_path.h"
 #include "range/keys.h"
 #include "range/shot_record.h"
 
@@ -68,6 +69,7 @@ void removeLastShot(Canon& canon)
     Button& trace = canon.Toolbar1.button(keys::kTrace);
     trace.Enabled = true;
     trace.Value = 1;
+    drawIdealPaths(canon);
 }
 
 }  // namespace
@@ -117,6 +119,7 @@ void eraseCommand(Canon& canon)
     canon.ShotFirstBall = 0;
     canon.HasTraces = false;
     canon.Cible.Visible = true;
+    drawIdealPaths(canon);
 }
 
 }  // namespace pimo

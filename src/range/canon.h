@@ -135,6 +135,9 @@ struct Canon {
     // The teacher's hold on the clock: the flight and the explosion stopped, or slowed.
     bool flightPaused = false;
     bool slowMotion = false;
+    // Whether the parabolas that the shots in air would have flown without it
+    // are drawn: "Condini" hides and shows them with the legend.
+    bool idealsShown = true;
     std::int16_t ExplosionFrame = 0;
     bool TraceMode = false;
     bool HasTraces = false;

@@ -4,6 +4,7 @@
 #include "range/firing.h"
 
 #include "range/flight_clock.h"
+#include "range/ideal_path.h"
 #include "range/keys.h"
 #include "range/launches.h"
 #include "range/trace_mode.h"
@@ -30,8 +31,11 @@ bool hasLeftScene(const Shape& ball)
 
 void fire(Canon& canon)
 {
-    if (canon.TraceMode && !admitTracedShot(canon)) {
-        return;
+    if (canon.TraceMode) {
+        if (!admitTracedShot(canon)) {
+            return;
+        }
+        drawIdealPaths(canon);
     }
     Toolbar& toolbar = canon.Toolbar1;
     toolbar.button(keys::kFeu).Value = 1;

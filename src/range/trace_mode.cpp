@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "range/constants.h"
+#include "range/ideal_path.h"
 #include "range/keys.h"
 #include "range/shot_record.h"
 
@@ -87,6 +88,7 @@ void endTracedShot(Canon& canon)
     condini.Value = 1;
     toolbar.button(keys::kPlacelegende).Visible = true;
     canon.FLegende.Visible = true;
+    showIdealPaths(canon, true);
     if (canon.handlers.AddLegendLine != nullptr) {
         canon.handlers.AddLegendLine(canon);
     }

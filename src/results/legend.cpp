@@ -4,6 +4,7 @@
 #include "results/legend.h"
 
 #include "range/constants.h"
+#include "range/ideal_path.h"
 #include "range/keys.h"
 #include "results/legend_line.h"
 
@@ -62,6 +63,7 @@ void condiniCommand(Canon& canon)
         canon.FLegende.Visible = true;
         condini.Value = 1;
     }
+    showIdealPaths(canon, canon.FLegende.Visible);
     if (canon.TraceMode) {
         toolbar.button(keys::kTrace).Value = 1;
     }

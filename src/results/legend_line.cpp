@@ -60,12 +60,13 @@ float stepAcross(const Piece& piece, double speed, double degrees)
     return piece.dx;
 }
 
-// A shot that flew through air says so after its mass: "; air 1,2 kg.m" "-3",
-// the first piece right after the mass's text, the exponent raised as the others.
-constexpr std::array<Piece, 2> kAirPieces{{
-    {kSans, 10, Step::Fixed, 0, 0},
-    {kSans, 8, Step::Fixed, 0, -20},
-}};
+// A shot that flew through air says so under its line, where the legend has
+// room, in the size of the exponents: "air : 1,2 kg.m" "-3", the exponent
+// raised right after it. The row stays clear of the next line, 500 below.
+constexpr float kAirRowLeft = 200;  // twips from LegendX, under the first piece
+constexpr float kAirRowDown = 170;  // twips from y0
+constexpr float kAirExponentRise = 20;
+constexpr float kAirSize = 8;
 
 void printPiece(Canon& canon, const Piece& piece, float x, float y, const std::string& text)
 {
@@ -76,17 +77,15 @@ void printPiece(Canon& canon, const Piece& piece, float x, float y, const std::s
     legende.Print(text, canon.ports.textMetrics);
 }
 
-void printAir(Canon& canon, float x, float y, double density, const std::string& separator)
+void printAir(Canon& canon, float y0, double density, const std::string& separator)
 {
-    const std::array<std::string, 2> texts{"; air " + numberText(density, separator) + " kg.m",
-                                           "-3"};
-    for (std::size_t i = 0; i < kAirPieces.size(); ++i) {
-        const Piece& piece = kAirPieces[i];
-        y += piece.dy;
-        printPiece(canon, piece, x, y, texts[i]);
-        x += static_cast<float>(
-            canon.ports.textMetrics.Measure(texts[i], canon.Legende.Font).width * kTwipsPerPixel);
-    }
+    const Piece row{kSans, kAirSize, Step::Fixed, kAirRowLeft, kAirRowDown};
+    const std::string text = "air : " + numberText(density, separator) + " kg.m";
+    const float x = canon.LegendX + row.dx;
+    printPiece(canon, row, x, y0 + row.dy, text);
+    const float width = static_cast<float>(
+        canon.ports.textMetrics.Measure(text, canon.Legende.Font).width * kTwipsPerPixel);
+    printPiece(canon, row, x + width, y0 + row.dy - kAirExponentRise, "-3");
     canon.Legende.Font = Font{std::string(kSans), 10, true};
 }
 
@@ -126,9 +125,7 @@ void printLegendLine(Canon& canon, float y0, std::int16_t entry, std::int16_t co
         printPiece(canon, piece, x, y, texts[i]);
     }
     if (const double density = canon.ShotAir.at(index); density > 0) {
-        const float massWidth = static_cast<float>(
-            canon.ports.textMetrics.Measure(texts.back(), legende.Font).width * kTwipsPerPixel);
-        printAir(canon, x + massWidth, y, density, separator);
+        printAir(canon, y0, density, separator);
     }
 }
 

@@ -131,7 +131,7 @@ TEST_F(AirChoiceScene, StandsUnderThePresetsInsideTheDialog)
 }
 
 // The record keeps the air; a shot that differs only in its air is new, and
-// its legend line says how dense the air was, after its mass.
+// its legend line says how dense the air was, in a row of its own.
 TEST_F(AirChoiceScene, AShotThatDiffersOnlyInItsAirIsNewAndItsLegendLineSaysSo)
 {
     scene.traceShots({50});
@@ -151,16 +151,18 @@ TEST_F(AirChoiceScene, AShotThatDiffersOnlyInItsAirIsNewAndItsLegendLineSaysSo)
     }
     ASSERT_EQ(texts.size(), 12U + 14U) << "the shot without air keeps its twelve pieces";
     EXPECT_EQ(texts[11].text, " = 1000 g");
-    const PrintedText& mass = texts[12 + 11];
+    const PrintedText& first = texts[12];
     const PrintedText& air = texts[12 + 12];
     const PrintedText& exponent = texts[12 + 13];
-    EXPECT_EQ(air.text, "; air 1.2 kg.m");
+    EXPECT_EQ(air.text, "air : 1.2 kg.m");
     EXPECT_EQ(exponent.text, "-3");
-    EXPECT_FLOAT_EQ(air.x, mass.x + static_cast<float>(mass.text.size()) *
-                                        testing::FakeTextMetrics::kCharWidth * 15);
-    EXPECT_EQ(air.y, mass.y);
-    EXPECT_LT(exponent.y, air.y) << "raised";
-    EXPECT_GT(exponent.x, air.x);
+    EXPECT_EQ(air.font, (Font{"MS Sans Serif", 8, true}));
+    EXPECT_EQ(air.x, first.x) << "under the line's first piece";
+    const float y0 = canon().LegendY + 500;
+    EXPECT_EQ(air.y, y0 + 170) << "under the line, clear of the next one";
+    EXPECT_FLOAT_EQ(exponent.x, air.x + static_cast<float>(air.text.size()) *
+                                            testing::FakeTextMetrics::kCharWidth * 15);
+    EXPECT_EQ(exponent.y, air.y - 20) << "raised";
     EXPECT_EQ(air.color, paletteColor(1));
     EXPECT_EQ(canon().Legende.Font, (Font{"MS Sans Serif", 10, true})) << "the next line's font";
 

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pimo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The same shot without and with air on the real program, at 1024 x 768 and
+# 3840 x 2160: with "Trace" pressed and the cannon at 45°, a shot without air
+# leaves black dots; the gravity dialog's "Frottements de l'air" and "OK" put
+# the ball in air at sea level; the same shot then leaves blue dots that fall
+# short, beside the blue dashed parabola it would have flown without air,
+# which "Condini" hides with the legend; "Graphes" plots both.
+# Usage: air.sh PROGRAM LAYOUT_PROBE SCREENSHOT_DIR
+set -euo pipefail
+
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+scenario_arguments "$@"
+black="#000000"
+blue="#000080"
+
+# extent FILE COLOUR: "LEFT TOP RIGHT BOTTOM" of the pixels of that colour.
+extent() {
+    local box
+    box=$(convert "$1" -fuzz 8% -fill white +opaque "$2" -fill black -opaque "$2" \
+        -bordercolor white -border 1 -format '%@' info: 2>/dev/null)
+    [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    local left=$((BASH_REMATCH[3] - 1)) top=$((BASH_REMATCH[4] - 1))
+    echo "$left $top $((left + BASH_REMATCH[1])) $((top + BASH_REMATCH[2]))"
+}
+
+# traced_shot NAME: fires and waits for the legend to change at the end of the flight.
+traced_shot() {
+    screenshot "$prefix-legend-before.png" legend
+    click_on button Feu
+    wait_for_change 60 "$prefix-legend-before.png" "$prefix-$1-legend.png" legend &&
+        wait_for_idle 5 "$PIMO_PID" && screenshot "$prefix-$1-scene.png" fond
+}
+
+# air_on: the gravity dialog, its air box checked, "OK".
+air_on() {
+    local under="$e2e_shots/under-gravity.png"
+    screenshot "$under" dialog pesanteur
+    click_on panel pesanteur
+    wait_for_change 5 "$under" "$prefix-gravity-dialog.png" dialog pesanteur || return 1
+    screenshot "$prefix-air-unchecked.png" dialog pesanteur
+    click_on aircheck pesanteur
+    wait_for_change 5 "$prefix-air-unchecked.png" "$prefix-air-dialog.png" dialog pesanteur ||
+        return 1
+    click_on ok pesanteur
+    wait_for_same 5 "$under" "$e2e_shots/gravity-closed.png" dialog pesanteur
+}
+
+on_screen() {
+    click_on button Trace
+    screenshot "$prefix-bar-before.png" statusbar
+    drag_cannon 0 9
+    wait_for_change 5 "$prefix-bar-before.png" "$prefix-bar-45.png" statusbar ||
+        fail "the cannon did not turn to 45°"
+    rest_pointer
+    traced_shot ideal || fail "no legend after the shot without air"
+    air_on || fail "the gravity dialog did not put the ball in air"
+    screenshot "$prefix-bar-air.png" statusbar
+    above "$(difference "$prefix-bar-45.png" "$prefix-bar-air.png")" 0.0005 ||
+        fail "the g panel did not say there is air"
+
+    traced_shot air || fail "no new legend line after the shot in air"
+    screenshot "$prefix-both.png"
+    local ideal air
+    ideal=$(extent "$prefix-ideal-scene.png" "$black") || fail "no black dots of the shot without air"
+    air=$(extent "$prefix-air-scene.png" "$blue") || fail "no blue dots or dashes of the shot in air"
+    read -r _ _ ideal_right _ <<<"$ideal"
+    read -r _ _ air_right _ <<<"$air"
+    [ $((air_right - ideal_right)) -gt -12 ] ||
+        fail "the dashed parabola does not reach as far as the shot without air ($air_right, $ideal_right)"
+
+    click_on openedbutton Condini
+    wait_for_change 5 "$prefix-air-scene.png" "$prefix-air-alone.png" fond ||
+        fail "Condini did not hide the dashed parabola"
+    air=$(extent "$prefix-air-alone.png" "$blue") || fail "no blue dots of the shot in air"
+    read -r _ _ air_right _ <<<"$air"
+    [ "$air_right" -lt "$ideal_right" ] ||
+        fail "the shot in air went no shorter ($air_right, $ideal_right)"
+    click_on button Condini
+    wait_for_same 5 "$prefix-air-scene.png" "$prefix-air-again.png" fond ||
+        fail "Condini did not bring the dashed parabola back"
+
+    click_on openedbutton Graphes
+    wait_for_change 5 "$prefix-both.png" "$prefix-graphs.png" || fail "Graphes showed nothing"
+    wait_for_idle 5 "$PIMO_PID" && screenshot "$prefix-graphs.png"
+    [ "$(colour_pixels "$prefix-graphs.png" "$blue")" -gt 100 ] || fail "no blue curve in the graphs"
+    click_on openedbutton Graphes
+    wait_for_same 5 "$prefix-both.png" "$prefix-graphs-closed.png" ||
+        fail "Graphes again did not bring the scene back"
+    e2e_quitter=openedbutton
+}
+
+run_on_screens air on_screen 1024x768 3840x2160
