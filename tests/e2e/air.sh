@@ -15,24 +15,6 @@ scenario_arguments "$@"
 black="#000000"
 blue="#000080"
 
-# extent FILE COLOUR: "LEFT TOP RIGHT BOTTOM" of the pixels of that colour.
-extent() {
-    local box
-    box=$(convert "$1" -fuzz 8% -fill white +opaque "$2" -fill black -opaque "$2" \
-        -bordercolor white -border 1 -format '%@' info: 2>/dev/null)
-    [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
-    local left=$((BASH_REMATCH[3] - 1)) top=$((BASH_REMATCH[4] - 1))
-    echo "$left $top $((left + BASH_REMATCH[1])) $((top + BASH_REMATCH[2]))"
-}
-
-# traced_shot NAME: fires and waits for the legend to change at the end of the flight.
-traced_shot() {
-    screenshot "$prefix-legend-before.png" legend
-    click_on button Feu
-    wait_for_change 60 "$prefix-legend-before.png" "$prefix-$1-legend.png" legend &&
-        wait_for_idle 5 "$PIMO_PID" && screenshot "$prefix-$1-scene.png" fond
-}
-
 # air_on: the gravity dialog, its air box checked, "OK".
 air_on() {
     local under="$e2e_shots/under-gravity.png"
@@ -54,17 +36,17 @@ on_screen() {
     wait_for_change 5 "$prefix-bar-before.png" "$prefix-bar-45.png" statusbar ||
         fail "the cannon did not turn to 45°"
     rest_pointer
-    traced_shot ideal || fail "no legend after the shot without air"
+    traced_shot ideal 60 || fail "no legend after the shot without air"
     air_on || fail "the gravity dialog did not put the ball in air"
     screenshot "$prefix-bar-air.png" statusbar
     above "$(difference "$prefix-bar-45.png" "$prefix-bar-air.png")" 0.0005 ||
         fail "the g panel did not say there is air"
 
-    traced_shot air || fail "no new legend line after the shot in air"
+    traced_shot air 60 || fail "no new legend line after the shot in air"
     screenshot "$prefix-both.png"
     local ideal air
-    ideal=$(extent "$prefix-ideal-scene.png" "$black") || fail "no black dots of the shot without air"
-    air=$(extent "$prefix-air-scene.png" "$blue") || fail "no blue dots or dashes of the shot in air"
+    ideal=$(colour_extent "$prefix-ideal-scene.png" "$black") || fail "no black dots of the shot without air"
+    air=$(colour_extent "$prefix-air-scene.png" "$blue") || fail "no blue dots or dashes of the shot in air"
     read -r _ _ ideal_right _ <<<"$ideal"
     read -r _ _ air_right _ <<<"$air"
     [ $((air_right - ideal_right)) -gt -12 ] ||
@@ -73,7 +55,7 @@ on_screen() {
     click_on openedbutton Condini
     wait_for_change 5 "$prefix-air-scene.png" "$prefix-air-alone.png" fond ||
         fail "Condini did not hide the dashed parabola"
-    air=$(extent "$prefix-air-alone.png" "$blue") || fail "no blue dots of the shot in air"
+    air=$(colour_extent "$prefix-air-alone.png" "$blue") || fail "no blue dots of the shot in air"
     read -r _ _ air_right _ <<<"$air"
     [ "$air_right" -lt "$ideal_right" ] ||
         fail "the shot in air went no shorter ($air_right, $ideal_right)"

@@ -14,24 +14,6 @@ scenario_arguments "$@"
 black="#000000"
 blue="#000080"
 
-# extent FILE COLOUR: "LEFT TOP RIGHT BOTTOM" of the pixels of that colour.
-extent() {
-    local box
-    box=$(convert "$1" -fuzz 8% -fill white +opaque "$2" -fill black -opaque "$2" \
-        -bordercolor white -border 1 -format '%@' info: 2>/dev/null)
-    [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
-    local left=$((BASH_REMATCH[3] - 1)) top=$((BASH_REMATCH[4] - 1))
-    echo "$left $top $((left + BASH_REMATCH[1])) $((top + BASH_REMATCH[2]))"
-}
-
-# traced_shot NAME: fires and waits for the legend to change at the end of the flight.
-traced_shot() {
-    screenshot "$prefix-legend-before.png" legend
-    click_on button Feu
-    wait_for_change 30 "$prefix-legend-before.png" "$prefix-$1-legend.png" legend &&
-        wait_for_idle 5 "$PIMO_PID" && screenshot "$prefix-$1-scene.png" fond
-}
-
 on_screen() {
     click_on button Trace
     screenshot "$prefix-bar-before.png" statusbar
@@ -61,8 +43,8 @@ on_screen() {
 
     traced_shot moon || fail "no new legend line after the shot on the Moon"
     local earth moon
-    earth=$(extent "$prefix-earth-scene.png" "$black") || fail "no black dots of the Earth's shot"
-    moon=$(extent "$prefix-moon-scene.png" "$blue") || fail "no blue dots of the Moon's shot"
+    earth=$(colour_extent "$prefix-earth-scene.png" "$black") || fail "no black dots of the Earth's shot"
+    moon=$(colour_extent "$prefix-moon-scene.png" "$blue") || fail "no blue dots of the Moon's shot"
     read -r _ earth_top earth_right _ <<<"$earth"
     read -r _ moon_top moon_right _ <<<"$moon"
     [ "$moon_top" -lt "$earth_top" ] || fail "the Moon's shot rose no higher ($moon_top, $earth_top)"

@@ -19,6 +19,8 @@
 #   drag_cannon FROM TO            turns the cannon from position FROM to TO (5 degrees a step)
 #   changed_box A B                where two images differ: "X Y W H", nothing if nowhere
 #   colour_pixels FILE COLOUR      how many pixels of an image are of about that colour
+#   colour_extent FILE COLOUR      "LEFT TOP RIGHT BOTTOM" of the pixels of about that colour
+#   traced_shot NAME [SECONDS]     "Feu", until the legend changes; the scene in $prefix-NAME-scene.png
 #   message_box                    the id of a shown message box besides the main window
 #   message_text WINDOW            the text of a message box, selected with the mouse
 #   wait_for_idle SECONDS PID      until the program waits for events
@@ -336,6 +338,26 @@ changed_box() {
 colour_pixels() {
     convert "$1" \( +clone -fill "$2" -colorize 100 \) -compose difference -composite \
         -colorspace gray -threshold "${3:-10%}" -negate -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+}
+
+# colour_extent FILE COLOUR: "LEFT TOP RIGHT BOTTOM" of the pixels of that colour.
+colour_extent() {
+    local box
+    box=$(convert "$1" -fuzz 8% -fill white +opaque "$2" -fill black -opaque "$2" \
+        -bordercolor white -border 1 -format '%@' info: 2>/dev/null)
+    [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    local left=$((BASH_REMATCH[3] - 1)) top=$((BASH_REMATCH[4] - 1))
+    echo "$left $top $((left + BASH_REMATCH[1])) $((top + BASH_REMATCH[2]))"
+}
+
+# traced_shot NAME [SECONDS]: fires and waits (30 s) for the legend to change
+# at the end of the flight; the legend then shows in $prefix-NAME-legend.png,
+# the scene in $prefix-NAME-scene.png.
+traced_shot() {
+    screenshot "$prefix-legend-before.png" legend
+    click_on button Feu
+    wait_for_change "${2:-30}" "$prefix-legend-before.png" "$prefix-$1-legend.png" legend &&
+        wait_for_idle 5 "$PIMO_PID" && screenshot "$prefix-$1-scene.png" fond
 }
 
 e2e_main_window=""
