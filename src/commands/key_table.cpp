@@ -29,6 +29,9 @@ constexpr auto kKeyNames = std::to_array<std::pair<Key, std::string_view>>({
     {Key::Q, "Q"},
     {Key::T, "T"},
     {Key::Z, "Z"},
+    {Key::P, "P"},
+    {Key::Period, "."},
+    {Key::R, "R"},
     {Key::F1, "F1"},
 });
 
@@ -46,6 +49,10 @@ constexpr auto kGroups = std::to_array<GroupText>({
     {KeyGroup::Aiming, "Viser",
      "Les flèches se répètent quand on les garde enfoncées, mais n’agissent ni pendant un vol, "
      "ni tant que les graphes sont ouverts."},
+    {KeyGroup::Clock, "Le temps du vol",
+     "Pour regarder un instant du vol : la pause et le pas n’agissent que pendant un vol ou "
+     "une explosion, et aussi quand une fenêtre de réglage est ouverte ; le ralenti ne "
+     "change que l’allure, ni les points ni les calculs."},
     {KeyGroup::Dialogs, "Dans une fenêtre de réglage", "La fenêtre de devant prend le clavier."},
     {KeyGroup::Help, "L’aide",
      "Tant qu’elle est ouverte, les touches de la scène n’agissent pas, sauf celle de "

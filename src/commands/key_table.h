@@ -33,11 +33,14 @@ enum class Key : std::uint8_t {
     Q,
     T,
     Z,
+    P,
+    Period,
+    R,
     F1,
 };
 
 // Where a key acts, in the order the key list tells them.
-enum class KeyGroup : std::uint8_t { Commands, Aiming, Dialogs, Help };
+enum class KeyGroup : std::uint8_t { Commands, Aiming, Clock, Dialogs, Help };
 
 // One key of the key table: the key, with Ctrl or not, where it acts, and what
 // it does there: it clicks `button`, or does what `what` says in French.
@@ -81,6 +84,16 @@ inline constexpr auto kKeyTable = std::to_array<KeyRow>({
     {.group = KeyGroup::Aiming, .key = Key::Down, .what = key_texts::kTurnCannon},
     {.group = KeyGroup::Aiming, .key = Key::Right, .what = key_texts::kChangeSpeed},
     {.group = KeyGroup::Aiming, .key = Key::Left, .what = key_texts::kChangeSpeed},
+
+    {.group = KeyGroup::Clock,
+     .key = Key::P,
+     .what = "met le vol en pause, ou le reprend au même instant"},
+    {.group = KeyGroup::Clock,
+     .key = Key::Period,
+     .what = "pendant la pause, fait avancer le vol d’un seul pas"},
+    {.group = KeyGroup::Clock,
+     .key = Key::R,
+     .what = "fait passer le vol au ralenti, au quart de son allure, ou lui rend son allure"},
 
     {.group = KeyGroup::Dialogs, .key = Key::Right, .what = key_texts::kMoveSlider},
     {.group = KeyGroup::Dialogs, .key = Key::Left, .what = key_texts::kMoveSlider},

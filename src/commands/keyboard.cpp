@@ -4,12 +4,14 @@
 #include "commands/keyboard.h"
 
 #include <algorithm>
+#include <array>
 
 #include "aiming/angle.h"
 #include "aiming/overlay.h"
 #include "aiming/speed.h"
 #include "conditions/help.h"
 #include "conditions/parameter_dialogs.h"
+#include "range/flight_clock.h"
 #include "range/parameter_designs.h"
 #include "range/toolbar_click.h"
 
@@ -115,6 +117,32 @@ void aimKey(Canon& canon, Key key, bool ctrl)
     }
 }
 
+// The keys of the flight's clock, which the teacher uses while a dialog is open as well.
+struct ClockKey {
+    Key key;
+    void (*command)(Canon&);
+};
+
+constexpr std::array<ClockKey, 3> kClockKeys{{
+    {Key::P, togglePause},
+    {Key::Period, stepOneTick},
+    {Key::R, toggleSlowMotion},
+}};
+
+// Gives the clock's command of `key`; false when it is no key of the clock.
+bool clockKey(Canon& canon, Key key, bool ctrl, bool autoRepeat)
+{
+    const auto found = std::find_if(kClockKeys.begin(), kClockKeys.end(),
+                                    [key](const ClockKey& c) { return c.key == key; });
+    if (found == kClockKeys.end() || ctrl) {
+        return false;
+    }
+    if (!autoRepeat) {
+        found->command(canon);
+    }
+    return true;
+}
+
 }  // namespace
 
 void Canon_KeyDown(Canon& canon, Key key, bool ctrl, bool autoRepeat)
@@ -136,6 +164,9 @@ void Canon_KeyDown(Canon& canon, Key key, bool ctrl, bool autoRepeat)
     // The pointer holds the cannon or the vector: a flight must not start under
     // it, and the drag sets the angle and the speed until the button is let go.
     if (canon.DraggingCannon || canon.DraggingVector) {
+        return;
+    }
+    if (clockKey(canon, key, ctrl, autoRepeat)) {
         return;
     }
     if (const auto front = frontParameterDialog(canon)) {

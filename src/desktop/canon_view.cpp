@@ -17,6 +17,7 @@
 #include "conditions/parameter_dialogs.h"
 #include "conditions/status_panels.h"
 #include "desktop/font_stand_ins.h"
+#include "range/flight_clock.h"
 #include "range/toolbar_click.h"
 
 namespace pimo::desktop {
@@ -143,6 +144,10 @@ void CanonView::connectEvents()
                     runPointerHandler(app.canon, kSceneHandlers, action, sceneUnits);
                 });
             });
+    connect(scene_, &SceneWidget::pauseChosen, this,
+            [&session] { session.dispatch([](Application& app) { togglePause(app.canon); }); });
+    connect(scene_, &SceneWidget::stepChosen, this,
+            [&session] { session.dispatch([](Application& app) { stepOneTick(app.canon); }); });
     connectHelp();
 }
 

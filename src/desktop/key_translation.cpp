@@ -12,25 +12,18 @@ namespace pimo::desktop {
 
 namespace {
 
-constexpr std::array<std::pair<int, Key>, 18> kKeys{{
-    {Qt::Key_Space, Key::Space},
-    {Qt::Key_Return, Key::Enter},
-    {Qt::Key_Enter, Key::Enter},
-    {Qt::Key_PageDown, Key::PageDown},
-    {Qt::Key_PageUp, Key::PageUp},
-    {Qt::Key_Backspace, Key::Backspace},
-    {Qt::Key_Delete, Key::Delete},
-    {Qt::Key_Escape, Key::Escape},
-    {Qt::Key_Up, Key::Up},
-    {Qt::Key_Down, Key::Down},
-    {Qt::Key_Left, Key::Left},
-    {Qt::Key_Right, Key::Right},
-    {Qt::Key_A, Key::A},
-    {Qt::Key_C, Key::C},
-    {Qt::Key_G, Key::G},
-    {Qt::Key_Q, Key::Q},
-    {Qt::Key_T, Key::T},
-    {Qt::Key_Z, Key::Z},
+constexpr std::array<std::pair<int, Key>, 21> kKeys{{
+    {Qt::Key_Space, Key::Space},   {Qt::Key_Return, Key::Enter},
+    {Qt::Key_Enter, Key::Enter},   {Qt::Key_PageDown, Key::PageDown},
+    {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_Backspace, Key::Backspace},
+    {Qt::Key_Delete, Key::Delete}, {Qt::Key_Escape, Key::Escape},
+    {Qt::Key_Up, Key::Up},         {Qt::Key_Down, Key::Down},
+    {Qt::Key_Left, Key::Left},     {Qt::Key_Right, Key::Right},
+    {Qt::Key_A, Key::A},           {Qt::Key_C, Key::C},
+    {Qt::Key_G, Key::G},           {Qt::Key_Q, Key::Q},
+    {Qt::Key_T, Key::T},           {Qt::Key_Z, Key::Z},
+    {Qt::Key_P, Key::P},           {Qt::Key_Period, Key::Period},
+    {Qt::Key_R, Key::R},
 }};
 
 }  // namespace

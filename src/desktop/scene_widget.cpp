@@ -3,12 +3,16 @@
 
 #include "desktop/scene_widget.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "desktop/font_stand_ins.h"
 #include "desktop/unit_mapping.h"
 #include "desktop/viewport.h"
+#include "range/flight_clock.h"
 
 namespace pimo::desktop {
 
@@ -44,16 +48,41 @@ void SceneWidget::sync(double layoutScale)
     setVisible(canon_->Fond.Visible);
     showPointer();
     requestRepaint(*this, painter_.sync(size(), devicePixelRatioF()));
+    clockMarks_.sync(*this, *canon_, layoutScale);
 }
 
 void SceneWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter_.paint(painter, size(), event->region());
+    clockMarks_.paint(painter, event->region());
+}
+
+// The menu's entries are offered as the core's clock allows them.
+void SceneWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.setFont(standInFont(Font{}, layoutScale_));
+    QAction* pause = menu.addAction(QStringLiteral("Pause"));
+    pause->setCheckable(true);
+    pause->setChecked(clockPaused(*canon_));
+    pause->setEnabled(clockRunsAShot(*canon_));
+    QAction* step = menu.addAction(QStringLiteral("Pas suivant"));
+    step->setEnabled(clockPaused(*canon_));
+    const QAction* chosen = menu.exec(event->globalPos());
+    if (chosen == pause) {
+        Q_EMIT pauseChosen();
+    } else if (chosen == step) {
+        Q_EMIT stepChosen();
+    }
 }
 
 void SceneWidget::mousePressEvent(QMouseEvent* event)
 {
+    // The right button opens the context menu, which takes its release.
+    if (event->button() == Qt::RightButton) {
+        return;
+    }
     if (!capturedByCannon_) {
         capturedByCannon_ = scenePointAt(*canon_, event->position(), size()).overCannon;
     }
@@ -71,6 +100,9 @@ void SceneWidget::mouseMoveEvent(QMouseEvent* event)
 
 void SceneWidget::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton) {
+        return;
+    }
     forward(PointerAction::Release, *event);
     if (event->buttons() == Qt::NoButton) {
         capturedByCannon_.reset();

@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include "desktop/clock_marks.h"
 #include "desktop/picture_library.h"
 #include "desktop/scene_painter.h"
 #include "range/canon.h"
@@ -45,6 +46,9 @@ Q_SIGNALS:
     void cannonPointer(pimo::desktop::PointerAction action, Qt::MouseButton button, QPointF twips);
     void scenePointer(pimo::desktop::PointerAction action, Qt::MouseButton button,
                       QPointF sceneUnits);
+    // The context menu's entries.
+    void pauseChosen();
+    void stepChosen();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,6 +56,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void forward(PointerAction action, const QMouseEvent& event);
@@ -65,6 +70,7 @@ private:
     std::optional<bool> capturedByCannon_;
     bool pointerOverCannon_ = false;
     ShownPointer pointer_;
+    ClockMarks clockMarks_;
 };
 
 }  // namespace pimo::desktop

@@ -18,6 +18,7 @@
 #include "conditions/help.h"
 #include "conditions/parameter_dialogs.h"
 #include "conditions/status_panels.h"
+#include "range/flight_clock.h"
 #include "range/keys.h"
 #include "scene_driver.h"
 #include "scene_fingerprint.h"
@@ -374,6 +375,41 @@ TEST_F(KeyedScene, NoKeyActsWhileTheCannonOrTheVectorIsDragged)
     key(Key::Escape);
     key(Key::PageDown);
     EXPECT_TRUE(canon().TimeB.Enabled) << "the keys act again once the button is let go";
+}
+
+// The clock's keys: P stops the flight where it is and sets it going again,
+// "." runs one tick while paused, R slows the pace to a quarter; repeats and
+// Ctrl do nothing, an open dialog leaves them to the clock, the help keeps them.
+TEST_F(KeyedScene, TheClockKeysPauseStepAndSlowAFlight)
+{
+    scene.click(keys::kFeu);
+    scene.tick();
+    const float flightTime = canon().FlightTime;
+    key(Key::P);
+    ASSERT_TRUE(clockPaused(canon()));
+    scene.clock.advance(10'000);
+    EXPECT_EQ(canon().FlightTime, flightTime) << "nothing advances while paused";
+    key(Key::Period);
+    EXPECT_EQ(canon().FlightTime, flightTime + canon().dt) << "one tick per step";
+    key(Key::Period, false, true);
+    EXPECT_EQ(canon().FlightTime, flightTime + canon().dt) << "a repeated step is no step";
+
+    openDialog(keys::kVitini);
+    key(Key::P);
+    EXPECT_FALSE(clockPaused(canon())) << "the clock takes its keys over a dialog";
+    expectNothingFrom({Key::P, Key::R}, true);
+
+    key(Key::R);
+    EXPECT_TRUE(canon().slowMotion);
+    EXPECT_EQ(canon().TimeB.Interval, 4 * 250);
+    key(Key::R, false, true);
+    EXPECT_TRUE(canon().slowMotion) << "a repeated R changes nothing";
+
+    toggleHelp(canon());
+    expectNothingFrom({Key::P, Key::Period, Key::R});
+    closeHelp(canon());
+    key(Key::R);
+    EXPECT_EQ(canon().TimeB.Interval, 250);
 }
 
 }  // namespace

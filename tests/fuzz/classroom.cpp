@@ -23,11 +23,11 @@ namespace {
 constexpr std::int16_t kButtonCount = 15;  // "Quitter" is the last
 constexpr std::uint32_t kQuitOdds = 500;
 constexpr std::size_t kFlightTick = 0;  // TimeB's binding
-constexpr std::uint32_t kKeyCount = static_cast<std::uint32_t>(Key::Z) + 1;
+constexpr std::uint32_t kKeyCount = static_cast<std::uint32_t>(Key::R) + 1;
 
 constexpr const char* kKeyNames[kKeyCount] = {
-    "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape", "Up", "Down",
-    "Left",  "Right", "A",        "C",      "G",         "Q",      "T",      "Z",
+    "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape", "Up", "Down", "Left",
+    "Right", "A",     "C",        "G",      "Q",         "T",      "Z",      "P",  ".",    "R",
 };
 
 bool isArrow(Key key)
