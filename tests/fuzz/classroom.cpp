@@ -120,6 +120,10 @@ std::string PupilEvent::describe() const
             return "close box" + dialog;
         case EventKind::DialogPreset:
             return "preset " + std::to_string(static_cast<int>(x)) + dialog;
+        case EventKind::AirCheck:
+            return "air check box" + dialog;
+        case EventKind::AirPreset:
+            return "air preset" + dialog;
         case EventKind::PointerPress:
             return "pointer press" + at;
         case EventKind::PointerMove:
@@ -247,6 +251,9 @@ PupilEvent Classroom::pickInDialog(ChoiceSource& choices, std::size_t dialog) co
     if (presets > 0 && choices.below(4) == 0) {
         return {EventKind::DialogPreset, target,
                 static_cast<float>(choices.below(static_cast<std::uint32_t>(presets)))};
+    }
+    if (program_.app.canon.dialogs[dialog].air && choices.below(4) == 0) {
+        return {choices.below(2) == 0 ? EventKind::AirCheck : EventKind::AirPreset, target};
     }
     switch (choices.below(8)) {
         case 0: {
@@ -396,6 +403,14 @@ void Classroom::inDialog(const PupilEvent& event)
         case EventKind::DialogPreset:
             dialog.slider.ReleaseThumb();
             parameterDialogPreset(dialog, static_cast<std::size_t>(event.x));
+            break;
+        case EventKind::AirCheck:
+            dialog.slider.ReleaseThumb();
+            airCheckBoxClick(dialog);
+            break;
+        case EventKind::AirPreset:
+            dialog.slider.ReleaseThumb();
+            airPresetClick(dialog);
             break;
         default:
             break;

@@ -22,6 +22,8 @@ enum class EventKind : std::uint8_t {
     DialogCancel,    // target: dialog
     DialogCloseBox,  // target: dialog
     DialogPreset,    // target: dialog; x: the preset's number among its buttons
+    AirCheck,        // target: dialog; its air choice's check box
+    AirPreset,       // target: dialog; its air choice's preset
     PointerPress,    // x, z: scene units, wherever on or off the scene
     PointerMove,
     PointerRelease,
