@@ -6,7 +6,10 @@
 # leaves black dots; the gravity dialog's "Frottements de l'air" and "OK" put
 # the ball in air at sea level; the same shot then leaves blue dots that fall
 # short, beside the blue dashed parabola it would have flown without air,
-# which "Condini" hides with the legend; "Graphes" plots both.
+# which "Condini" hides with the legend; "Graphes" plots both. Then, the
+# traces erased and "Trace" released, R slows the same shot in air, P stops
+# the ball at the apex of the blue trail (with the "Pause" mark), nothing moves
+# while paused, "." moves the ball one tick on, P lets it go on to its end.
 # Usage: air.sh PROGRAM LAYOUT_PROBE SCREENSHOT_DIR
 set -euo pipefail
 
@@ -70,7 +73,65 @@ on_screen() {
     click_on openedbutton Graphes
     wait_for_same 5 "$prefix-both.png" "$prefix-graphs-closed.png" ||
         fail "Graphes again did not bring the scene back"
-    e2e_quitter=openedbutton
+    pause_at_apex "$(apex_box "$prefix-air-alone.png")" || fail "no pause at the apex"
+}
+
+# apex_box FILE: "X Y W H" on the screen of the highest row of blue dots of
+# the scene in FILE, a dot high: the dots at the top of the trail.
+apex_box() {
+    local fx fy top
+    read -r fx fy _ _ <<<"$(layout_rect fond)"
+    read -r _ top _ _ <<<"$(colour_extent "$1" "$blue")"
+    local dot=$((6 * $(layout_rect fond | awk '{ print $3 }') / 750))
+    convert "$1" -crop "x${dot}+0+${top}" +repage "$e2e_shots/apex-row.png"
+    local left right
+    read -r left _ right _ <<<"$(colour_extent "$e2e_shots/apex-row.png" "$blue")"
+    echo "$((fx + left)) $((fy + top)) $((right - left)) $dot"
+}
+
+# ball_in BOX: the moving black ball covers much of a dot in the box on the screen.
+ball_in() {
+    local x y w h
+    read -r x y w h <<<"$1"
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$e2e_shots/apex-now.png"
+    [ "$(colour_pixels "$e2e_shots/apex-now.png" "$black" 30%)" -gt $((h * h / 3)) ]
+}
+
+# still_for SECONDS REF OUT KIND: the rectangle shows what REF shows all that time.
+still_for() {
+    ! wait_for_change "$1" "$2" "$3" "$4"
+}
+
+pause_at_apex() {
+    click_on button Effacer
+    click_on button Trace
+    wait_for_idle 5 "$PIMO_PID"
+    screenshot "$prefix-erased.png" fond
+    xdotool key r
+    wait_for_change 5 "$prefix-erased.png" "$prefix-clean.png" fond ||
+        fail "no \"Ralenti\" mark on the scene"
+    click_on button Feu
+    wait_until 60 ball_in "$1" || { fail "the ball never reached the apex"; return 1; }
+    xdotool key p
+    wait_for_change 5 "$prefix-clean.png" "$prefix-paused-scene.png" fond || return 1
+    wait_for_idle 5 "$PIMO_PID"
+    screenshot "$prefix-paused.png"
+    screenshot "$prefix-paused-scene.png" fond
+    still_for 3 "$prefix-paused-scene.png" "$prefix-paused-later.png" fond ||
+        fail "the ball moved while paused"
+    ball_in "$1" || fail "the pause did not hold the ball at the apex"
+    xdotool key period
+    wait_for_change 5 "$prefix-paused-scene.png" "$prefix-stepped.png" fond ||
+        fail "a step did not move the ball"
+    still_for 2 "$prefix-stepped.png" "$prefix-stepped-later.png" fond ||
+        fail "the ball went on after one step"
+    xdotool key p
+    wait_for_change 5 "$prefix-stepped.png" "$prefix-going.png" fond || fail "P did not resume"
+    wait_for_same 90 "$prefix-clean.png" "$prefix-landed.png" fond || fail "the flight never ended"
+    xdotool key r
+    wait_for_same 5 "$prefix-erased.png" "$prefix-normal.png" fond ||
+        fail "the \"Ralenti\" mark stayed"
+    e2e_quitter=button
 }
 
 run_on_screens air on_screen 1024x768 3840x2160
