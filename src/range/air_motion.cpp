@@ -18,7 +18,9 @@ struct Rates {
 
 Rates ratesAt(const Velocity& v, double g, double drag)
 {
-    const double speed = std::hypot(v.x, v.z);
+    // No speed comes near the range where squaring it would overflow: the
+    // plain root is exact enough and much cheaper than std::hypot.
+    const double speed = std::sqrt(v.x * v.x + v.z * v.z);
     return {v, {-drag * speed * v.x, -g - drag * speed * v.z}};
 }
 
