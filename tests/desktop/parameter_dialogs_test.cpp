@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -191,6 +192,38 @@ TEST_F(DialogsOnScreen, GravityDialogTakesTheMoonFromItsPresetAndRetitlesTheScen
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), QStringLiteral("Mouvement dans le champ de pesanteur de la lune"));
     EXPECT_NEAR(title->geometry().center().x(), view.scene()->geometry().center().x(), 1.5);
+}
+
+// The air choice shows its density only while its box is checked, takes the
+// sea level from its preset and puts the ball in air on "OK".
+TEST_F(DialogsOnScreen, GravityDialogPutsTheBallInAirFromItsCheckBox)
+{
+    clickPanel(keys::kPesanteur);
+    auto* box = dialog(kGravity).findChild<QCheckBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Frottements de l'air"));
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isChecked());
+    QPushButton& seaLevel = button(kGravity, QStringLiteral("Air (niveau de la mer)"));
+    EXPECT_FALSE(seaLevel.isVisible());
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(seaLevel.isVisible());
+    EXPECT_TRUE(dialog(kGravity).rect().contains(seaLevel.geometry()));
+    const QList<QScrollBar*> sliders = dialog(kGravity).findChildren<QScrollBar*>();
+    ASSERT_EQ(sliders.size(), 2);
+    QScrollBar& density = *sliders[1];
+    EXPECT_TRUE(density.isVisible());
+    EXPECT_FALSE(density.geometry().intersects(seaLevel.geometry()));
+    EXPECT_FALSE(density.geometry().intersects(box->geometry()));
+    density.setValue(20);
+    QTest::mouseClick(&seaLevel, Qt::LeftButton);
+    EXPECT_EQ(density.value(), 12);
+
+    QTest::mouseClick(&button(kGravity, QStringLiteral("OK")), Qt::LeftButton);
+    EXPECT_EQ(canon().airDensity, 1.2);
+    EXPECT_EQ(view.statusBar()->panelWidget(4)->text(), QStringLiteral("9.81 + air"));
 }
 
 // The preset buttons, as laid out on the screen, stand clear of the slider,
