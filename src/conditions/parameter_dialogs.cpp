@@ -65,12 +65,16 @@ void timeStepOk(Canon& canon, const ParameterDialog& /*dialog*/, double value)
     FitStatusPanel(canon);
 }
 
+// The density at the air slider's position, in kg.m-3.
+double sliderDensity(const AirChoice& air)
+{
+    return static_cast<double>(air.slider.Value()) / static_cast<double>(air.design->stepsPerUnit);
+}
+
 // The density the air choice stands for: none while its box is unchecked.
 double chosenAirDensity(const AirChoice& air)
 {
-    return air.enabled.Value ? static_cast<double>(air.slider.Value()) /
-                                   static_cast<double>(air.design->stepsPerUnit)
-                             : 0;
+    return air.enabled.Value ? sliderDensity(air) : 0;
 }
 
 // The field the trajectories fall in, and the air they fly through; the title
@@ -161,9 +165,9 @@ void showAirControls(AirChoice& air)
 void openAirChoice(const Canon& canon, AirChoice& air)
 {
     air.enabled.Value = canon.airDensity > 0;
-    const double density = air.enabled.Value ? canon.airDensity * air.design->stepsPerUnit
-                                             : static_cast<double>(air.design->value);
-    air.slider.SetValue(static_cast<std::int16_t>(std::lround(density)));
+    const double position = air.enabled.Value ? canon.airDensity * air.design->stepsPerUnit
+                                              : static_cast<double>(air.design->value);
+    air.slider.SetValue(static_cast<std::int16_t>(std::lround(position)));
     showAirValue(canon, air);
     showAirControls(air);
 }

@@ -9,7 +9,8 @@
 # which "Condini" hides with the legend; "Graphes" plots both. Then, the
 # traces erased and "Trace" released, R slows the same shot in air, P stops
 # the ball at the apex of the blue trail (with the "Pause" mark), nothing moves
-# while paused, "." moves the ball one tick on, P lets it go on to its end.
+# while paused, "." moves the ball one tick on, P lets it go on, R gives it
+# back its pace to its end.
 # Usage: air.sh PROGRAM LAYOUT_PROBE SCREENSHOT_DIR
 set -euo pipefail
 
@@ -127,10 +128,9 @@ pause_at_apex() {
         fail "the ball went on after one step"
     xdotool key p
     wait_for_change 5 "$prefix-stepped.png" "$prefix-going.png" fond || fail "P did not resume"
-    wait_for_same 90 "$prefix-clean.png" "$prefix-landed.png" fond || fail "the flight never ended"
     xdotool key r
-    wait_for_same 5 "$prefix-erased.png" "$prefix-normal.png" fond ||
-        fail "the \"Ralenti\" mark stayed"
+    wait_for_same 60 "$prefix-erased.png" "$prefix-landed.png" fond ||
+        fail "the flight never ended at its own pace, or a mark stayed"
     e2e_quitter=button
 }
 
