@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "range/canon.h"
@@ -31,7 +32,29 @@ enum class Key : std::uint8_t {
     Q,
     T,
     Z,
+    Home,  // "Début"
+    End,   // "Fin"
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    DecimalSeparator,  // the point or the comma, whichever the keyboard has
 };
+
+// The digit a key types, if it types one.
+[[nodiscard]] constexpr std::optional<char> digitOf(Key key)
+{
+    if (key < Key::Digit0 || key > Key::Digit9) {
+        return std::nullopt;
+    }
+    return static_cast<char>('0' + (static_cast<int>(key) - static_cast<int>(Key::Digit0)));
+}
 
 // A key that gives a toolbar command: it clicks that button.
 struct CommandKey {
@@ -60,8 +83,8 @@ inline constexpr std::array<CommandKey, 12> kCommandKeys{{
 // Ctrl+Q quits whatever is on screen, as "Quitter" is never disabled. Otherwise:
 // - the help takes the keyboard while it is shown: Échap closes it, nothing else acts;
 // - while the cannon or the vector is dragged, no key acts;
-// - the open dialog in front takes the keys: the arrows move its slider (Ctrl:
-//   by its large change), Entrée is its "OK" and Échap its "Annuler";
+// - the open dialog in front takes the keys (see kDialogKeys): they move its
+//   slider, type a value into its label, and give its "OK" and "Annuler";
 // - else a command key clicks its button, through the toolbar's dispatcher, and
 //   the arrows turn the cannon one position (up: higher) and change `Vo` by 1
 //   (Ctrl: 10) within 30..200, but not while a ball flies nor in graph mode.

@@ -142,6 +142,7 @@ Canon::Canon(Ports ports_)
     Timexplo.Interval = 100;
     timequit1.Interval = 1000;
     Timequit2.Interval = 1000;
+    limitFlash.Interval = 700;
 }
 
 }  // namespace pimo

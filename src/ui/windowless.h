@@ -46,7 +46,7 @@ struct Line : Windowless {
     Color BorderColor = colors::kBlack;
 };
 
-enum class Alignment : std::uint8_t { Left, Center };
+enum class Alignment : std::uint8_t { Left, Center, Right };
 
 struct Label : Windowless {
     std::string Caption;

@@ -23,11 +23,13 @@ namespace {
 constexpr std::int16_t kButtonCount = 15;  // "Quitter" is the last
 constexpr std::uint32_t kQuitOdds = 500;
 constexpr std::size_t kFlightTick = 0;  // TimeB's binding
-constexpr std::uint32_t kKeyCount = static_cast<std::uint32_t>(Key::Z) + 1;
+constexpr std::uint32_t kKeyCount = static_cast<std::uint32_t>(Key::DecimalSeparator) + 1;
 
 constexpr const char* kKeyNames[kKeyCount] = {
-    "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape", "Up", "Down",
-    "Left",  "Right", "A",        "C",      "G",         "Q",      "T",      "Z",
+    "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete",    "Escape", "Up",
+    "Down",  "Left",  "Right",    "A",      "C",         "G",         "Q",      "T",
+    "Z",     "Home",  "End",      "0",      "1",         "2",         "3",      "4",
+    "5",     "6",     "7",        "8",      "9",         "Separator",
 };
 
 bool isArrow(Key key)
@@ -395,7 +397,7 @@ void Classroom::inDialog(const PupilEvent& event)
             break;
         case EventKind::DialogPreset:
             dialog.slider.ReleaseThumb();
-            parameterDialogPreset(dialog, static_cast<std::size_t>(event.x));
+            parameterDialogPreset(canon, dialog, static_cast<std::size_t>(event.x));
             break;
         default:
             break;
