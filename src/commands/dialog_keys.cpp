@@ -12,12 +12,26 @@ namespace pimo {
 
 namespace {
 
-const DialogKey* rowOf(Key key, bool ctrl)
+// What `key` does in a dialog; with Ctrl, a step of the slider becomes a large one.
+DialogKeyAction actionOf(Key key, bool ctrl)
 {
-    const auto found = std::find_if(
-        kDialogKeys.begin(), kDialogKeys.end(),
-        [key, ctrl](const DialogKey& row) { return row.key == key && row.ctrl == ctrl; });
-    return found == kDialogKeys.end() ? nullptr : &*found;
+    const auto* row = std::ranges::find_if(kKeyTable, [key](const KeyRow& candidate) {
+        return candidate.group == KeyGroup::Dialogs && candidate.key == key && !candidate.ctrl;
+    });
+    if (row == kKeyTable.end()) {
+        return DialogKeyAction::None;
+    }
+    if (!ctrl) {
+        return row->dialog;
+    }
+    switch (row->dialog) {
+        case DialogKeyAction::SmallChangeDown:
+            return DialogKeyAction::LargeChangeDown;
+        case DialogKeyAction::SmallChangeUp:
+            return DialogKeyAction::LargeChangeUp;
+        default:
+            return DialogKeyAction::None;
+    }
 }
 
 // The same path as a click, so that a disabled or hidden button does nothing.
@@ -43,12 +57,10 @@ void moveSlider(Canon& canon, ParameterDialog& dialog, int wanted)
 
 void dialogKeyDown(Canon& canon, ParameterDialog& dialog, Key key, bool ctrl, bool autoRepeat)
 {
-    const DialogKey* row = rowOf(key, ctrl);
-    if (row == nullptr) {
-        return;
-    }
     const ScrollBar& slider = dialog.slider;
-    switch (row->action) {
+    switch (actionOf(key, ctrl)) {
+        case DialogKeyAction::None:
+            break;
         case DialogKeyAction::SmallChangeDown:
             moveSlider(canon, dialog, slider.Value() - slider.SmallChange);
             break;

@@ -10,6 +10,7 @@
 #include "range/field_titles.h"
 #include "range/muzzle_table.h"
 #include "range/target.h"
+#include "range/trajectory.h"
 #include "ui/number_text.h"
 
 namespace pimo {
@@ -17,7 +18,6 @@ namespace pimo {
 namespace {
 
 constexpr std::string_view kFrenchSeparator = ",";
-constexpr double kDegreesPerPosition = 5;
 constexpr std::size_t kAimedPosition = 9;  // 45°, the angle of the longest range
 
 struct Offset {
@@ -61,15 +61,14 @@ std::vector<HelpFigure> helpFigures()
 {
     const double g = kEarthField;
 
-    // z(x) = -g x^2 / (2 Vo^2 cos^2 a) + x tan a, solved for Vo at the bullseye (D, -h).
+    // At the bullseye (D, -h) of the help's table, for the aimed angle.
     const Offset aimed = bullseyeFrom(kAimedPosition);
-    const double angle = radians(kAimedPosition);
-    const double speed = aimed.distance / std::cos(angle) *
-                         std::sqrt(g / (2 * (aimed.distance * std::tan(angle) + aimed.below)));
+    const double speed = speedThrough(radians(kAimedPosition), g, aimed.distance, -aimed.below);
 
-    // Level, the first shot falls from the muzzle's height to the bottom of the scene.
-    const double height = kMuzzleTableZ[0];
-    const double fall = std::sqrt(2 * height / g);
+    // Level, the first shot falls from the muzzle to the bottom of the scene.
+    const Launch first{kStartSpeed, radians(0), g, {kMuzzleTableX[0], kMuzzleTableZ[0]}};
+    const double height = first.muzzle.z;
+    const double fall = timeAtHeight(first, -height);
 
     return {
         {"{{g}}", french(g, 2)},
@@ -78,11 +77,11 @@ std::vector<HelpFigure> helpFigures()
         {"{{visee_hauteur}}", french(aimed.below, 0)},
         {"{{visee_vitesse}}", french(speed, 1)},
         {"{{visee_vitesse_entiere}}", french(std::round(speed), 0)},
-        {"{{depart_vitesse}}", french(kStartSpeed, 0)},
+        {"{{depart_vitesse}}", french(first.speed, 0)},
         {"{{depart_hauteur}}", french(height, 0)},
-        {"{{depart_portee}}", french(kStartSpeed * kStartSpeed * std::sin(2 * radians(0)) / g, 0)},
+        {"{{depart_portee}}", french(horizontalRange(first), 0)},
         {"{{depart_duree}}", french(fall, 2)},
-        {"{{depart_distance}}", french(kStartSpeed * fall, 0)},
+        {"{{depart_distance}}", french(first.speed * fall, 0)},
         // The red arrow is the speed's length in metres: the landing in arrows is the fall's time.
         {"{{depart_fleches}}", french(fall, 1)},
     };

@@ -3,91 +3,23 @@
 
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <optional>
-#include <string_view>
-
+#include "commands/key_table.h"
 #include "range/canon.h"
-#include "range/keys.h"
 
 namespace pimo {
-
-// The keys the program answers, whatever keyboard or presenter's remote sends them.
-enum class Key : std::uint8_t {
-    Space,
-    Enter,
-    PageDown,  // "Page suivante", a remote's "next"
-    PageUp,    // "Page précédente", a remote's "back"
-    Backspace,
-    Delete,
-    Escape,
-    Up,
-    Down,
-    Left,
-    Right,
-    A,
-    C,
-    G,
-    Q,
-    T,
-    Z,
-    Home,  // "Début"
-    End,   // "Fin"
-    Digit0,
-    Digit1,
-    Digit2,
-    Digit3,
-    Digit4,
-    Digit5,
-    Digit6,
-    Digit7,
-    Digit8,
-    Digit9,
-    DecimalSeparator,  // the point or the comma, whichever the keyboard has
-};
-
-// The digit a key types, if it types one.
-[[nodiscard]] constexpr std::optional<char> digitOf(Key key)
-{
-    if (key < Key::Digit0 || key > Key::Digit9) {
-        return std::nullopt;
-    }
-    return static_cast<char>('0' + (static_cast<int>(key) - static_cast<int>(Key::Digit0)));
-}
-
-// A key that gives a toolbar command: it clicks that button.
-struct CommandKey {
-    Key key;
-    bool ctrl;
-    std::string_view button;
-};
-
-inline constexpr std::array<CommandKey, 12> kCommandKeys{{
-    {Key::Space, false, keys::kFeu},
-    {Key::Enter, false, keys::kFeu},
-    {Key::PageDown, false, keys::kFeu},
-    {Key::T, false, keys::kTrace},
-    {Key::A, false, keys::kAxes},
-    {Key::Backspace, false, keys::kAnnuler},
-    {Key::Z, true, keys::kAnnuler},
-    {Key::PageUp, false, keys::kAnnuler},
-    {Key::Delete, false, keys::kEffacer},
-    {Key::G, false, keys::kGraphes},
-    {Key::C, false, keys::kCondini},
-    {Key::Q, true, keys::kQuitter},
-}};
 
 // A key pressed, or repeated while held down (`autoRepeat`), with or without Ctrl.
 //
 // Ctrl+Q quits whatever is on screen, as "Quitter" is never disabled. Otherwise:
 // - the help takes the keyboard while it is shown: Échap closes it, nothing else acts;
 // - while the cannon or the vector is dragged, no key acts;
-// - the open dialog in front takes the keys (see kDialogKeys): they move its
-//   slider, type a value into its label, and give its "OK" and "Annuler";
+// - the open dialog in front takes the keys of the key table's dialog rows
+//   (see dialogKeyDown): they move its slider, type a value into its label,
+//   and give its "OK" and "Annuler";
 // - else a command key clicks its button, through the toolbar's dispatcher, and
 //   the arrows turn the cannon one position (up: higher) and change `Vo` by 1
-//   (Ctrl: 10) within 30..200, but not while a ball flies nor in graph mode.
+//   (Ctrl: 10) within the ranges of their dialogs, but not while a ball flies
+//   nor in graph mode.
 // Only the arrows repeat while held; a held key gives its command once.
 void Canon_KeyDown(Canon& canon, Key key, bool ctrl, bool autoRepeat);
 

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "commands/help_figures.h"
+#include "desktop/help_keys.h"
 #include "desktop/picture_files.h"
 #include "desktop/program_identity.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr double kMarginPixels = 12;  // between the text and the window's edges
 const QString kVersionField = QStringLiteral("{{version}}");
+const QString kKeysField = QStringLiteral("{{touches}}");
 
 QString resourceText(const char* resource)
 {
@@ -56,10 +58,11 @@ QString sightingsTables()
     return html;
 }
 
-// The figures the core reckons, in place of their fields.
+// The version, the key list and the figures the core reckons, in place of their fields.
 void fillFigures(QString& html)
 {
     html.replace(kVersionField, programVersion());
+    html.replace(kKeysField, keyListHtml(keyList()));
     html.replace(QStringLiteral("{{cible}}"), sightingsTables());
     for (const HelpFigure& figure : helpFigures()) {
         html.replace(
@@ -102,10 +105,16 @@ QStringList helpPictureNames()
     return pictureNamesIn(resourceText(kHelpTextResource));
 }
 
-void writeHelp(QTextDocument& document, PictureLibrary& pictures, double scale, qreal pixelRatio)
+QString helpText()
 {
     QString html = resourceText(kHelpTextResource);
     fillFigures(html);
+    return html;
+}
+
+void writeHelp(QTextDocument& document, PictureLibrary& pictures, double scale, qreal pixelRatio)
+{
+    const QString html = helpText();
     // Named by their place in the resources, drawn here at their shown size.
     for (const QString& name : pictureNamesIn(html)) {
         const Picture picture = pictureOfResource(QStringLiteral(":/") + name);

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "aiming/angle.h"
-#include "aiming/muzzle_point.h"
 #include "aiming/overlay.h"
 #include "aiming/vector_drag.h"
+#include "aiming/vector_tip.h"
 #include "children.h"
 #include "fake_ports.h"
+#include "range/launches.h"
 #include "range/toolbar_click.h"
 
 namespace pimo {
@@ -214,7 +215,7 @@ TEST_F(AimingScene, ArcHasItsDotCountAtEveryPosition)
 
 TEST_F(AimingScene, ArcDotsStandInFrontOfTheTraceDots)
 {
-    Shape& ball = canon().boulet[0];
+    Shape& ball = canon().boulet.edit(0);
     ball.Visible = true;
     canon().Fond.BringToFront(ball);
     turnTo(4);
@@ -280,8 +281,9 @@ TEST_F(AimingScene, OverlayStandsOverTheShotsAndTheVectorOverTheAxesWhateverCome
             loaded.Visible = true;
             c.Fond.BringToFront(loaded);
         }
-        c.boulet[0].Visible = true;
-        c.Fond.BringToFront(c.boulet[0]);
+        Shape& ball = c.boulet.edit(0);
+        ball.Visible = true;
+        c.Fond.BringToFront(ball);
 
         int before = 0;
         for (const Child& child : testing::visibleChildren(c.Fond)) {

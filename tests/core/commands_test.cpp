@@ -12,10 +12,10 @@
 
 #include "aiming/angle.h"
 #include "aiming/speed.h"
-#include "commands/help.h"
 #include "commands/help_figures.h"
 #include "commands/toolbar_pointer.h"
 #include "commands/toolbar_rules.h"
+#include "conditions/help.h"
 #include "fake_ports.h"
 #include "manual_clock.h"
 #include "range/constants.h"

@@ -14,7 +14,7 @@
 #include <QImage>
 
 #include "aiming/angle.h"
-#include "aiming/muzzle_point.h"
+#include "aiming/vector_tip.h"
 #include "aiming/overlay.h"
 #include "desktop/windowless_painting.h"
 #include "desktop_test_support.h"

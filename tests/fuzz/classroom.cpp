@@ -8,8 +8,8 @@
 
 #include "aiming/angle.h"
 #include "aiming/vector_drag.h"
-#include "commands/help.h"
 #include "commands/keyboard.h"
+#include "conditions/help.h"
 #include "conditions/parameter_dialogs.h"
 #include "conditions/status_panels.h"
 #include "range/toolbar_click.h"
@@ -26,11 +26,19 @@ constexpr std::size_t kFlightTick = 0;  // TimeB's binding
 constexpr std::uint32_t kKeyCount = static_cast<std::uint32_t>(Key::DecimalSeparator) + 1;
 
 constexpr const char* kKeyNames[kKeyCount] = {
-    "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete",    "Escape", "Up",
-    "Down",  "Left",  "Right",    "A",      "C",         "G",         "Q",      "T",
-    "Z",     "Home",  "End",      "0",      "1",         "2",         "3",      "4",
-    "5",     "6",     "7",        "8",      "9",         "Separator",
+    "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape",    "Up",
+    "Down",  "Left",  "Right",    "A",      "C",         "G",      "Q",         "T",
+    "Z",     "F1",    "Home",     "End",    "0",         "1",      "2",         "3",
+    "4",     "5",     "6",        "7",      "8",         "9",      "Separator",
 };
+
+// The keys the window hands the core, all but F1, which reaches the help
+// through a shortcut of its own (a HelpKey event).
+Key windowKey(std::uint32_t pick)
+{
+    const auto key = static_cast<Key>(pick);
+    return key < Key::F1 ? key : static_cast<Key>(pick + 1);
+}
 
 bool isArrow(Key key)
 {
@@ -229,7 +237,8 @@ PupilEvent Classroom::pick(ChoiceSource& choices) const
 
 PupilEvent Classroom::pickKey(ChoiceSource& choices) const
 {
-    PupilEvent event{EventKind::KeyPress, static_cast<std::int16_t>(choices.below(kKeyCount))};
+    PupilEvent event{EventKind::KeyPress,
+                     static_cast<std::int16_t>(windowKey(choices.below(kKeyCount - 1)))};
     event.ctrl = choices.below(4) == 0;
     event.autoRepeat = choices.below(6) == 0;
     // Ctrl+Q ends the session, as rarely as a click on "Quitter".

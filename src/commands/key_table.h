@@ -1,0 +1,270 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "range/keys.h"
+
+namespace pimo {
+
+// The keys the program answers, whatever keyboard or presenter's remote sends them.
+enum class Key : std::uint8_t {
+    Space,
+    Enter,
+    PageDown,  // "Page suivante", a remote's "next"
+    PageUp,    // "Page précédente", a remote's "back"
+    Backspace,
+    Delete,
+    Escape,
+    Up,
+    Down,
+    Left,
+    Right,
+    A,
+    C,
+    G,
+    Q,
+    T,
+    Z,
+    F1,
+    Home,  // "Début"
+    End,   // "Fin"
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    DecimalSeparator,  // the comma or the point, whichever the keyboard has
+};
+
+// The digit a key types, if it types one.
+[[nodiscard]] constexpr std::optional<char> digitOf(Key key)
+{
+    if (key < Key::Digit0 || key > Key::Digit9) {
+        return std::nullopt;
+    }
+    return static_cast<char>('0' + (static_cast<int>(key) - static_cast<int>(Key::Digit0)));
+}
+
+// What a key does in the open dialog in front.
+enum class DialogKeyAction : std::uint8_t {
+    None,             // the row is not a dialog's
+    SmallChangeDown,  // the slider down by its small change, by its large one with Ctrl
+    SmallChangeUp,
+    LargeChangeDown,  // the slider down by its large change
+    LargeChangeUp,
+    ToMinimum,  // the slider at its least value
+    ToMaximum,
+    TypeDigit,  // into the value label
+    TypeSeparator,
+    EraseTyped,  // the last typed character
+    Ok,          // "OK", which a typed value reaches as a click's does
+    Cancel,      // drops a typed value, else "Annuler"
+};
+
+// Where a key acts, in the order the key list tells them.
+enum class KeyGroup : std::uint8_t { Commands, Aiming, Dialogs, Help };
+
+// One key of the key table: the key, with Ctrl or not, where it acts, and what
+// it does there: it clicks `button`, or does what `what` says in French, in
+// a dialog by its `dialog` action. Successive rows of a group that do the same
+// make one line of the key list. The help and the manual page list the keys
+// from this table; a key that a feature adds is a row here.
+struct KeyRow {
+    KeyGroup group;
+    Key key;
+    bool ctrl = false;
+    std::string_view button = {};
+    std::string_view what = {};
+    DialogKeyAction dialog = DialogKeyAction::None;
+};
+
+namespace key_texts {
+
+inline constexpr std::string_view kTurnCannon = "lève ou abaisse le canon de 5°";
+inline constexpr std::string_view kChangeSpeed =
+    "augmente ou diminue la vitesse initiale de 1\u00a0m.s⁻¹, de 10 avec Ctrl, dans les "
+    "limites de sa fenêtre de réglage";
+inline constexpr std::string_view kMoveSlider = "déplace son curseur, à grands pas avec Ctrl";
+inline constexpr std::string_view kPageSlider = "déplace son curseur à grands pas";
+inline constexpr std::string_view kTypeValue =
+    "tapent une valeur, que «\u00a0OK\u00a0» prend si elle tient entre les bornes du curseur";
+inline constexpr std::string_view kScrollHelp = "fait défiler le texte";
+
+}  // namespace key_texts
+
+inline constexpr auto kKeyTable = std::to_array<KeyRow>({
+    {.group = KeyGroup::Commands, .key = Key::Space, .button = keys::kFeu},
+    {.group = KeyGroup::Commands, .key = Key::Enter, .button = keys::kFeu},
+    {.group = KeyGroup::Commands, .key = Key::PageDown, .button = keys::kFeu},
+    {.group = KeyGroup::Commands, .key = Key::T, .button = keys::kTrace},
+    {.group = KeyGroup::Commands, .key = Key::A, .button = keys::kAxes},
+    {.group = KeyGroup::Commands, .key = Key::Backspace, .button = keys::kAnnuler},
+    {.group = KeyGroup::Commands, .key = Key::Z, .ctrl = true, .button = keys::kAnnuler},
+    {.group = KeyGroup::Commands, .key = Key::PageUp, .button = keys::kAnnuler},
+    {.group = KeyGroup::Commands, .key = Key::Delete, .button = keys::kEffacer},
+    {.group = KeyGroup::Commands, .key = Key::G, .button = keys::kGraphes},
+    {.group = KeyGroup::Commands, .key = Key::C, .button = keys::kCondini},
+    {.group = KeyGroup::Commands, .key = Key::Q, .ctrl = true, .button = keys::kQuitter},
+
+    {.group = KeyGroup::Aiming, .key = Key::Up, .what = key_texts::kTurnCannon},
+    {.group = KeyGroup::Aiming, .key = Key::Down, .what = key_texts::kTurnCannon},
+    {.group = KeyGroup::Aiming, .key = Key::Right, .what = key_texts::kChangeSpeed},
+    {.group = KeyGroup::Aiming, .key = Key::Left, .what = key_texts::kChangeSpeed},
+
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Right,
+     .what = key_texts::kMoveSlider,
+     .dialog = DialogKeyAction::SmallChangeUp},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Left,
+     .what = key_texts::kMoveSlider,
+     .dialog = DialogKeyAction::SmallChangeDown},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Up,
+     .what = key_texts::kMoveSlider,
+     .dialog = DialogKeyAction::SmallChangeUp},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Down,
+     .what = key_texts::kMoveSlider,
+     .dialog = DialogKeyAction::SmallChangeDown},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::PageDown,
+     .what = key_texts::kPageSlider,
+     .dialog = DialogKeyAction::LargeChangeUp},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::PageUp,
+     .what = key_texts::kPageSlider,
+     .dialog = DialogKeyAction::LargeChangeDown},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Home,
+     .what = "mène son curseur à sa plus petite valeur",
+     .dialog = DialogKeyAction::ToMinimum},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::End,
+     .what = "mène son curseur à sa plus grande valeur",
+     .dialog = DialogKeyAction::ToMaximum},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit0,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit1,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit2,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit3,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit4,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit5,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit6,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit7,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit8,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit9,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::DecimalSeparator,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeSeparator},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Backspace,
+     .what = "efface le dernier chiffre tapé",
+     .dialog = DialogKeyAction::EraseTyped},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Enter,
+     .what = "vaut «\u00a0OK\u00a0»",
+     .dialog = DialogKeyAction::Ok},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Escape,
+     .what = "efface la valeur tapée, sinon vaut «\u00a0Annuler\u00a0»",
+     .dialog = DialogKeyAction::Cancel},
+
+    {.group = KeyGroup::Help, .key = Key::F1, .what = "ouvre ou ferme l’aide"},
+    {.group = KeyGroup::Help, .key = Key::Escape, .what = "ferme l’aide"},
+    {.group = KeyGroup::Help, .key = Key::Down, .what = key_texts::kScrollHelp},
+    {.group = KeyGroup::Help, .key = Key::Up, .what = key_texts::kScrollHelp},
+    {.group = KeyGroup::Help, .key = Key::PageDown, .what = key_texts::kScrollHelp},
+    {.group = KeyGroup::Help, .key = Key::PageUp, .what = key_texts::kScrollHelp},
+    {.group = KeyGroup::Help, .key = Key::Space, .what = key_texts::kScrollHelp},
+});
+
+// A key that gives a toolbar command: it clicks that button.
+struct CommandKey {
+    Key key = Key::Space;
+    bool ctrl = false;
+    std::string_view button;
+};
+
+// The rows of the key table that click a button.
+inline constexpr auto kCommandKeys = [] {
+    constexpr auto kCount = static_cast<std::size_t>(
+        std::ranges::count_if(kKeyTable, [](const KeyRow& row) { return !row.button.empty(); }));
+    std::array<CommandKey, kCount> commands{};
+    std::size_t next = 0;
+    for (const KeyRow& row : kKeyTable) {
+        if (!row.button.empty()) {
+            commands.at(next++) = {row.key, row.ctrl, row.button};
+        }
+    }
+    return commands;
+}();
+
+// The key as written on a French keyboard: "Entrée", "↑", "Ctrl+Z".
+[[nodiscard]] std::string frenchKeyName(Key key, bool ctrl = false);
+
+// One line of the key list: the keys that do the same, and what they do; a
+// command's line says the name of its button.
+struct KeyLine {
+    std::vector<std::string> keys;
+    std::string what;
+    bool command = false;
+};
+
+// One group of the key list, with its title and a sentence that holds for all its keys.
+struct KeySection {
+    KeyGroup group;
+    std::string_view title;
+    std::string_view note;
+    std::vector<KeyLine> lines;
+};
+
+// The key table as the help and the manual page list it: its groups in their
+// order, each with its lines in the table's order.
+[[nodiscard]] std::vector<KeySection> keyList();
+
+}  // namespace pimo
