@@ -14,8 +14,8 @@
 #include <QImage>
 
 #include "aiming/angle.h"
-#include "aiming/vector_tip.h"
 #include "aiming/overlay.h"
+#include "aiming/vector_tip.h"
 #include "desktop/windowless_painting.h"
 #include "desktop_test_support.h"
 #include "shown_program.h"
