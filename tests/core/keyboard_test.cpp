@@ -448,6 +448,7 @@ const TypedCase kTypedValues[] = {
     {"GravityKeyedWithThePointInACommaLocale", ",", keys::kPesanteur, "3.71", "3,71", "3,71", ""},
     {"GravityTakesTwoDecimalsAndOneSeparator", ",", keys::kPesanteur, "9,,815", "9,81", "9,81", ""},
     {"GravityAtItsGreatest", ",", keys::kPesanteur, "25", "25", "25", ""},
+    {"GravityEndingInTheSeparator", ",", keys::kPesanteur, "9,", "9,", "9", ""},
     {"GravityBelow", ",", keys::kPesanteur, "0,5", "0,5", std::nullopt, "1"},
     {"GravityAbove", ",", keys::kPesanteur, "26", "26", std::nullopt, "25"},
 };
