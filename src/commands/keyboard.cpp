@@ -9,6 +9,7 @@
 #include "aiming/angle.h"
 #include "aiming/overlay.h"
 #include "aiming/speed.h"
+#include "commands/dialog_keys.h"
 #include "conditions/help.h"
 #include "conditions/parameter_dialogs.h"
 #include "range/flight_clock.h"
@@ -45,34 +46,6 @@ const CommandKey* commandOf(Key key, bool ctrl)
 void clickButton(Canon& canon, std::string_view key)
 {
     Toolbar1_ButtonClick(canon, canon.Toolbar1.button(key));
-}
-
-void press(Canon& canon, const CommandButton& button, void (*handler)(Canon&, ParameterDialog&),
-           ParameterDialog& dialog)
-{
-    if (button.Enabled && button.Visible) {
-        handler(canon, dialog);
-    }
-}
-
-void dialogKey(Canon& canon, ParameterDialog& dialog, Key key, bool ctrl, bool autoRepeat)
-{
-    ScrollBar& slider = dialog.slider;
-    if (isArrow(key)) {
-        const int step = ctrl ? slider.LargeChange : slider.SmallChange;
-        const int wanted = std::clamp(slider.Value() + arrowSign(key) * step,
-                                      static_cast<int>(slider.Min), static_cast<int>(slider.Max));
-        slider.SetValue(static_cast<std::int16_t>(wanted));
-        return;
-    }
-    if (ctrl || autoRepeat) {
-        return;
-    }
-    if (key == Key::Enter) {
-        press(canon, dialog.ok, parameterDialogOk, dialog);
-    } else if (key == Key::Escape) {
-        press(canon, dialog.cancel, closeParameterDialog, dialog);
-    }
 }
 
 void turnCannon(Canon& canon, int positions)
@@ -117,24 +90,27 @@ void aimKey(Canon& canon, Key key, bool ctrl)
     }
 }
 
-// The keys of the flight's clock, which the teacher uses while a dialog is open as well.
+// The keys of the flight's clock. The teacher may pause and slow a flight
+// while a dialog is open as well; there the point writes the separator.
 struct ClockKey {
     Key key;
     void (*command)(Canon&);
+    bool overDialogs;
 };
 
 constexpr std::array<ClockKey, 3> kClockKeys{{
-    {Key::P, togglePause},
-    {Key::Period, stepOneTick},
-    {Key::R, toggleSlowMotion},
+    {Key::P, togglePause, true},
+    {Key::Period, stepOneTick, false},
+    {Key::R, toggleSlowMotion, true},
 }};
 
-// Gives the clock's command of `key`; false when it is no key of the clock.
+// Gives the clock's command of `key`; false when it is no key of the clock here.
 bool clockKey(Canon& canon, Key key, bool ctrl, bool autoRepeat)
 {
     const auto found = std::find_if(kClockKeys.begin(), kClockKeys.end(),
                                     [key](const ClockKey& c) { return c.key == key; });
-    if (found == kClockKeys.end() || ctrl) {
+    if (found == kClockKeys.end() || ctrl ||
+        (!found->overDialogs && frontParameterDialog(canon).has_value())) {
         return false;
     }
     if (!autoRepeat) {
@@ -170,7 +146,7 @@ void Canon_KeyDown(Canon& canon, Key key, bool ctrl, bool autoRepeat)
         return;
     }
     if (const auto front = frontParameterDialog(canon)) {
-        dialogKey(canon, canon.dialogs[*front], key, ctrl, autoRepeat);
+        dialogKeyDown(canon, canon.dialogs[*front], key, ctrl, autoRepeat);
         return;
     }
     if (isArrow(key)) {

@@ -12,6 +12,8 @@
 #include "aiming/angle.h"
 #include "aiming/overlay.h"
 #include "aiming/speed.h"
+#include "conditions/dialog_value.h"
+#include "conditions/typed_value.h"
 #include "range/constants.h"
 #include "range/field_titles.h"
 #include "range/form_load.h"
@@ -136,26 +138,26 @@ const DialogRole& roleOf(const ParameterDialog& dialog)
     return kDialogRoles[indexOf(dialog.design->parameter)];
 }
 
-// The label sizes itself to its new caption.
-void showValue(const Canon& canon, Label& label, std::string text)
+// The density at the air slider's position, in kg.m-3.
+double sliderDensity(const AirChoice& air)
 {
-    label.Caption = std::move(text);
-    autoSize(label, canon.ports.textMetrics, kTwipsPerPixel);
+    return static_cast<double>(air.slider.Value()) / static_cast<double>(air.design->stepsPerUnit);
 }
 
+// The label sizes itself to its new caption.
 void showAirValue(const Canon& canon, AirChoice& air)
 {
-    const double density =
-        static_cast<double>(air.slider.Value()) / static_cast<double>(air.design->stepsPerUnit);
-    showValue(
-        canon, air.value,
-        std::string(kAirValueCaption) + numberText(density, canon.ports.locale.DecimalSeparator()));
+    air.value.Caption = std::string(kAirValueCaption) +
+                        numberText(sliderDensity(air), canon.ports.locale.DecimalSeparator());
+    autoSize(air.value, canon.ports.textMetrics, kTwipsPerPixel);
 }
 
 // The density's controls show only while the box is checked.
 void showAirControls(AirChoice& air)
 {
-    air.value.Visible = air.enabled.Value;
+    for (Label* label : {&air.value, &air.minimum, &air.maximum}) {
+        label->Visible = air.enabled.Value;
+    }
     air.slider.Visible = air.enabled.Value;
     air.preset.Visible = air.enabled.Value;
 }
@@ -170,6 +172,17 @@ void openAirChoice(const Canon& canon, AirChoice& air)
     air.slider.SetValue(static_cast<std::int16_t>(std::lround(position)));
     showAirValue(canon, air);
     showAirControls(air);
+}
+
+void installAirChoice(Canon& canon, AirChoice& air)
+{
+    const auto showAir = [&canon, &air] { showAirValue(canon, air); };
+    air.slider.Change = showAir;
+    air.slider.Scroll = showAir;
+    const std::string separator = canon.ports.locale.DecimalSeparator();
+    placeSliderLimits(canon, air.slider, air.minimum, air.maximum,
+                      numberText(air.design->range.lowest, separator),
+                      numberText(air.design->range.highest, separator));
 }
 
 void bringToFront(Canon& canon, ParameterDialog& dialog)
@@ -188,23 +201,14 @@ void bringToFront(Canon& canon, ParameterDialog& dialog)
 void installParameterDialogs(Canon& canon)
 {
     for (ParameterDialog& dialog : canon.dialogs) {
-        // A whole count of hundredths is written with at most two decimals:
-        // 981 / 100 as 9.81, the nearest double to it.
-        const auto showSlider = [&canon, &dialog] {
-            const double value = static_cast<double>(dialog.slider.Value()) /
-                                 static_cast<double>(dialog.design->stepsPerUnit);
-            showValue(canon, dialog.value,
-                      numberText(value, canon.ports.locale.DecimalSeparator()));
-        };
+        const auto showSlider = [&canon, &dialog] { showSliderValue(canon, dialog); };
         dialog.slider.Change = showSlider;
         if (dialog.design->labelFollowsThumb) {
             dialog.slider.Scroll = showSlider;
         }
+        writeSliderLimits(canon, dialog);
         if (dialog.air) {
-            AirChoice& air = *dialog.air;
-            const auto showAir = [&canon, &air] { showAirValue(canon, air); };
-            air.slider.Change = showAir;
-            air.slider.Scroll = showAir;
+            installAirChoice(canon, *dialog.air);
         }
     }
 }
@@ -233,7 +237,9 @@ void openParameterDialog(Canon& canon, Panel& panel, ParameterDialog& dialog)
 {
     panel.Bevel = Bevel::Inset;
     const std::string separator = canon.ports.locale.DecimalSeparator();
-    showValue(canon, dialog.value, roleOf(dialog).currentText(canon, separator));
+    dialog.typing = false;
+    dialog.value.ForeColor = colors::kBlack;
+    showDialogValue(canon, dialog, roleOf(dialog).currentText(canon, separator));
     // A value that differs runs the slider's Change, which writes the label again as a whole
     // number.
     if (const auto whole =
@@ -249,6 +255,9 @@ void openParameterDialog(Canon& canon, Panel& panel, ParameterDialog& dialog)
 
 void parameterDialogOk(Canon& canon, ParameterDialog& dialog)
 {
+    if (!admitDialogValue(canon, dialog)) {
+        return;
+    }
     const auto value = readNumber(dialog.value.Caption, canon.ports.locale.DecimalSeparator());
     if (value) {
         roleOf(dialog).apply(canon, dialog, *value);
@@ -256,9 +265,10 @@ void parameterDialogOk(Canon& canon, ParameterDialog& dialog)
     closeParameterDialog(canon, dialog);
 }
 
-void parameterDialogPreset(ParameterDialog& dialog, std::size_t preset)
+void parameterDialogPreset(Canon& canon, ParameterDialog& dialog, std::size_t preset)
 {
     if (preset < dialog.design->presets.size()) {
+        dropTypedValue(canon, dialog);
         dialog.slider.SetValue(dialog.design->presets[preset].value);
     }
 }
@@ -289,6 +299,7 @@ std::string gravityPanelText(const Canon& canon, std::string_view separator)
 
 void closeParameterDialog(Canon& canon, ParameterDialog& dialog)
 {
+    dialog.typing = false;
     dialog.box.Visible = false;
     canon.StatusBar1.panel(dialog.design->panelKey).Bevel = Bevel::Raised;
 }

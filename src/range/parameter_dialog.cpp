@@ -18,19 +18,21 @@ constexpr float kButtonGap = 450;  // twips from the top of "OK" to that of "Ann
 constexpr float kSliderTop = 1650;
 constexpr float kSliderWidth = 3495;
 constexpr float kSliderHeight = 255;
-// The presets stand in one row under the slider, as wide as it, clear of
-// the prompt, the icon, the caption and the value above it.
-constexpr float kPresetTop = 2040;
+// The slider's limits stand just under its ends, in the dialog's small print.
+constexpr float kLimitGap = 15;
+// The presets stand in one row under the slider and its limits, as wide as
+// the slider, clear of the prompt, the icon, the caption and the value above.
+constexpr float kPresetTop = 2160;
 constexpr float kAirLeft = 255;  // in line with the gravity slider
 constexpr float kPresetHeight = 345;
 constexpr float kPresetGap = 105;
 // The air part stands under the groove that the picture paints below the presets.
-constexpr float kAirCheckTop = 2535;
+constexpr float kAirCheckTop = 2655;
 constexpr float kAirCheckHeight = 300;
 constexpr float kCheckIndicatorPixels = 21;  // the box and the room before its caption
-constexpr float kAirValueTop = 2880;
-constexpr float kAirSliderTop = 3195;
-constexpr float kAirPresetTop = 3555;
+constexpr float kAirValueTop = 3000;
+constexpr float kAirSliderTop = 3315;
+constexpr float kAirPresetTop = 3855;
 constexpr float kAirPresetWidth = 2400;
 
 CommandButton buttonOf(std::string caption, float left, float top, float width, float height)
@@ -109,6 +111,16 @@ Label valueLabel(const ParameterDialogDesign& design, const TextMetrics& metrics
     return label;
 }
 
+// Captioned and put in place once the locale is known.
+Label limitLabel(const ParameterDialogDesign& design)
+{
+    Label label;
+    label.Top = kSliderTop + kSliderHeight + kLimitGap;
+    label.Left = design.sliderLeft;
+    label.Visible = true;
+    return label;
+}
+
 Image closeBoxOf(const ParameterDialogDesign& design)
 {
     Image box;
@@ -131,6 +143,16 @@ Label airValueLabel()
 }
 
 // As wide as its box and caption, so that a click beside them misses it.
+// Captioned and put in place once the locale is known, as the parameter's limits are.
+Label airLimitLabel()
+{
+    Label label;
+    label.Top = kAirSliderTop + kSliderHeight + kLimitGap;
+    label.Left = kAirLeft;
+    label.Visible = false;
+    return label;
+}
+
 CheckBox airCheckBox(const TextMetrics& metrics)
 {
     CheckBox box;
@@ -151,6 +173,8 @@ AirChoice::AirChoice(const AirDialogDesign& design_, const TextMetrics& metrics)
       enabled(airCheckBox(metrics)),
       value(airValueLabel()),
       slider(airSliderOf(design_)),
+      minimum(airLimitLabel()),
+      maximum(airLimitLabel()),
       preset(buttonOf(std::string(design_.preset.caption), kAirLeft, kAirPresetTop, kAirPresetWidth,
                       kPresetHeight))
 {
@@ -163,6 +187,8 @@ ParameterDialog::ParameterDialog(const ParameterDialogDesign& design_, const Tex
     : design(&design_),
       slider(sliderOf(design_)),
       value(valueLabel(design_, metrics)),
+      minimum(limitLabel(design_)),
+      maximum(limitLabel(design_)),
       ok(buttonOf("OK", design_.okTop)),
       cancel(buttonOf("Annuler", design_.okTop + kButtonGap)),
       closeBox(closeBoxOf(design_)),

@@ -18,7 +18,8 @@
 namespace pimo {
 
 // The air part of a dialog, under a groove: the check box that lets the air
-// in, and while it is checked the density's label, slider and preset.
+// in, and while it is checked the density's label, slider with its least and
+// greatest values under its ends, and preset.
 struct AirChoice {
     AirChoice(const AirDialogDesign& design, const TextMetrics& metrics);
 
@@ -26,13 +27,16 @@ struct AirChoice {
     CheckBox enabled;
     Label value;
     ScrollBar slider;
+    Label minimum;
+    Label maximum;
     CommandButton preset;
 };
 
 // A dialog of the scene window: a borderless picture panel with a slider, the
-// value label after the caption painted in its picture, "OK", "Annuler", a
-// close box lying over the one painted in the picture, and the buttons of its
-// presets, if it has any.
+// value label after the caption painted in its picture, the slider's least
+// and greatest values under its two ends, "OK", "Annuler", a close box lying
+// over the one painted in the picture, and the buttons of its presets, if it
+// has any.
 struct ParameterDialog {
     ParameterDialog(const ParameterDialogDesign& design, const TextMetrics& metrics);
 
@@ -40,6 +44,10 @@ struct ParameterDialog {
     PictureBox box;
     ScrollBar slider;
     Label value;
+    Label minimum;
+    Label maximum;
+    // The value label holds what the pupil types rather than the slider's value.
+    bool typing = false;
     CommandButton ok;
     CommandButton cancel;
     Image closeBox;
