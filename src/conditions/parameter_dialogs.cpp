@@ -138,12 +138,6 @@ const DialogRole& roleOf(const ParameterDialog& dialog)
     return kDialogRoles[indexOf(dialog.design->parameter)];
 }
 
-// The density at the air slider's position, in kg.m-3.
-double sliderDensity(const AirChoice& air)
-{
-    return static_cast<double>(air.slider.Value()) / static_cast<double>(air.design->stepsPerUnit);
-}
-
 // The label sizes itself to its new caption.
 void showAirValue(const Canon& canon, AirChoice& air)
 {

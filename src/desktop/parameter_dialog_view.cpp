@@ -3,10 +3,10 @@
 
 #include "desktop/parameter_dialog_view.h"
 
-#include <QCheckBox>
 #include <algorithm>
 #include <cmath>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>

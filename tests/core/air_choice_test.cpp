@@ -30,6 +30,8 @@ protected:
     void expectDensityShown(bool shown)
     {
         EXPECT_EQ(air().value.Visible, shown);
+        EXPECT_EQ(air().minimum.Visible, shown);
+        EXPECT_EQ(air().maximum.Visible, shown);
         EXPECT_EQ(air().slider.Visible, shown);
         EXPECT_EQ(air().preset.Visible, shown);
     }
@@ -51,6 +53,11 @@ TEST_F(AirChoiceScene, OnlyTheGravityDialogChoosesTheAirAndItStartsWithoutAny)
     EXPECT_EQ(air().slider.Min, 0);
     EXPECT_EQ(air().slider.Max, 20);
     EXPECT_EQ(air().slider.Value(), 12) << "waiting at sea level";
+    EXPECT_EQ(air().minimum.Caption, "0");
+    EXPECT_EQ(air().maximum.Caption, "2");
+    EXPECT_FLOAT_EQ(air().maximum.Left + air().maximum.Width,
+                    air().slider.Left + air().slider.Width)
+        << "under the slider's end";
     ok();
     EXPECT_EQ(canon().airDensity, 0) << "OK with the box unchecked keeps the ball in no air";
     EXPECT_EQ(gravityPanel().Text, "9.81");

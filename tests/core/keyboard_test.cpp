@@ -20,9 +20,9 @@
 #include "conditions/help.h"
 #include "conditions/parameter_dialogs.h"
 #include "conditions/status_panels.h"
-#include "range/flight_clock.h"
 #include "fake_ports.h"
 #include "manual_clock.h"
+#include "range/flight_clock.h"
 #include "range/keys.h"
 #include "scene_driver.h"
 #include "scene_fingerprint.h"
@@ -398,9 +398,13 @@ TEST_F(KeyedScene, TheClockKeysPauseStepAndSlowAFlight)
     key(Key::Period, false, true);
     EXPECT_EQ(canon().FlightTime, flightTime + canon().dt) << "a repeated step is no step";
 
-    openDialog(keys::kVitini);
+    ParameterDialog& gravity = openDialog(keys::kPesanteur);
+    key(Key::Digit5);
+    key(Key::Period);
+    EXPECT_EQ(canon().FlightTime, flightTime + canon().dt) << "in a dialog the point is no step";
+    EXPECT_EQ(gravity.value.Caption, "5.") << "it writes the separator";
     key(Key::P);
-    EXPECT_FALSE(clockPaused(canon())) << "the clock takes its keys over a dialog";
+    EXPECT_FALSE(clockPaused(canon())) << "the clock takes P over a dialog";
     expectNothingFrom({Key::P, Key::R}, true);
 
     key(Key::R);

@@ -26,11 +26,10 @@ constexpr std::size_t kFlightTick = 0;  // TimeB's binding
 constexpr std::uint32_t kKeyCount = static_cast<std::uint32_t>(Key::DecimalSeparator) + 1;
 
 constexpr const char* kKeyNames[kKeyCount] = {
-    "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape", "Up",
-    "Down",  "Left",  "Right",    "A",      "C",         "G",      "Q",      "T",
-    "Z",     "P",     "Point",    "R",      "F1",        "Home",   "End",    "0",
-    "1",     "2",     "3",        "4",      "5",         "6",      "7",      "8",
-    "9",     "Separator",
+    "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape",    "Up", "Down",
+    "Left",  "Right", "A",        "C",      "G",         "Q",      "T",         "Z",  "P",
+    "Point", "R",     "F1",       "Home",   "End",       "0",      "1",         "2",  "3",
+    "4",     "5",     "6",        "7",      "8",         "9",      "Separator",
 };
 
 // The keys the window hands the core, all but F1, which reaches the help
