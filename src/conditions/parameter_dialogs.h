@@ -14,7 +14,7 @@ namespace pimo {
 
 // What the air choice's label writes before the density, and what the gravity
 // panel writes after the field while the ball flies through air.
-inline constexpr std::string_view kAirValueCaption = "Masse volumique ρ (kg.m-3) = ";
+inline constexpr std::string_view kAirValueCaption = "ρ (kg.m-3) = ";
 inline constexpr std::string_view kAirPanelMark = " + air";
 
 // Gives every dialog's slider its Change handler, and its Scroll handler where

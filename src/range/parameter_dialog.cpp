@@ -27,12 +27,14 @@ constexpr float kAirLeft = 255;  // in line with the gravity slider
 constexpr float kPresetHeight = 345;
 constexpr float kPresetGap = 105;
 // The air part stands under the groove that the picture paints below the presets.
-constexpr float kAirCheckTop = 2655;
-constexpr float kAirCheckHeight = 300;
+constexpr float kAirCheckTop = 2595;
+constexpr float kAirCheckHeight = 285;
 constexpr float kCheckIndicatorPixels = 21;  // the box and the room before its caption
-constexpr float kAirValueTop = 3000;
-constexpr float kAirSliderTop = 3315;
-constexpr float kAirPresetTop = 3855;
+// The density's label reads on the check box's row, after its caption.
+constexpr float kAirValueGap = 225;
+constexpr float kAirValueTop = 2610;
+constexpr float kAirSliderTop = 2925;
+constexpr float kAirPresetTop = 3450;
 constexpr float kAirPresetWidth = 2400;
 
 CommandButton buttonOf(std::string caption, float left, float top, float width, float height)
@@ -132,12 +134,12 @@ Image closeBoxOf(const ParameterDialogDesign& design)
     return box;
 }
 
-Label airValueLabel()
+Label airValueLabel(const CheckBox& enabled)
 {
     Label label;
     label.Caption = std::string("0");
     label.Font = Font{"MS Sans Serif", 9.75F, true};
-    label.Left = kAirLeft;
+    label.Left = enabled.Left + enabled.Width + kAirValueGap;
     label.Top = kAirValueTop;
     return label;
 }
@@ -171,7 +173,7 @@ CheckBox airCheckBox(const TextMetrics& metrics)
 AirChoice::AirChoice(const AirDialogDesign& design_, const TextMetrics& metrics)
     : design(&design_),
       enabled(airCheckBox(metrics)),
-      value(airValueLabel()),
+      value(airValueLabel(enabled)),
       slider(airSliderOf(design_)),
       minimum(airLimitLabel()),
       maximum(airLimitLabel()),

@@ -15,7 +15,7 @@ constexpr PixelSize kTargetSize{109, 94};
 constexpr PixelSize kIconSize{32, 32};
 // The gravity dialog is taller: its preset buttons stand in a row under the slider.
 constexpr std::array<PixelSize, 5> kDialogSizes{
-    {{363, 145}, {363, 145}, {363, 145}, {363, 145}, {363, 285}}};
+    {{363, 145}, {363, 145}, {363, 145}, {363, 145}, {363, 255}}};
 constexpr std::array<PixelSize, 5> kPanelNameSizes{
     {{80, 22}, {47, 22}, {78, 22}, {54, 22}, {60, 22}}};
 constexpr std::array<PixelSize, 2> kAxisNameSizes{{{48, 22}, {22, 48}}};

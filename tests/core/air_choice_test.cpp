@@ -68,9 +68,9 @@ TEST_F(AirChoiceScene, OkTakesTheCheckedDensityWhereCancelLeavesTheAirAsItWas)
     open();
     airCheckBoxClick(gravity());
     expectDensityShown(true);
-    EXPECT_EQ(air().value.Caption, "Masse volumique \u03c1 (kg.m-3) = 1.2");
+    EXPECT_EQ(air().value.Caption, "\u03c1 (kg.m-3) = 1.2");
     air().slider.DragThumb(7);
-    EXPECT_EQ(air().value.Caption, "Masse volumique \u03c1 (kg.m-3) = 0.7") << "follows the thumb";
+    EXPECT_EQ(air().value.Caption, "\u03c1 (kg.m-3) = 0.7") << "follows the thumb";
     closeParameterDialog(canon(), gravity());
     EXPECT_EQ(canon().airDensity, 0) << "cancelled";
     EXPECT_EQ(gravityPanel().Text, "9.81");
@@ -123,10 +123,13 @@ TEST_F(AirChoiceScene, StandsUnderThePresetsInsideTheDialog)
         above = std::max(above, preset.Top + preset.Height);
     }
     const AirChoice& choice = air();
+    EXPECT_GE(choice.value.Left, choice.enabled.Left + choice.enabled.Width)
+        << "the density reads after the box's caption, on its row";
+    EXPECT_LT(choice.value.Top + choice.value.Height, choice.slider.Top);
     const std::vector<std::pair<float, float>> rows{
         {choice.enabled.Top, choice.enabled.Height},
-        {choice.value.Top, choice.value.Height},
         {choice.slider.Top, choice.slider.Height},
+        {choice.maximum.Top, choice.maximum.Height},
         {choice.preset.Top, choice.preset.Height},
     };
     for (const auto& [top, height] : rows) {

@@ -46,7 +46,7 @@ TEST_F(LoadedScene, PlacesTheSceneFromTheScreenSize)
     for (const ParameterDialog& dialog : canon().dialogs) {
         const bool gravity = &dialog.box == &canon().dialogg;
         EXPECT_EQ(dialog.box.Width, 5445);
-        EXPECT_EQ(dialog.box.Height, gravity ? 4275 : 2175)
+        EXPECT_EQ(dialog.box.Height, gravity ? 3825 : 2175)
             << "the gravity dialog has presets and the air choice";
         EXPECT_EQ(dialog.box.Top, (fond.Height - dialog.box.Height) / 2)
             << "measured from the form's top";
