@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 
 #include "ui/picture_box.h"
 #include "ui/refusal.h"
@@ -36,7 +37,7 @@ public:
     Control& operator[](std::int16_t index)
     {
         if (!IsLoaded(index)) {
-            reportRefusal("reaching a control-array member that does not exist");
+            reportRefusal("no control-array member " + std::to_string(index));
             spare_ = *members_.front();
             return spare_;
         }
@@ -52,7 +53,8 @@ public:
     Control& Load(std::int16_t index)
     {
         if (index <= 0 || IsLoaded(index)) {
-            reportRefusal("loading a control-array member at an index taken or out of range");
+            reportRefusal("cannot load control-array member " + std::to_string(index) +
+                          ": taken or out of range");
             spare_ = *members_.front();
             return spare_;
         }
@@ -69,7 +71,8 @@ public:
     void Unload(std::int16_t index)
     {
         if (index <= 0 || !IsLoaded(index)) {
-            reportRefusal("unloading a control-array member that is not loaded");
+            reportRefusal("cannot unload control-array member " + std::to_string(index) +
+                          ": not loaded");
             return;
         }
         auto& member = members_[static_cast<std::size_t>(index)];
