@@ -5,22 +5,15 @@
 
 #include <optional>
 
-#include "commands/keyboard.h"
+#include "shell/event.h"
 
 class QKeyEvent;
 
 namespace pimo::desktop {
 
-// A key as the core knows it.
-struct KeyPress {
-    Key key;
-    bool ctrl;
-    bool autoRepeat;
-};
-
 // The core's key for a key event; none for a key the program does not know,
 // or one pressed with Alt or the system key, which belong to the desktop.
 // Shift and the keypad do not change a key.
-[[nodiscard]] std::optional<KeyPress> translateKey(const QKeyEvent& event);
+[[nodiscard]] std::optional<KeyDown> translateKey(const QKeyEvent& event);
 
 }  // namespace pimo::desktop

@@ -45,6 +45,7 @@ bool Program::start()
     }
 
     session_ = std::make_unique<Session>(*app_);
+    messageBox_.setAcknowledge([this] { session_->deliver(MessageOk{}); });
     QObject::connect(session_.get(), &Session::ended, qApp, &QCoreApplication::quit);
     frame_ = std::make_unique<FrameWindow>(*session_, *display_, pictures_);
     // Covering the screen by geometry too keeps it covered where no window manager runs.

@@ -52,6 +52,11 @@ void QtMessageBox::Show(std::string_view text, MessageIcon icon, std::string_vie
         box->setFont(standInFont(Font{}, frame->viewport().scale()));
     }
     box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QDialog::finished, box, [this] {
+        if (acknowledge_) {
+            acknowledge_();
+        }
+    });
     box->open();
 }
 

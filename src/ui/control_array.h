@@ -63,6 +63,7 @@ public:
             members_.resize(slot + 1);
         }
         Control& member = members_[slot].emplace(*members_.front());
+        ++loaded_;
         member.Visible = false;
         container_->AddCreated(&member);
         return member;
@@ -78,6 +79,7 @@ public:
         auto& member = members_[static_cast<std::size_t>(index)];
         container_->Remove(*member);
         member.reset();
+        --loaded_;
         while (!members_.back().has_value()) {
             members_.pop_back();
         }
@@ -100,18 +102,15 @@ public:
         }
     }
 
-    [[nodiscard]] std::size_t loadedCount() const
-    {
-        std::size_t count = 0;
-        forEach([&count](const Control&) { ++count; });
-        return count;
-    }
+    [[nodiscard]] std::size_t loadedCount() const { return loaded_; }
 
 private:
     PictureBox* container_;
     // A deque keeps every member in place as the array grows and shrinks at
     // its end, without a heap block of its own for each.
     std::deque<std::optional<Control>> members_;
+    // Kept as members come and go: the scene's rules ask for it after every event.
+    std::size_t loaded_ = 1;
     Control spare_;
 };
 

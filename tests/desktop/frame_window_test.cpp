@@ -29,6 +29,7 @@
 #include "fake_ports.h"
 #include "range/keys.h"
 #include "running_program.h"
+#include "shell/scene_pointer.h"
 
 namespace pimo::desktop {
 namespace {
@@ -199,14 +200,16 @@ TEST_P(PointerThroughTheFrame, ReachesTheSceneInTheCoresUnits)
     RunningProgram program(c.screen);
     SceneWidget& scene = *program.view().scene();
     QSignalSpy onScene(&scene, &SceneWidget::scenePointer);
-    QSignalSpy onCannon(&scene, &SceneWidget::cannonPointer);
 
     // Through the window, as the platform delivers it, so that the frame finds the child.
     QTest::mouseMove(program.frame->windowHandle(), c.framePixel);
-    QSignalSpy& reached = c.overCannon ? onCannon : onScene;
-    ASSERT_EQ(reached.size(), 1);
-    EXPECT_TRUE((c.overCannon ? onScene : onCannon).isEmpty());
-    const QPointF units = reached.at(0).at(2).toPointF();
+    ASSERT_EQ(onScene.size(), 1);
+    const QPointF sceneUnits = onScene.at(0).at(1).toPointF();
+    EXPECT_EQ(program.canon().pointerOn == SceneControl::ICanon, c.overCannon)
+        << "the core hands the event to the control under the pointer";
+    const CannonPoint onCannon = cannonPoint(program.canon(), static_cast<float>(sceneUnits.x()),
+                                             static_cast<float>(sceneUnits.y()));
+    const QPointF units = c.overCannon ? QPointF(onCannon.x, onCannon.y) : sceneUnits;
     EXPECT_NEAR(units.x(), c.units.x(), 1e-3);
     EXPECT_NEAR(units.y(), c.units.y(), 1e-3);
 }

@@ -171,10 +171,9 @@ TEST_P(GraphWindowOnScreen, PlotsTheTracedShotsFiredThroughTheToolbar)
         const Canon& canon = program.canon();
         click(program, keys::kTrace);
         for (const std::int16_t angleIndex : {6, 9}) {
-            program.session.dispatch([angleIndex](Application& app) {
-                app.canon.AngleIndex = angleIndex;
-                ApplyAngle(app.canon);
-            });
+            program.canon().AngleIndex = angleIndex;
+            ApplyAngle(program.canon());
+            program.session.settle();
             click(program, keys::kFeu);
             ASSERT_TRUE(canon.TimeB.Enabled) << "the shot was refused";
             for (int tick = 0; tick < 500 && canon.TimeB.Enabled; ++tick) {

@@ -3,53 +3,82 @@
 
 #include "scene_fingerprint.h"
 
-#include <sstream>
+#include <cstring>
+#include <string_view>
 #include <type_traits>
+#include <utility>
+#include <variant>
 
 namespace pimo::testing {
 
 namespace {
 
-void writeChildren(std::ostringstream& out, const PictureBox& box)
+// Values go in as their bytes, texts with their length: no formatting, so
+// that the random pupil can take a fingerprint of a scene of thirty thousand
+// dots at every click it checks.
+class Fingerprint {
+public:
+    template <class... Values>
+    void add(const Values&... values)
+    {
+        (write(values), ...);
+    }
+    [[nodiscard]] std::string take() { return std::move(bytes_); }
+
+private:
+    template <class Value>
+    void write(const Value& value)
+    {
+        if constexpr (std::is_convertible_v<const Value&, std::string_view>) {
+            const std::string_view text = value;
+            write(text.size());
+            bytes_.append(text);
+        } else {
+            static_assert(std::is_trivially_copyable_v<Value>);
+            char raw[sizeof(Value)];
+            std::memcpy(raw, &value, sizeof(Value));
+            bytes_.append(raw, sizeof(Value));
+        }
+    }
+
+    std::string bytes_;
+};
+
+void writeChildren(Fingerprint& out, const PictureBox& box)
 {
-    out << box.Visible << box.Top << ' ' << box.Height << ' ' << box.revision() << '[';
+    out.add(box.Visible, box.Top, box.Height, box.revision(), box.childCount());
     box.forEachChild([&out](const Child& child) {
         std::visit(
             [&out](const auto* control) {
-                out << control->Visible;
+                out.add(control->Visible);
                 if constexpr (std::is_same_v<decltype(control), const Line*>) {
-                    out << control->X1 << ',' << control->Y1 << ',' << control->X2 << ','
-                        << control->Y2 << ';';
+                    out.add(control->X1, control->Y1, control->X2, control->Y2);
                 } else {
-                    out << control->Left << ',' << control->Top << ';';
+                    out.add(control->Left, control->Top);
                 }
             },
             child);
     });
-    out << ']';
 }
 
 }  // namespace
 
 std::string sceneFingerprint(const Canon& canon)
 {
-    std::ostringstream out;
-    out.precision(17);
-    out << canon.AngleIndex << ' ' << canon.Vo << ' ' << canon.alpha << ' ' << canon.Vox << ' '
-        << canon.Voz << ' ' << canon.mb << ' ' << canon.dt << ' ' << canon.g << ' '
-        << canon.FlightTime << ' ' << canon.BallIndex << ' ' << canon.ShotFirstBall << ' '
-        << canon.ShotColor << ' ' << canon.ShotCount << ' ' << canon.LegendLines << ' '
-        << canon.ArcDotCount << ' ' << canon.ExplosionFrame << ' ' << canon.AxesShown
-        << canon.DraggingVector << canon.DraggingCannon << canon.TraceMode << canon.HasTraces
-        << canon.helpShown << '|';
+    Fingerprint out;
+    out.add(canon.AngleIndex, canon.Vo, canon.alpha, canon.Vox, canon.Voz, canon.mb, canon.dt,
+            canon.g, canon.FlightTime, canon.BallIndex, canon.ShotFirstBall, canon.ShotColor,
+            canon.ShotCount, canon.LegendLines, canon.ArcDotCount, canon.ExplosionFrame,
+            canon.AxesShown, canon.DraggingVector, canon.DraggingCannon, canon.TraceMode,
+            canon.HasTraces, canon.helpShown, canon.messageBoxOpen);
     for (const Button& button : canon.Toolbar1.Buttons) {
-        out << button.Value << button.Enabled << button.Visible << button.Image << ';';
+        out.add(button.Value, button.Enabled, button.Visible, button.Image);
     }
     for (const Panel& panel : canon.StatusBar1.Panels) {
-        out << panel.Text << static_cast<int>(panel.Bevel) << panel.Visible << ';';
+        out.add(panel.Text, panel.Bevel, panel.Visible);
     }
     for (const Timer* timer : {&canon.TimeB, &canon.Timexplo, &canon.timequit1, &canon.Timequit2}) {
-        out << timer->Enabled;
+        out.add(timer->Enabled);
     }
     for (const PictureBox* box :
          {&canon.Fond, &canon.Legende, &canon.FLegende, &canon.Graphefond, &canon.graph}) {
@@ -57,9 +86,9 @@ std::string sceneFingerprint(const Canon& canon)
     }
     for (const ParameterDialog& dialog : canon.dialogs) {
         writeChildren(out, dialog.box);
-        out << dialog.slider.Value() << dialog.value.Caption << ';';
+        out.add(dialog.slider.Value(), dialog.value.Caption);
     }
-    return out.str();
+    return out.take();
 }
 
 }  // namespace pimo::testing

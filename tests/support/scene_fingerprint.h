@@ -10,7 +10,7 @@
 namespace pimo::testing {
 
 // Everything a pupil could tell apart on the screen, and the state behind it,
-// written out so that two equal texts mean nothing changed.
+// written out so that two equal fingerprints mean nothing changed.
 [[nodiscard]] std::string sceneFingerprint(const Canon& canon);
 
 }  // namespace pimo::testing
