@@ -60,15 +60,17 @@ void noteReach(PupilReach& reach, const Canon& canon)
 
 }  // namespace
 
-PupilRun runPupil(ChoiceSource& choices, std::size_t maxEvents, Habit habit)
+PupilRun runPupil(ChoiceSource& choices, std::size_t maxEvents, Habit habit, Keep keep)
 {
     const RefusalsFail refusals;
     Classroom room(habit);
     PupilRun run;
-    while (run.events.size() < maxEvents && !room.ended() && !choices.exhausted()) {
+    while (run.eventCount < maxEvents && !room.ended() && !choices.exhausted()) {
         const Event event = room.pick(choices);
-        run.events.push_back(event);
-        run.failure = deliverAndCheck(room, event, run.events.size() - 1);
+        if (keep == Keep::Events) {
+            run.events.push_back(event);
+        }
+        run.failure = deliverAndCheck(room, event, run.eventCount++);
         noteReach(run.reach, room.canon());
         if (run.failure) {
             break;

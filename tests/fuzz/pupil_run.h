@@ -28,16 +28,21 @@ struct PupilReach {
 };
 
 struct PupilRun {
-    std::vector<Event> events;
+    std::size_t eventCount = 0;
+    std::vector<Event> events;  // when kept
     std::optional<PupilFailure> failure;
     PupilReach reach;
 };
+
+// Whether a run keeps its events, to be replayed and shrunk. A long run need
+// not: the same choices give the same events again, up to a failure.
+enum class Keep : std::uint8_t { Events, Nothing };
 
 // A random pupil at the program for at most `maxEvents` events, or until the
 // program ends or the choices run out; every rule is checked after every
 // event, and a refusal of the controls fails the run as a broken rule does.
 [[nodiscard]] PupilRun runPupil(ChoiceSource& choices, std::size_t maxEvents,
-                                Habit habit = Habit::Lesson);
+                                Habit habit = Habit::Lesson, Keep keep = Keep::Events);
 
 // The same events again on a fresh program.
 [[nodiscard]] std::optional<PupilFailure> replay(const std::vector<Event>& events);

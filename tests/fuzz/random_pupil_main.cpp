@@ -56,8 +56,8 @@ int main(int argc, char* argv[])
     const auto start = std::chrono::steady_clock::now();
     for (std::uint64_t seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         SeededChoices choices(seed);
-        const PupilRun run = runPupil(choices, eventsPerSeed, habit);
-        events += run.events.size();
+        const PupilRun run = runPupil(choices, eventsPerSeed, habit, Keep::Nothing);
+        events += run.eventCount;
         for (const auto& [text, count] : run.reach.refusalBoxes) {
             refusalBoxes[text] += count;
         }
@@ -65,14 +65,15 @@ int main(int argc, char* argv[])
         fullRecords += run.reach.fullRecords;
         if (habit == Habit::Marathon) {
             std::printf("seed %llu: %zu events, at most %d dots\n",
-                        static_cast<unsigned long long>(seed), run.events.size(),
-                        run.reach.mostDots);
+                        static_cast<unsigned long long>(seed), run.eventCount, run.reach.mostDots);
         }
         if (run.failure) {
             ++failures;
+            SeededChoices again(seed);
+            const PupilRun kept = runPupil(again, run.failure->eventIndex + 1, habit);
             std::printf("seed %llu, event %zu: %s\n%s", static_cast<unsigned long long>(seed),
                         run.failure->eventIndex, run.failure->why.c_str(),
-                        describe(shrink(run.events)).c_str());
+                        describe(shrink(kept.events)).c_str());
         }
         std::fflush(stdout);
     }

@@ -40,7 +40,7 @@ TEST(MarathonPupil, PlaysToTheEndAndFillsTheRecordUnderEveryRule)
     SeededChoices choices(1);
     const PupilRun run = runPupil(choices, kMarathonEvents, Habit::Marathon);
     expectNoFailure(run, 1);
-    EXPECT_EQ(run.events.size(), kMarathonEvents) << "a marathon never quits";
+    EXPECT_EQ(run.eventCount, kMarathonEvents) << "a marathon never quits";
     EXPECT_GT(run.reach.fullRecords, 0U);
 }
 
