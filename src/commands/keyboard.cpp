@@ -48,14 +48,6 @@ void clickButton(Canon& canon, std::string_view key)
     Toolbar1_ButtonClick(canon, canon.Toolbar1.button(key));
 }
 
-void press(Canon& canon, const CommandButton& button, void (*handler)(Canon&, ParameterDialog&),
-           ParameterDialog& dialog)
-{
-    if (button.Enabled && button.Visible) {
-        handler(canon, dialog);
-    }
-}
-
 void dialogKey(Canon& canon, ParameterDialog& dialog, Key key, bool ctrl, bool autoRepeat)
 {
     ScrollBar& slider = dialog.slider;
@@ -70,9 +62,9 @@ void dialogKey(Canon& canon, ParameterDialog& dialog, Key key, bool ctrl, bool a
         return;
     }
     if (key == Key::Enter) {
-        press(canon, dialog.ok, parameterDialogOk, dialog);
+        clickDialogButton(canon, dialog, DialogButton::Ok);
     } else if (key == Key::Escape) {
-        press(canon, dialog.cancel, closeParameterDialog, dialog);
+        clickDialogButton(canon, dialog, DialogButton::Cancel);
     }
 }
 

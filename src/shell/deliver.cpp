@@ -52,11 +52,6 @@ void scroll(ScrollBar& bar, ScrollAction action, std::int16_t value)
     }
 }
 
-bool usable(const CommandButton& button)
-{
-    return button.Enabled && button.Visible;
-}
-
 ParameterDialog* dialogAt(Canon& canon, std::size_t index)
 {
     if (index >= canon.dialogs.size()) {
@@ -70,32 +65,6 @@ ParameterDialog* dialogAt(Canon& canon, std::size_t index)
 bool reachable(const Canon& canon, const ParameterDialog& dialog)
 {
     return dialog.box.Visible && !canon.helpShown;
-}
-
-void clickDialog(Canon& canon, ParameterDialog& dialog, const DialogClick& click)
-{
-    switch (click.button) {
-        case DialogButton::Ok:
-            if (usable(dialog.ok)) {
-                parameterDialogOk(canon, dialog);
-            }
-            break;
-        case DialogButton::Cancel:
-            if (usable(dialog.cancel)) {
-                closeParameterDialog(canon, dialog);
-            }
-            break;
-        case DialogButton::CloseBox:
-            if (dialog.closeBox.Visible) {
-                closeParameterDialog(canon, dialog);
-            }
-            break;
-        case DialogButton::Preset:
-            if (click.preset < dialog.presets.size() && usable(dialog.presets[click.preset])) {
-                parameterDialogPreset(dialog, click.preset);
-            }
-            break;
-    }
 }
 
 // Each event's own preconditions, then its handler. The refusal box, modal
@@ -138,7 +107,7 @@ public:
     {
         ParameterDialog* dialog = dialogAt(*canon_, click.dialog);
         if (dialog != nullptr && reachable(*canon_, *dialog) && !pointerBusy(*canon_)) {
-            clickDialog(*canon_, *dialog, click);
+            clickDialogButton(*canon_, *dialog, click.button, click.preset);
         }
     }
     void operator()(const DialogSlider& slide) const

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "commands/keyboard.h"
+#include "conditions/parameter_dialogs.h"
 
 namespace pimo {
 
@@ -45,7 +46,6 @@ struct KeyDown {
     bool autoRepeat = false;
 };
 
-enum class DialogButton : std::uint8_t { Ok, Cancel, CloseBox, Preset };
 // A button of the parameter dialog at `dialog` in `Canon::dialogs`; `preset`
 // counts among its preset buttons.
 struct DialogClick {
