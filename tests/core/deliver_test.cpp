@@ -16,6 +16,7 @@
 #include "conditions/parameter_dialogs.h"
 #include "fake_ports.h"
 #include "range/keys.h"
+#include "range/parameter_designs.h"
 #include "scene_fingerprint.h"
 #include "shell/scene_pointer.h"
 #include "shell/scene_rules.h"
@@ -26,7 +27,7 @@ namespace {
 using testing::sceneFingerprint;
 
 constexpr std::size_t kFlightTick = 0;  // TimeB's binding
-constexpr std::size_t kSpeedDialog = 0;
+constexpr std::size_t kSpeedDialog = indexOf(Parameter::Speed);
 // The cannon's mouth at 0°, in scene units: a press there grabs the cannon.
 constexpr float kMouthX = 58;
 constexpr float kMouthZ = 30;

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pimo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "range/traced_shots.h"
-
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "range/keys.h"
+#include "range/shot_record.h"
 #include "scene_driver.h"
 
 namespace pimo {
