@@ -359,6 +359,18 @@ Event Classroom::pickPointer(ChoiceSource& choices) const
     }
 }
 
+// Every change of a created control is noted for the window's repaint, so
+// that no note means none changed. Tells whether there were any.
+bool Classroom::forgetNotedChanges()
+{
+    bool noted = false;
+    for (PictureBox* box : {&program_.app.canon.Fond, &program_.app.canon.Legende}) {
+        const PictureBox::Changes changes = box->takeChanges();
+        noted = noted || changes.everything || !changes.children.empty();
+    }
+    return noted;
+}
+
 // What the pupil knows must leave the scene as it was: a click on a button
 // that is disabled or not shown, its key, and anything but "OK" (and the
 // timers) while a refusal box waits.
@@ -391,7 +403,11 @@ std::optional<std::string> Classroom::deliver(const Event& event)
     const auto* key = std::get_if<KeyDown>(&event);
     const bool stillAim =
         key != nullptr && isArrow(key->key) && (canon.TimeB.Enabled || canon.Graphefond.Visible);
-    const std::string scene = still ? sceneFingerprint(canon) : std::string();
+    if (still) {
+        forgetNotedChanges();
+    }
+    const std::string scene =
+        still ? sceneFingerprint(canon, CreatedControls::Counted) : std::string();
     const std::string aimed = stillAim ? aim(canon) : std::string();
     pimo::deliver(app, event);
     // Counted and let go at once: a long session shows a great many.
@@ -399,7 +415,8 @@ std::optional<std::string> Classroom::deliver(const Event& event)
         ++refusalBoxes_[box.text];
     }
     program_.messages.shown.clear();
-    if (still && sceneFingerprint(canon) != scene) {
+    if (still &&
+        (forgetNotedChanges() || sceneFingerprint(canon, CreatedControls::Counted) != scene)) {
         return describe(event) + " changed the scene, though the pupil could not do it";
     }
     if (stillAim && aim(canon) != aimed) {

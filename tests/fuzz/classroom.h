@@ -55,6 +55,7 @@ private:
     [[nodiscard]] Event pickInDialog(ChoiceSource& choices) const;
     [[nodiscard]] std::optional<Event> pickWhileAThumbIsHeld(ChoiceSource& choices) const;
     [[nodiscard]] bool mustChangeNothing(const Event& event) const;
+    bool forgetNotedChanges();
 
     Habit habit_;
     FakeProgram program_;
