@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "commands/help.h"
 #include "commands/toolbar_pointer.h"
+#include "conditions/help.h"
 #include "conditions/parameter_dialogs.h"
 #include "conditions/status_panels.h"
 #include "range/toolbar_click.h"
