@@ -39,9 +39,9 @@ ExpectRefusal::ExpectRefusal(std::string wanted) : wanted_(std::move(wanted)), o
 ExpectRefusal::~ExpectRefusal()
 {
     expecting = outer_;
-    const bool named = std::any_of(refused_.begin(), refused_.end(), [this](const std::string& what) {
-        return what.find(wanted_) != std::string::npos;
-    });
+    const bool named = std::any_of(
+        refused_.begin(), refused_.end(),
+        [this](const std::string& what) { return what.find(wanted_) != std::string::npos; });
     if (!named) {
         ADD_FAILURE() << "expected a refusal naming \"" << wanted_ << "\", got " << refused_.size()
                       << " other" << (refused_.size() == 1 ? "" : "s");
