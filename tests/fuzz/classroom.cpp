@@ -18,7 +18,7 @@ namespace pimo::testing {
 namespace {
 
 constexpr std::uint32_t kQuitOdds = 500;
-constexpr std::uint32_t kKeyCount = static_cast<std::uint32_t>(Key::Z) + 1;
+constexpr std::uint32_t kKeyCount = static_cast<std::uint32_t>(Key::DecimalSeparator) + 1;
 
 // The marathon pupil's hand on the toolbar: firing, tracing, undoing and the
 // graphs, which between them reach the full record and lift the dot count;
@@ -45,6 +45,14 @@ constexpr std::array<std::string_view, 7> kMarathonRound{
     keys::kFeu,     keys::kTrace, keys::kFeu,     keys::kGraphes,
     keys::kGraphes, keys::kTrace, keys::kAnnuler,
 };
+
+// The keys the window hands the core, all but F1, which reaches the help
+// through a shortcut of its own (a HelpToggle event).
+Key windowKey(std::uint32_t pick)
+{
+    const auto key = static_cast<Key>(pick);
+    return key < Key::F1 ? key : static_cast<Key>(pick + 1);
+}
 
 bool isArrow(Key key)
 {
@@ -241,7 +249,7 @@ Event Classroom::pickToolbar(ChoiceSource& choices)
 
 Event Classroom::pickKey(ChoiceSource& choices) const
 {
-    KeyDown key{static_cast<Key>(choices.below(kKeyCount))};
+    KeyDown key{windowKey(choices.below(kKeyCount - 1))};
     key.ctrl = choices.below(4) == 0;
     key.autoRepeat = choices.below(6) == 0;
     // Ctrl+Q ends the session, as rarely as a click on "Quitter", and never in a marathon.

@@ -10,10 +10,13 @@ namespace pimo::testing {
 
 namespace {
 
-constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Z) + 1> kKeyNames{
-    "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape", "Up", "Down",
-    "Left",  "Right", "A",        "C",      "G",         "Q",      "T",      "Z",
-};
+constexpr std::array<std::string_view, static_cast<std::size_t>(Key::DecimalSeparator) + 1>
+    kKeyNames{
+        "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape",    "Up",
+        "Down",  "Left",  "Right",    "A",      "C",         "G",      "Q",         "T",
+        "Z",     "F1",    "Home",     "End",    "0",         "1",      "2",         "3",
+        "4",     "5",     "6",        "7",      "8",         "9",      "Separator",
+    };
 constexpr std::array<std::string_view, 3> kPointerActions{"press", "move", "release"};
 constexpr std::array<std::string_view, 4> kDialogButtons{"OK", "Annuler", "close box", "preset"};
 constexpr std::array<std::string_view, 3> kScrollActions{"set to", "thumb dragged to",
