@@ -54,7 +54,7 @@ void drawGraphs(benchmark::State& state)
     Program program(state.range(0));
     for (auto _ : state) {
         program.drawGraphs();
-        benchmark::DoNotOptimize(program.app.canon.graph.drawing().data());
+        benchmark::DoNotOptimize(program.app.canon.graph.drawing().lines().data());
     }
     state.counters["lines and texts"] =
         static_cast<double>(program.app.canon.graph.drawing().size());

@@ -37,7 +37,7 @@ bool Program::start()
 {
     // The core's start-up measures its texts while the pictures are still being read.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    display_ = std::make_unique<VirtualDisplay>(screen->size());
+    display_ = std::make_unique<VirtualDisplay>(screen->size(), screen->devicePixelRatio());
     app_ = std::make_unique<Application>(Ports{*display_, textMetrics_, messageBox_, locale_});
     StartUp(*app_);
     if (!picturesAreComplete(pictures_)) {

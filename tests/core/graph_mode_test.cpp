@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pimo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
@@ -181,12 +180,8 @@ TEST_F(GraphWindow, DrawsTheRecordAsItIsAtEachOpening)
 {
     const auto curveCount = [this] {
         int curves = 0;
-        for (const DrawOperation& operation : canon().graph.drawing()) {
-            const auto* line = std::get_if<DrawnLine>(&operation);
-            curves +=
-                line != nullptr && line->x1 == 0 && line->y1 == 0 && line->x2 > 0 && line->y2 != 0
-                    ? 1
-                    : 0;
+        for (const DrawnLine& line : canon().graph.drawing().lines()) {
+            curves += line.x1 == 0 && line.y1 == 0 && line.x2 > 0 && line.y2 != 0 ? 1 : 0;
         }
         return curves;
     };
