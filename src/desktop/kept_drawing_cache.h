@@ -29,6 +29,7 @@ public:
                QSizeF pixels, double layoutScale);
     // Gives the image's memory back, as when the drawing is cleared.
     void release();
+    [[nodiscard]] qsizetype imageBytes() const { return image_.sizeInBytes(); }
 
 private:
     // Everything the rendered image depends on, but for what was added to the drawing.

@@ -156,6 +156,17 @@ TEST_P(GraphWindowOnScreen, PaintsBothCurvesInTheirColoursInsideThePlot)
     expectBothCurvesInTheirColours(OpenGraphs(GetParam(), {{50, 30}, {50, 60}}));
 }
 
+// Closing the window gives back the image the plot was painted from.
+TEST_P(GraphWindowOnScreen, HoldsNoImageOnceClosed)
+{
+    OpenGraphs graphs(GetParam(), {{200, 45}, {200, 40}});
+    (void)graphs.plot->grab();
+    EXPECT_GT(graphs.plot->keptImageBytes(), 0);
+    QTest::mouseClick(&graphs.program.button("Graphes"), Qt::LeftButton);
+    ASSERT_FALSE(graphs.plot->isVisible());
+    EXPECT_EQ(graphs.plot->keptImageBytes(), 0);
+}
+
 void click(RunningProgram& program, std::string_view key)
 {
     ASSERT_TRUE(program.button(key).isEnabled()) << key;
