@@ -7,7 +7,9 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "desktop/after_first_frame.h"
 #include "desktop/frame_window.h"
+#include "desktop/program_identity.h"
 #include "desktop/session.h"
 
 namespace pimo::desktop {
@@ -44,6 +46,9 @@ bool Program::start()
         return false;
     }
 
+    prepareFirstFrame(pictures_, app_->canon,
+                      frameViewport(*display_, QSizeF(screen->geometry().size())),
+                      screen->devicePixelRatio());
     session_ = std::make_unique<Session>(*app_);
     QObject::connect(session_.get(), &Session::ended, qApp, &QCoreApplication::quit);
     frame_ = std::make_unique<FrameWindow>(*session_, *display_, pictures_);
@@ -51,6 +56,8 @@ bool Program::start()
     frame_->setGeometry(screen->geometry());
     frame_->showFullScreen();
     session_->settle();
+    // Drawing the icon in all its sizes would hold the first frame back.
+    afterFirstFrame(*frame_, [] { QApplication::setWindowIcon(programIcon()); });
     return true;
 }
 

@@ -144,19 +144,14 @@ void WindowlessPainter::drawBackground(QPainter& painter, const PictureBox& box,
                                        double layoutScale)
 {
     const QRectF whole(QPointF(0, 0), pixels);
-    QRectF area;
-    QPixmap picture;
-    if (!box.Picture.empty()) {
-        const qreal ratio = pixelRatioOf(painter);
-        area = backgroundArea(box, layoutScale, ratio);
-        picture = pictures_->pixmap(box.Picture, area.size(), ratio);
-    }
+    const QRectF area =
+        box.Picture.empty() ? QRectF() : backgroundArea(box, layoutScale, pixelRatioOf(painter));
     // An opaque picture over the whole box, such as the landscape, hides the colour anyway.
-    if (picture.isNull() || picture.hasAlphaChannel() || !area.contains(whole)) {
+    if (area.isEmpty() || !pictures_->isOpaque(box.Picture) || !area.contains(whole)) {
         painter.fillRect(whole, qColor(box.BackColor));
     }
-    if (!picture.isNull()) {
-        painter.drawPixmap(area.topLeft(), picture);
+    if (!area.isEmpty()) {
+        pictures_->paint(painter, box.Picture, area);
     }
 }
 
