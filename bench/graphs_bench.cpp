@@ -77,11 +77,14 @@ struct ShownGraphs {
     {
     }
 
-    // Paints the plot as the screen shows it.
+    // Paints the plot as the screen shows it, into an image that stands for the
+    // screen and, as the screen, is there before.
     void paint()
     {
         view.sync(viewport);
-        image = QImage(plot->size(), QImage::Format_RGB32);
+        if (image.size() != plot->size()) {
+            image = QImage(plot->size(), QImage::Format_RGB32);
+        }
         plot->render(&image);
     }
 

@@ -3,26 +3,16 @@
 
 // Pimo: a cannon, a target and the exact parabola between them, for the classroom.
 
-#include <malloc.h>
-
 #include "desktop/application_style.h"
 #include "desktop/font_warm_up.h"
+#include "desktop/memory_return.h"
 #include "desktop/program.h"
 #include "desktop/program_identity.h"
 #include "desktop/start_checks.h"
 
-namespace {
-
-// Blocks above this size, such as a plot's image at 4K, are given back to the
-// system as soon as they are freed; by default, freeing one would raise the
-// size so that the next ones stay with the program.
-constexpr int kReturnedBlockBytes = 128 * 1024;
-
-}  // namespace
-
 int main(int argc, char* argv[])
 {
-    mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
+    pimo::desktop::returnLargeBlocksWhenFreed();
     pimo::desktop::FontWarmUp fonts;
     const auto application = pimo::desktop::openApplication(argc, argv);
     if (application == nullptr) {
