@@ -123,14 +123,15 @@ PlotPixel plotPixel(const PictureBox& graph, const Display& display)
             -graph.ScaleHeight / (graph.Height / display.TwipsPerPixelY() * devicePixels)};
 }
 
-// How many half-metre steps a chord of the curve spans: as many as fit in a
-// device pixel across, and few enough that the chord strays at most half a
+// How many half-metre steps a chord of the curve spans: about as many as make
+// a device pixel across, and few enough that the chord strays at most half a
 // device pixel from the parabola (a chord of length s strays bend s^2 / 8).
 // A whole number of them keeps the chords' ends on the half-metre points.
 double stepsPerChord(const Curve& curve, PlotPixel pixel)
 {
     const double straight = std::sqrt(4 * pixel.down / curve.bend());
-    const double steps = std::floor(std::min(pixel.across, straight) / kCurveStep);
+    const double steps = std::min(std::round(pixel.across / kCurveStep),
+                                  std::floor(straight / kCurveStep));
     return std::isfinite(steps) ? std::max(1.0, steps) : 1.0;
 }
 

@@ -293,8 +293,6 @@ TEST(DrawGraphCurves, DrawsEachShotFromTheOriginInHalfMetreStepsInItsColour)
     EXPECT_EQ(curves[4][0].color, (Color{128, 0, 0}));
 }
 
-// A low shot is still above -1 m at the right edge; a high one falls below
-// -1 m within a metre of its landing point.
 // Wide plots are drawn in chords of about a device pixel, whatever the field,
 // each within half a device pixel of the parabola, and end where the
 // half-metre steps end them.
@@ -305,8 +303,9 @@ TEST(DrawGraphCurves, DrawsWidePlotsInChordsOfADevicePixelThatStayOnTheParabola)
             testing::FakeProgram program;
             program.display.devicePixelsPerPixel = devicePixels;
             Canon& canon = program.start().canon;
+            // A slow steep shot bends most in a plot that the fast ones scale.
             testing::recordShots(
-                canon, {{200, 45, g}, {200, 40, g}, {200, 50, g}, {200, 35, g}, {200, 55, g}});
+                canon, {{200, 45, g}, {200, 40, g}, {200, 50, g}, {30, 85, g}, {200, 55, g}});
             DrawGraphs(canon);
             const PictureBox& graph = canon.graph;
             const double across = graph.Width / 15 * devicePixels;
@@ -319,14 +318,15 @@ TEST(DrawGraphCurves, DrawsWidePlotsInChordsOfADevicePixelThatStayOnTheParabola)
                                          std::to_string(devicePixels) + ", shot " +
                                          std::to_string(shot + 1);
                 const double alpha = canon.ShotAlpha[shot + 1];
-                const double fall = 2 * std::pow(std::cos(alpha) * 200, 2);
+                const double fall = 2 * std::pow(std::cos(alpha) * canon.ShotVo[shot + 1], 2);
                 const auto z = [&](double x) { return x * std::tan(alpha) - g * x * x / fall; };
                 const std::vector<DrawnLine>& curve = curves[shot];
                 EXPECT_LE(static_cast<double>(curve.size()),
                           std::max(across, graph.ScaleWidth / 0.5))
                     << what;
                 for (const DrawnLine& chord : curve) {
-                    ASSERT_LE(chord.x2 - chord.x1, std::max(0.5, metresAcross) + 1e-3) << what;
+                    ASSERT_LE(chord.x2 - chord.x1, std::max(0.5, 1.25 * metresAcross) + 1e-3)
+                        << what;
                     ASSERT_NEAR(std::fmod(static_cast<double>(chord.x2), 0.5), 0, 1e-9) << what;
                     ASSERT_NEAR(chord.y2, z(chord.x2), 1e-6 * graph.ScaleWidth) << what;
                     const double middle = (chord.x1 + chord.x2) / 2.0;
@@ -343,6 +343,8 @@ TEST(DrawGraphCurves, DrawsWidePlotsInChordsOfADevicePixelThatStayOnTheParabola)
     }
 }
 
+// A low shot is still above -1 m at the right edge; a high one falls below
+// -1 m within a metre of its landing point.
 TEST(DrawGraphCurves, EndsAtTheRightEdgeOrOnceBelowMinusOneMetre)
 {
     Plotted low({{30, 5}});
