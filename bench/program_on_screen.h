@@ -93,13 +93,15 @@ struct ProgramOnScreen {
             .toPoint();
     }
     // Paints what the last events left to repaint, as the window system's next
-    // frame would; false when that was nothing.
+    // frame would; false when nothing was painted since the last call, here
+    // or while the events were handled.
     bool repaint()
     {
-        const std::int64_t before = painted->events;
         QEvent request(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(frame.get(), &request);
-        return painted->events > before;
+        const bool painting = painted->events > checked;
+        checked = painted->events;
+        return painting;
     }
     // Repaints, and skips the benchmark when nothing was painted.
     bool repaintedSomething(benchmark::State& state)
@@ -115,6 +117,7 @@ struct ProgramOnScreen {
     {
         painted->events = 0;
         painted->pixels = 0;
+        checked = 0;
     }
     void reportPainting(benchmark::State& state) const
     {
@@ -134,6 +137,7 @@ struct ProgramOnScreen {
     std::unique_ptr<desktop::FrameWindow> frame;
     bool exposed = false;
     std::unique_ptr<PaintCounter> painted;
+    std::int64_t checked = 0;
 };
 
 }  // namespace pimo

@@ -13,9 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QPaintDevice>
 #include <QPainter>
-#include <QRegion>
 #include <QSvgRenderer>
 #include <QThread>
 #include <QWidget>
@@ -36,8 +34,6 @@ struct PictureLibrary::Entry {
 namespace {
 
 constexpr std::size_t kLoadingThreads = 4;
-// An opaque picture larger than this is drawn where it is painted rather than kept.
-constexpr qsizetype kMostKeptOpaqueBytes = 1 << 20;
 
 // A disabled button's picture: its own shapes in light grey, half see-through.
 QImage greyed(QImage image)
@@ -195,33 +191,13 @@ QSize PictureLibrary::devicePixels(QSizeF logicalSize, qreal pixelRatio)
             static_cast<int>(std::lround(logicalSize.height() * pixelRatio))};
 }
 
-bool PictureLibrary::isKept(const Entry& entry, QSize devicePixels)
-{
-    return !entry.opaque ||
-           qsizetype{devicePixels.width()} * devicePixels.height() * 4 <= kMostKeptOpaqueBytes;
-}
-
 void PictureLibrary::keepPrepared(Entry& entry)
 {
-    if (entry.prepared.valid() && isKept(entry, entry.preparedKey.devicePixels)) {
+    if (entry.prepared.valid()) {
         QPixmap pixmap = QPixmap::fromImage(entry.prepared.get());
         pixmap.setDevicePixelRatio(entry.preparedKey.pixelRatio);
         rendered_.insert(entry.preparedKey, pixmap);
     }
-}
-
-QImage PictureLibrary::takePrepared(Entry& entry, const RenderKey& key)
-{
-    if (!entry.prepared.valid()) {
-        return {};
-    }
-    // One drawn for another size is of no more use, and may be large.
-    QImage image = entry.prepared.get();
-    if (entry.preparedKey != key) {
-        return {};
-    }
-    image.setDevicePixelRatio(key.pixelRatio);
-    return image;
 }
 
 QPixmap PictureLibrary::pixmap(Picture picture, QSizeF logicalSize, qreal pixelRatio,
@@ -237,69 +213,14 @@ QPixmap PictureLibrary::pixmap(Picture picture, QSizeF logicalSize, qreal pixelR
     if (const auto cached = rendered_.constFind(key); cached != rendered_.constEnd()) {
         return *cached;
     }
-    QImage prepared = takePrepared(*entry, key);
     // A disabled look is made from the normal one rather than drawn again.
     QPixmap pixmap =
         QPixmap::fromImage(look == PictureLook::Greyed
                                ? greyed(this->pixmap(picture, logicalSize, pixelRatio).toImage())
-                           : !prepared.isNull() ? std::move(prepared)
-                                                : drawn(entry->renderer, device, entry->opaque));
+                               : drawn(entry->renderer, device, entry->opaque));
     pixmap.setDevicePixelRatio(pixelRatio);
-    if (isKept(*entry, device)) {
-        rendered_.insert(key, pixmap);
-    }
+    rendered_.insert(key, pixmap);
     return pixmap;
-}
-
-void PictureLibrary::paint(QPainter& painter, Picture picture, const QRectF& area)
-{
-    Entry* entry = find(picture);
-    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
-    const QSize device = devicePixels(area.size(), ratio);
-    if (entry == nullptr || device.isEmpty()) {
-        return;
-    }
-    if (isKept(*entry, device)) {
-        painter.drawPixmap(area.topLeft(), pixmap(picture, area.size(), ratio));
-        return;
-    }
-    // Drawn for the first frame on another thread, and used once.
-    if (const QImage prepared = takePrepared(*entry, {picture, device, ratio, PictureLook::Normal});
-        !prepared.isNull()) {
-        painter.drawImage(area.topLeft(), prepared);
-        return;
-    }
-    // Only the parts the painter paints, each drawn as the whole would be: a
-    // clip on the painter itself would shade some edges otherwise.
-    const QRegion shown = painter.hasClipping()
-                              ? painter.clipRegion().intersected(area.toAlignedRect())
-                              : QRegion(area.toAlignedRect());
-    for (const QRect& rect : shown) {
-        const QRect part = QRectF(QPointF(rect.topLeft()) * ratio - area.topLeft() * ratio,
-                                  QSizeF(rect.size()) * ratio)
-                               .toAlignedRect()
-                               .intersected(QRect(QPoint(0, 0), device));
-        if (part.isEmpty()) {
-            continue;
-        }
-        QImage image(part.size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter render(&image);
-            render.setRenderHint(QPainter::Antialiasing);
-            render.setRenderHint(QPainter::SmoothPixmapTransform);
-            render.translate(-QPointF(part.topLeft()));
-            entry->renderer.render(&render, QRectF(QPointF(0, 0), QSizeF(device)));
-        }
-        image.setDevicePixelRatio(ratio);
-        painter.drawImage(area.topLeft() + QPointF(part.topLeft()) / ratio, image);
-    }
-}
-
-bool PictureLibrary::isOpaque(Picture picture)
-{
-    const Entry* entry = find(picture);
-    return entry != nullptr && entry->opaque;
 }
 
 void PictureLibrary::prepare(Picture picture, QSizeF logicalSize, qreal pixelRatio)

@@ -19,7 +19,6 @@
 #include "ui/mouse_pointer.h"
 #include "ui/picture.h"
 
-class QPainter;
 class QSvgRenderer;
 class QThread;
 class QWidget;
@@ -29,11 +28,9 @@ namespace pimo::desktop {
 enum class PictureLook : std::uint8_t { Normal, Greyed };
 
 // Every picture of the program, drawn from its vector source at the size it is
-// shown at, so that it stays crisp at any scale. Rendered pixmaps are kept,
-// but for opaque ones too large to keep, such as the landscape at 4K, which
-// are drawn from their source where they are painted. The sources are read on
-// other threads from construction on; whatever asks for a picture or for the
-// problems waits until they are read.
+// shown at, so that it stays crisp at any scale. Rendered pixmaps are kept.
+// The sources are read on other threads from construction on; whatever asks
+// for a picture or for the problems waits until they are read.
 class PictureLibrary {
 public:
     PictureLibrary();
@@ -47,11 +44,6 @@ public:
     // The picture filling `logicalSize` on a device of `pixelRatio`; null for no picture.
     [[nodiscard]] QPixmap pixmap(Picture picture, QSizeF logicalSize, qreal pixelRatio = 1,
                                  PictureLook look = PictureLook::Normal);
-    // Paints the picture filling `area`, an area of whole device pixels, as
-    // its pixmap would; only what the painter's clip lets through is drawn.
-    void paint(QPainter& painter, Picture picture, const QRectF& area);
-    // Whether the picture covers all its area in opaque colours.
-    [[nodiscard]] bool isOpaque(Picture picture);
     // Starts drawing the picture at that size on another thread, for the pixmap
     // about to be asked for: a picture as large as the landscape on a 4K
     // screen takes longer to draw than the rest of the first frame.
@@ -79,12 +71,6 @@ private:
 
     [[nodiscard]] static int slotOf(Picture picture);
     [[nodiscard]] static QSize devicePixels(QSizeF logicalSize, qreal pixelRatio);
-    // Whether a rendering of the entry at that size is kept: opaque pictures
-    // as large as a scene cost more memory than drawing them again.
-    [[nodiscard]] static bool isKept(const Entry& entry, QSize devicePixels);
-    // The prepared rendering for `key`, taken from the entry, when there is
-    // one; a rendering prepared for another key is dropped.
-    [[nodiscard]] static QImage takePrepared(Entry& entry, const RenderKey& key);
     // Keeps what is being drawn for the entry, once it is drawn.
     void keepPrepared(Entry& entry);
     [[nodiscard]] Entry* find(Picture picture);

@@ -144,14 +144,19 @@ void WindowlessPainter::drawBackground(QPainter& painter, const PictureBox& box,
                                        double layoutScale)
 {
     const QRectF whole(QPointF(0, 0), pixels);
-    const QRectF area =
-        box.Picture.empty() ? QRectF() : backgroundArea(box, layoutScale, pixelRatioOf(painter));
+    QRectF area;
+    QPixmap picture;
+    if (!box.Picture.empty()) {
+        const qreal ratio = pixelRatioOf(painter);
+        area = backgroundArea(box, layoutScale, ratio);
+        picture = pictures_->pixmap(box.Picture, area.size(), ratio);
+    }
     // An opaque picture over the whole box, such as the landscape, hides the colour anyway.
-    if (area.isEmpty() || !pictures_->isOpaque(box.Picture) || !area.contains(whole)) {
+    if (picture.isNull() || picture.hasAlphaChannel() || !area.contains(whole)) {
         painter.fillRect(whole, qColor(box.BackColor));
     }
-    if (!area.isEmpty()) {
-        pictures_->paint(painter, box.Picture, area);
+    if (!picture.isNull()) {
+        painter.drawPixmap(area.topLeft(), picture);
     }
 }
 
