@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string>
 
+#include "range/launches.h"
+#include "range/trajectory.h"
 #include "results/graph_steps.h"
 #include "results/shot_table.h"
 #include "ui/number_text.h"
@@ -70,11 +72,9 @@ void DrawGraphs(Canon& canon)
     canon.Graphefond.Visible = true;
     const auto shots = static_cast<std::size_t>(canon.ShotCount);
     for (std::size_t i = 1; i <= shots; ++i) {
-        const double alpha = canon.ShotAlpha[i];
-        const double vo = canon.ShotVo[i];
-        const double g = canon.ShotG[i];
-        canon.ShotHeight[i] = std::pow(std::sin(alpha) * vo, 2) / (2 * g);
-        canon.ShotRange[i] = vo * vo * std::sin(2 * alpha) / g;
+        const Launch launch = recordedLaunch(canon, i);
+        canon.ShotHeight[i] = apexHeight(launch);
+        canon.ShotRange[i] = horizontalRange(launch);
     }
     double highest = 0;
     double farthest = 0;
@@ -99,16 +99,11 @@ void DrawGraphs(Canon& canon)
 
 namespace {
 
-// One shot's trajectory z(x) = x tan(alpha) - g x^2 / fall, from the origin.
-struct Curve {
-    double slope;
-    double g;
-    double fall;  // 2 (Vo cos(alpha))^2
-
-    [[nodiscard]] double height(double x) const { return x * slope - g * x * x / fall; }
-    // How much the height's slope changes in a metre.
-    [[nodiscard]] double bend() const { return 2 * g / fall; }
-};
+// How much the slope of a path changes in a metre.
+double bendOf(const PathOverDistance& path)
+{
+    return 2 * path.g / path.fall;
+}
 
 // The metres of the plot in one device pixel, across and down.
 struct PlotPixel {
@@ -127,9 +122,9 @@ PlotPixel plotPixel(const PictureBox& graph, const Display& display)
 // a device pixel across, and few enough that the chord strays at most half a
 // device pixel from the parabola (a chord of length s strays bend s^2 / 8).
 // A whole number of them keeps the chords' ends on the half-metre points.
-double stepsPerChord(const Curve& curve, PlotPixel pixel)
+double stepsPerChord(const PathOverDistance& path, PlotPixel pixel)
 {
-    const double straight = std::sqrt(4 * pixel.down / curve.bend());
+    const double straight = std::sqrt(4 * pixel.down / bendOf(path));
     const double steps = std::min(std::round(pixel.across / kCurveStep),
                                   std::floor(straight / kCurveStep));
     return std::isfinite(steps) ? std::max(1.0, steps) : 1.0;
@@ -137,7 +132,7 @@ double stepsPerChord(const Curve& curve, PlotPixel pixel)
 
 // Draws the curve in chords of `stride`, up to where the half-metre steps end
 // it: the last point above the curve's end, or the plot's right edge.
-void drawCurve(PictureBox& graph, const Curve& curve, double stride, Color color)
+void drawCurve(PictureBox& graph, const PathOverDistance& path, double stride, Color color)
 {
     const double width = graph.ScaleWidth;
     double previousX = 0;
@@ -150,7 +145,7 @@ void drawCurve(PictureBox& graph, const Curve& curve, double stride, Color color
     };
     const double chord = kCurveStep * stride;
     for (double x = chord; x <= width; x += chord) {
-        const double z = curve.height(x);
+        const double z = heightAtDistance(path, x);
         if (z < kCurveEnd) {
             break;
         }
@@ -158,7 +153,7 @@ void drawCurve(PictureBox& graph, const Curve& curve, double stride, Color color
     }
     // The last stretch in half-metre steps, so that the curve ends where it always did.
     for (double x = previousX + kCurveStep; x <= width; x += kCurveStep) {
-        const double z = curve.height(x);
+        const double z = heightAtDistance(path, x);
         if (z < kCurveEnd) {
             break;
         }
@@ -175,10 +170,8 @@ void DrawGraphCurves(Canon& canon)
     std::int16_t color = 0;
     const auto shots = static_cast<std::size_t>(canon.ShotCount);
     for (std::size_t i = 1; i <= shots; ++i) {
-        const double alpha = canon.ShotAlpha[i];
-        const Curve curve{std::tan(alpha), canon.ShotG[i],
-                          2 * std::pow(std::cos(alpha) * canon.ShotVo[i], 2)};
-        drawCurve(graph, curve, stepsPerChord(curve, pixel), paletteColor(color));
+        const PathOverDistance path = pathOverDistance(recordedLaunch(canon, i));
+        drawCurve(graph, path, stepsPerChord(path, pixel), paletteColor(color));
         ++color;
     }
 }

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "aiming/angle.h"
-#include "aiming/muzzle_point.h"
 #include "aiming/overlay.h"
 #include "aiming/vector_drag.h"
+#include "aiming/vector_tip.h"
 #include "children.h"
 #include "fake_ports.h"
+#include "range/launches.h"
 #include "range/toolbar_click.h"
 
 namespace pimo {
