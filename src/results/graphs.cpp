@@ -125,8 +125,8 @@ PlotPixel plotPixel(const PictureBox& graph, const Display& display)
 double stepsPerChord(const PathOverDistance& path, PlotPixel pixel)
 {
     const double straight = std::sqrt(4 * pixel.down / bendOf(path));
-    const double steps = std::min(std::round(pixel.across / kCurveStep),
-                                  std::floor(straight / kCurveStep));
+    const double steps =
+        std::min(std::round(pixel.across / kCurveStep), std::floor(straight / kCurveStep));
     return std::isfinite(steps) ? std::max(1.0, steps) : 1.0;
 }
 
