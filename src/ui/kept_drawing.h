@@ -56,7 +56,12 @@ public:
     // Calls `onLine` with each line and `onText` with each text from `from` on,
     // in the order drawn.
     template <class OnLine, class OnText>
-    void visit(OnLine&& onLine, OnText&& onText, Mark from = {}) const
+    void visit(OnLine&& onLine, OnText&& onText) const
+    {
+        visit(onLine, onText, Mark{});
+    }
+    template <class OnLine, class OnText>
+    void visit(OnLine&& onLine, OnText&& onText, Mark from) const
     {
         std::size_t line = from.lines;
         for (std::size_t text = from.texts; text < texts_.size(); ++text) {
