@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -13,28 +14,31 @@ namespace pimo::desktop {
 
 namespace {
 
-// Watches the window's paints; at the first, queues the work behind the
-// frame's flush and goes.
+// Watches the paints of the window's widgets, of which any may be the only one
+// painted when its children cover the window; at the first, queues the work
+// behind the frame's flush and goes.
 class FirstFrameWatch : public QObject {
 public:
     FirstFrameWatch(QWidget& window, std::function<void()> work)
-        : QObject(&window), work_(std::move(work))
+        : QObject(&window), window_(&window), work_(std::move(work))
     {
-        window.installEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, watched, std::move(work_));
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, window_, std::move(work_));
             deleteLater();
         }
         return false;
     }
 
 private:
+    QWidget* window_;
     std::function<void()> work_;
 };
 

@@ -47,5 +47,22 @@ TEST(AfterFirstFrame, RunsOnceTheWindowHasPaintedAndNeverAgain)
     EXPECT_EQ(runs, 1);
 }
 
+// The frame's own paint never comes when its children cover it all.
+TEST(AfterFirstFrame, RunsWhenOnlyTheWindowsChildrenPaint)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* cover = new CountedPaints;
+    cover->setParent(&window);
+    cover->setAttribute(Qt::WA_OpaquePaintEvent);
+    cover->setGeometry(window.rect());
+    bool ran = false;
+    afterFirstFrame(window, [&] { ran = true; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }));
+    EXPECT_GE(cover->paints, 1);
+}
+
 }  // namespace
 }  // namespace pimo::desktop
