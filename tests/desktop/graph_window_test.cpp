@@ -157,6 +157,17 @@ TEST_P(GraphWindowOnScreen, PaintsBothCurvesInTheirColoursInsideThePlot)
     expectBothCurvesInTheirColours(OpenGraphs(GetParam(), {{50, 30}, {50, 60}}));
 }
 
+// Closing the window gives back the image the plot was painted from.
+TEST_P(GraphWindowOnScreen, HoldsNoImageOnceClosed)
+{
+    OpenGraphs graphs(GetParam(), {{200, 45}, {200, 40}});
+    (void)graphs.plot->grab();
+    EXPECT_GT(graphs.plot->keptImageBytes(), 0);
+    QTest::mouseClick(&graphs.program.button("Graphes"), Qt::LeftButton);
+    ASSERT_FALSE(graphs.plot->isVisible());
+    EXPECT_EQ(graphs.plot->keptImageBytes(), 0);
+}
+
 void click(RunningProgram& program, std::string_view key)
 {
     ASSERT_TRUE(program.button(key).isEnabled()) << key;
@@ -206,13 +217,14 @@ TEST_P(GraphWindowOnScreen, TableOfNumbersCoversNothingOfThePlot)
         OpenGraphs graphs(GetParam(), shots);
         saveScreenshot(graphs, record.name);
         Canon& canon = graphs.program.canon();
-        std::vector<DrawOperation> drawing = canon.graph.drawing();
-        const auto tableStart = drawing.end() - static_cast<std::ptrdiff_t>(3 * (shots.size() + 1));
-        ASSERT_EQ(std::get<PrintedText>(*tableStart).text, "portée");
+        // The table is the last of the texts, and nothing is drawn after it.
+        const KeptDrawing drawing = canon.graph.drawing();
+        const std::size_t tableStart = drawing.texts().size() - 3 * (shots.size() + 1);
+        ASSERT_EQ(drawing.texts().at(tableStart).text, "portée");
 
         QRectF table;
-        for (auto cell = tableStart; cell != drawing.end(); ++cell) {
-            const auto& text = std::get<PrintedText>(*cell);
+        for (std::size_t cell = tableStart; cell < drawing.texts().size(); ++cell) {
+            const PrintedText& text = drawing.texts()[cell];
             const QSizeF size =
                 QFontMetricsF(standInFont(text.font)).size(0, standInText(text.text, text.font)) *
                 graphs.scale();
@@ -220,18 +232,21 @@ TEST_P(GraphWindowOnScreen, TableOfNumbersCoversNothingOfThePlot)
         }
 
         // The same plot without its table.
-        drawing.erase(tableStart, drawing.end());
         PictureBox& graph = canon.graph;
         graph.Cls();
-        for (const DrawOperation& operation : drawing) {
-            if (const auto* line = std::get_if<DrawnLine>(&operation)) {
-                graph.DrawLine(line->x1, line->y1, line->x2, line->y2, line->color);
-            } else if (const auto* text = std::get_if<PrintedText>(&operation)) {
-                graph.CurrentX = text->x;
-                graph.CurrentY = text->y;
-                graph.Print(text->text, graphs.program.metrics);
-            }
-        }
+        std::size_t texts = 0;
+        drawing.visit(
+            [&](const DrawnLine& line) {
+                ASSERT_LE(texts, tableStart) << "a line drawn after the table";
+                graph.DrawLine(line.x1, line.y1, line.x2, line.y2, line.color);
+            },
+            [&](const PrintedText& text) {
+                if (texts++ < tableStart) {
+                    graph.CurrentX = text.x;
+                    graph.CurrentY = text.y;
+                    graph.Print(text.text, graphs.program.metrics);
+                }
+            });
         graphs.program.session.settle();
         const QImage bare = graphs.plot->grab().toImage();
         const QRect area = table.toAlignedRect().adjusted(-1, -1, 1, 1);
