@@ -35,6 +35,10 @@ BoxCanvas::BoxCanvas(PictureBox& box, WindowlessPainter& windowless)
 Repaint BoxCanvas::sync(QSize pixels, double layoutScale, qreal pixelRatio)
 {
     const PictureBox::Changes changes = box_->takeChanges();
+    if (box_->drawing().empty()) {
+        // A cleared plot, as when the graph window closes, holds no image.
+        kept_.release();
+    }
     scratch_.clear();
     scratch_.add(*box_);
     scratch_.add(pixels.width());

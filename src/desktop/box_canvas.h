@@ -46,6 +46,9 @@ public:
     // box first.
     void paint(QPainter& painter, QSize pixels, double layoutScale, const QRegion& area);
 
+    // The memory of the kept drawing's image; none without a drawing.
+    [[nodiscard]] qsizetype keptImageBytes() const { return kept_.imageBytes(); }
+
 private:
     void showEverything();
     void follow(const Windowless* control, const std::optional<Child>& now, DirtyRegion& dirty);

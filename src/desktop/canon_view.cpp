@@ -10,15 +10,7 @@
 #include <QPainter>
 #include <QShortcut>
 
-#include "aiming/angle.h"
-#include "aiming/vector_drag.h"
-#include "commands/toolbar_pointer.h"
-#include "conditions/help.h"
-#include "conditions/parameter_dialogs.h"
-#include "conditions/status_panels.h"
 #include "desktop/font_stand_ins.h"
-#include "range/flight_clock.h"
-#include "range/toolbar_click.h"
 
 namespace pimo::desktop {
 
@@ -28,47 +20,20 @@ std::vector<ParameterDialogView*> makeDialogs(Session& session, WindowlessPainte
                                               QWidget* parent)
 {
     std::vector<ParameterDialogView*> views;
-    for (ParameterDialog& dialog : session.canon().dialogs) {
-        views.push_back(new ParameterDialogView(dialog, session, windowless, parent));
+    for (std::size_t index = 0; index < session.canon().dialogs.size(); ++index) {
+        views.push_back(new ParameterDialogView(index, session, windowless, parent));
     }
     return views;
-}
-
-// The press, motion and release handlers of one control, in the core's units.
-struct PointerHandlers {
-    void (*down)(Canon&, float, float);
-    void (*move)(Canon&, float, float);
-    void (*up)(Canon&);
-};
-
-constexpr PointerHandlers kCannonHandlers{ICanon_MouseDown, ICanon_MouseMove, ICanon_MouseUp};
-constexpr PointerHandlers kSceneHandlers{Fond_MouseDown, Fond_MouseMove, Fond_MouseUp};
-
-void runPointerHandler(Canon& canon, const PointerHandlers& handlers, PointerAction action,
-                       QPointF at)
-{
-    const auto x = static_cast<float>(at.x());
-    const auto y = static_cast<float>(at.y());
-    switch (action) {
-        case PointerAction::Press:
-            handlers.down(canon, x, y);
-            break;
-        case PointerAction::Move:
-            handlers.move(canon, x, y);
-            break;
-        case PointerAction::Release:
-            handlers.up(canon);
-            break;
-    }
 }
 
 }  // namespace
 
 // Widgets made later stand in front: the title and the scene at the back, then
-// the graph window, the dialogs, the bars, and the help in front of everything.
+// the graph window, the dialogs, the bars, and the help, made last, in front of everything.
 CanonView::CanonView(Session& session, PictureLibrary& pictures, QWidget* parent)
     : QWidget(parent),
       session_(&session),
+      pictures_(&pictures),
       windowless_(pictures),
       title_(new QLabel(this)),
       scene_(new SceneWidget(session.canon(), pictures, this)),
@@ -76,8 +41,7 @@ CanonView::CanonView(Session& session, PictureLibrary& pictures, QWidget* parent
       dialogs_(makeDialogs(session, windowless_, this)),
       statusBar_(new StatusBarView(session.canon().StatusBar1, pictures, this)),
       toolbar_(new ToolbarView(session.canon().Toolbar1, pictures, this)),
-      legend_(session, windowless_, toolbar_),
-      help_(new HelpWindow(pictures, this))
+      legend_(session, windowless_, toolbar_)
 {
     setObjectName(QStringLiteral("Canon"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -86,68 +50,43 @@ CanonView::CanonView(Session& session, PictureLibrary& pictures, QWidget* parent
     connect(&session, &Session::changed, this, &CanonView::sync);
 }
 
-// Each event of a control reaches its core handler here, one connection per event.
+// Each event of a control becomes the core's event here, one connection per event.
 void CanonView::connectEvents()
 {
     Session& session = *session_;
-    connect(toolbar_, &ToolbarView::buttonClicked, this, [&session](std::size_t index) {
-        session.dispatch([index](Application& app) {
-            Toolbar1_ButtonClick(app.canon, app.canon.Toolbar1.button(index));
-        });
-    });
-    connect(toolbar_, &ToolbarView::pointerMoved, this, [&session] {
-        session.dispatch([](Application& app) { Toolbar1_MouseMove(app.canon.Toolbar1); });
-    });
-    connect(statusBar_, &StatusBarView::panelClicked, this, [&session](std::size_t index) {
-        session.dispatch([index](Application& app) {
-            StatusBar1_PanelClick(app.canon, app.canon.StatusBar1.panel(index));
-        });
-    });
+    connect(toolbar_, &ToolbarView::buttonClicked, this,
+            [&session](std::size_t index) { session.deliver(ToolbarClick{index}); });
+    connect(toolbar_, &ToolbarView::pointerMoved, this,
+            [&session] { session.deliver(ToolbarHover{}); });
+    connect(statusBar_, &StatusBarView::panelClicked, this,
+            [&session](std::size_t index) { session.deliver(PanelClick{index}); });
     for (std::size_t index = 0; index < dialogs_.size(); ++index) {
         ParameterDialogView* view = dialogs_[index];
-        const auto dispatchTo = [&session, index](void (*handler)(Canon&, ParameterDialog&)) {
-            return [&session, index, handler] {
-                session.dispatch([index, handler](Application& app) {
-                    handler(app.canon, app.canon.dialogs.at(index));
-                });
-            };
+        const auto click = [&session, index](DialogButton button) {
+            return [&session, index, button] { session.deliver(DialogClick{index, button}); };
         };
-        connect(view, &ParameterDialogView::okClicked, this, dispatchTo(parameterDialogOk));
-        connect(view, &ParameterDialogView::cancelClicked, this, dispatchTo(closeParameterDialog));
-        connect(view, &ParameterDialogView::closeBoxClicked, this,
-                dispatchTo(closeParameterDialog));
+        connect(view, &ParameterDialogView::okClicked, this, click(DialogButton::Ok));
+        connect(view, &ParameterDialogView::cancelClicked, this, click(DialogButton::Cancel));
+        connect(view, &ParameterDialogView::closeBoxClicked, this, click(DialogButton::CloseBox));
         connect(view, &ParameterDialogView::presetClicked, this,
                 [&session, index](std::size_t preset) {
-                    session.dispatch([index, preset](Application& app) {
-                        parameterDialogPreset(app.canon, app.canon.dialogs.at(index), preset);
-                    });
+                    session.deliver(DialogClick{index, DialogButton::Preset, preset});
                 });
-        const auto dispatchToAir = [&session, index](void (*handler)(ParameterDialog&)) {
-            return [&session, index, handler] {
-                session.dispatch(
-                    [index, handler](Application& app) { handler(app.canon.dialogs.at(index)); });
-            };
-        };
         connect(view, &ParameterDialogView::airCheckBoxClicked, this,
-                dispatchToAir(airCheckBoxClick));
-        connect(view, &ParameterDialogView::airPresetClicked, this, dispatchToAir(airPresetClick));
+                click(DialogButton::AirCheck));
+        connect(view, &ParameterDialogView::airPresetClicked, this, click(DialogButton::AirPreset));
     }
-    connect(scene_, &SceneWidget::cannonPointer, this,
-            [&session](PointerAction action, Qt::MouseButton /*button*/, QPointF twips) {
-                session.dispatch([action, twips](Application& app) {
-                    runPointerHandler(app.canon, kCannonHandlers, action, twips);
-                });
-            });
     connect(scene_, &SceneWidget::scenePointer, this,
-            [&session](PointerAction action, Qt::MouseButton /*button*/, QPointF sceneUnits) {
-                session.dispatch([action, sceneUnits](Application& app) {
-                    runPointerHandler(app.canon, kSceneHandlers, action, sceneUnits);
-                });
+            [&session](PointerAction action, QPointF sceneUnits, bool buttonsHeld) {
+                session.deliver(ScenePointer{action, static_cast<float>(sceneUnits.x()),
+                                             static_cast<float>(sceneUnits.y()), buttonsHeld});
             });
+    connect(scene_, &SceneWidget::pointerLost, this,
+            [&session] { session.deliver(PointerLost{}); });
     connect(scene_, &SceneWidget::pauseChosen, this,
-            [&session] { session.dispatch([](Application& app) { togglePause(app.canon); }); });
+            [&session] { session.deliver(ClockChoice{ClockAction::Pause}); });
     connect(scene_, &SceneWidget::stepChosen, this,
-            [&session] { session.dispatch([](Application& app) { stepOneTick(app.canon); }); });
+            [&session] { session.deliver(ClockChoice{ClockAction::Step}); });
     connectHelp();
 }
 
@@ -156,14 +95,20 @@ void CanonView::connectEvents()
 void CanonView::connectHelp()
 {
     Session& session = *session_;
-    const auto toggle = [&session] {
-        session.dispatch([](Application& app) { toggleHelp(app.canon); });
-    };
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     helpKey->setContext(Qt::ApplicationShortcut);
-    connect(helpKey, &QShortcut::activated, this, toggle);
-    connect(help_, &HelpWindow::closeRequested, this,
-            [&session] { session.dispatch([](Application& app) { closeHelp(app.canon); }); });
+    connect(helpKey, &QShortcut::activated, this, [&session] { session.deliver(HelpToggle{}); });
+}
+
+HelpWindow* CanonView::help()
+{
+    if (help_ == nullptr) {
+        help_ = new HelpWindow(*pictures_, this);
+        Session& session = *session_;
+        connect(help_, &HelpWindow::closeRequested, this,
+                [&session] { session.deliver(HelpClose{}); });
+    }
+    return help_;
 }
 
 void CanonView::paintEvent(QPaintEvent* /*event*/)
@@ -184,8 +129,7 @@ void CanonView::sync()
     const Viewport& viewport = viewport_;
 
     syncTitle();
-    scene_->setGeometry(
-        viewport.deviceRect(canon.Fond.Left, canon.Fond.Top, canon.Fond.Width, canon.Fond.Height));
+    scene_->setGeometry(sceneRect(canon, viewport));
     scene_->sync(viewport.scale());
     graphWindow_.sync(viewport);
     for (ParameterDialogView* dialog : dialogs_) {
@@ -198,7 +142,9 @@ void CanonView::sync()
     toolbar_->setGeometry(viewport.deviceRect(0, 0, canon.ScaleWidth, canon.Toolbar1.Height));
     toolbar_->sync(viewport);
     legend_.sync(viewport);
-    help_->sync(canon, viewport);
+    if (canon.helpShown || help_ != nullptr) {
+        help()->sync(canon, viewport);
+    }
 }
 
 void CanonView::syncTitle()
@@ -244,6 +190,20 @@ void CanonView::stackDialogs()
     for (ParameterDialogView* dialog : stack) {
         dialog->stackUnder(statusBar_);
     }
+}
+
+QRect sceneRect(const Canon& canon, const Viewport& viewport)
+{
+    return viewport.deviceRect(canon.Fond.Left, canon.Fond.Top, canon.Fond.Width,
+                               canon.Fond.Height);
+}
+
+void prepareFirstFrame(PictureLibrary& pictures, const Canon& canon, const Viewport& viewport,
+                       qreal pixelRatio)
+{
+    WindowlessPainter windowless(pictures);
+    prepareScene(windowless, canon, sceneRect(canon, viewport).size(), pixelRatio);
+    prepareToolbarIcons(pictures, canon.Toolbar1, viewport, pixelRatio);
 }
 
 }  // namespace pimo::desktop

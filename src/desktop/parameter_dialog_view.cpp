@@ -113,10 +113,10 @@ void ClickArea::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-ParameterDialogView::ParameterDialogView(ParameterDialog& dialog, Session& session,
+ParameterDialogView::ParameterDialogView(std::size_t index, Session& session,
                                          WindowlessPainter& windowless, QWidget* parent)
-    : PictureBoxView(dialog.box, windowless, parent),
-      dialog_(&dialog),
+    : PictureBoxView(session.canon().dialogs.at(index).box, windowless, parent),
+      dialog_(&session.canon().dialogs.at(index)),
       slider_(new QScrollBar(this)),
       value_(new ValueField(this)),
       minimum_(new QLabel(this)),
@@ -124,8 +124,12 @@ ParameterDialogView::ParameterDialogView(ParameterDialog& dialog, Session& sessi
       ok_(new QPushButton(this)),
       cancel_(new QPushButton(this)),
       closeBox_(new ClickArea(this)),
-      sliderBinding_(dialog.slider, *slider_, session)
+      sliderBinding_(dialog_->slider, *slider_, session,
+                     [index](ScrollAction action, std::int16_t value) -> Event {
+                         return DialogSlider{index, action, value};
+                     })
 {
+    const ParameterDialog& dialog = *dialog_;
     minimum_->setObjectName(QStringLiteral("minimum"));
     maximum_->setObjectName(QStringLiteral("maximum"));
     for (std::size_t preset = 0; preset < dialog.presets.size(); ++preset) {
@@ -145,9 +149,13 @@ ParameterDialogView::ParameterDialogView(ParameterDialog& dialog, Session& sessi
     connect(closeBox_, &ClickArea::clicked, this, &ParameterDialogView::closeBoxClicked);
     if (dialog.air) {
         auto* slider = new QScrollBar(this);
-        air_.emplace(AirWidgets{new QCheckBox(this), new QLabel(this), slider, new QLabel(this),
-                                new QLabel(this), new QPushButton(this),
-                                ScrollBarBinding(dialog.air->slider, *slider, session)});
+        air_.emplace(
+            AirWidgets{new QCheckBox(this), new QLabel(this), slider, new QLabel(this),
+                       new QLabel(this), new QPushButton(this),
+                       ScrollBarBinding(dialog.air->slider, *slider, session,
+                                        [index](ScrollAction action, std::int16_t value) -> Event {
+                                            return DialogSlider{index, action, value, true};
+                                        })});
         air_->enabled->setFocusPolicy(Qt::NoFocus);
         air_->preset->setFocusPolicy(Qt::NoFocus);
         // The core decides the box's state: a click only asks it to change.

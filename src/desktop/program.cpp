@@ -7,7 +7,9 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "desktop/after_first_frame.h"
 #include "desktop/frame_window.h"
+#include "desktop/program_identity.h"
 #include "desktop/session.h"
 
 namespace pimo::desktop {
@@ -37,20 +39,26 @@ bool Program::start()
 {
     // The core's start-up measures its texts while the pictures are still being read.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    display_ = std::make_unique<VirtualDisplay>(screen->size());
+    display_ = std::make_unique<VirtualDisplay>(screen->size(), screen->devicePixelRatio());
     app_ = std::make_unique<Application>(Ports{*display_, textMetrics_, messageBox_, locale_});
     StartUp(*app_);
     if (!picturesAreComplete(pictures_)) {
         return false;
     }
 
+    prepareFirstFrame(pictures_, app_->canon,
+                      frameViewport(*display_, QSizeF(screen->geometry().size())),
+                      screen->devicePixelRatio());
     session_ = std::make_unique<Session>(*app_);
+    messageBox_.setAcknowledge([this] { session_->deliver(MessageOk{}); });
     QObject::connect(session_.get(), &Session::ended, qApp, &QCoreApplication::quit);
     frame_ = std::make_unique<FrameWindow>(*session_, *display_, pictures_);
     // Covering the screen by geometry too keeps it covered where no window manager runs.
     frame_->setGeometry(screen->geometry());
     frame_->showFullScreen();
     session_->settle();
+    // Drawing the icon in all its sizes would hold the first frame back.
+    afterFirstFrame(*frame_, [] { QApplication::setWindowIcon(programIcon()); });
     return true;
 }
 

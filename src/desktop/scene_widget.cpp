@@ -16,20 +16,10 @@
 
 namespace pimo::desktop {
 
-ScenePoint scenePointAt(const Canon& canon, QPointF widgetPixel, QSizeF widgetSize)
+QPointF scenePointAt(const Canon& canon, QPointF widgetPixel, QSizeF widgetSize)
 {
     const UnitMapping mapping(canon.Fond, widgetSize, sceneLayoutScale(canon, widgetSize.width()));
-    ScenePoint point;
-    point.scene = mapping.toUnits(widgetPixel);
-    // One scene unit is one pixel of the layout at any scale, as many twips as a pixel.
-    const Image& cannon = canon.ICanon;
-    point.onCannon = QPointF(point.scene.x() - cannon.Left, cannon.Top - point.scene.y()) *
-                     Viewport::kTwipsPerPixel;
-    point.overCannon = cannon.Visible && point.scene.x() >= cannon.Left &&
-                       point.scene.x() < cannon.Left + cannon.Width &&
-                       point.scene.y() <= cannon.Top &&
-                       point.scene.y() > cannon.Top - cannon.Height;
-    return point;
+    return mapping.toUnits(widgetPixel);
 }
 
 SceneWidget::SceneWidget(Canon& canon, PictureLibrary& pictures, QWidget* parent)
@@ -83,18 +73,11 @@ void SceneWidget::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton) {
         return;
     }
-    if (!capturedByCannon_) {
-        capturedByCannon_ = scenePointAt(*canon_, event->position(), size()).overCannon;
-    }
     forward(PointerAction::Press, *event);
 }
 
 void SceneWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    // A move with no button down follows a release that never reached us.
-    if (event->buttons() == Qt::NoButton) {
-        capturedByCannon_.reset();
-    }
     forward(PointerAction::Move, *event);
 }
 
@@ -104,29 +87,20 @@ void SceneWidget::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     forward(PointerAction::Release, *event);
-    if (event->buttons() == Qt::NoButton) {
-        capturedByCannon_.reset();
-    }
 }
 
 bool SceneWidget::event(QEvent* event)
 {
-    // The grab can end without a release, when another window takes the pointer.
     if (event->type() == QEvent::UngrabMouse || event->type() == QEvent::WindowDeactivate) {
-        capturedByCannon_.reset();
+        Q_EMIT pointerLost();
     }
     return QWidget::event(event);
 }
 
 void SceneWidget::forward(PointerAction action, const QMouseEvent& event)
 {
-    const ScenePoint point = scenePointAt(*canon_, event.position(), size());
-    pointerOverCannon_ = capturedByCannon_.value_or(point.overCannon);
-    if (pointerOverCannon_) {
-        Q_EMIT cannonPointer(action, event.button(), point.onCannon);
-    } else {
-        Q_EMIT scenePointer(action, event.button(), point.scene);
-    }
+    Q_EMIT scenePointer(action, scenePointAt(*canon_, event.position(), size()),
+                        event.buttons() != Qt::NoButton);
     holdPointerDuringDrag();
     showPointer();
 }
@@ -146,7 +120,7 @@ void SceneWidget::holdPointerDuringDrag()
 void SceneWidget::showPointer()
 {
     const PointerShape& pointer =
-        pointerOverCannon_ ? canon_->ICanon.Pointer : canon_->Fond.Pointer;
+        canon_->pointerOn == SceneControl::ICanon ? canon_->ICanon.Pointer : canon_->Fond.Pointer;
     pointer_.show(*this, *pictures_, pointer, layoutScale_);
 }
 

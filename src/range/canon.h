@@ -30,6 +30,9 @@ struct Ports {
     const Locale& locale;
 };
 
+// The controls of the scene that take the pointer's events.
+enum class SceneControl : std::uint8_t { Fond, ICanon };
+
 // The scene window: every control of the firing range and the state that all
 // its procedures share. Form-level positions are in twips, positions inside
 // `Fond` in scene units.
@@ -157,6 +160,13 @@ struct Canon {
 
     // The help window over the scene; the scene lives on beneath it.
     bool helpShown = false;
+    // A refusal box waits for its OK; until then the pupil can use nothing else.
+    bool messageBoxOpen = false;
+    // The control that the pointer's last event on the scene reached. While a
+    // button is held after a press on it, it keeps every pointer event,
+    // wherever the pointer goes.
+    SceneControl pointerOn = SceneControl::Fond;
+    bool pointerHeld = false;
 };
 
 // The seven arrays of the shot record, in the order they are resized.

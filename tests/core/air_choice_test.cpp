@@ -153,12 +153,7 @@ TEST_F(AirChoiceScene, AShotThatDiffersOnlyInItsAirIsNewAndItsLegendLineSaysSo)
     EXPECT_EQ(canon().ShotAir.at(1), 0);
     EXPECT_EQ(canon().ShotAir.at(2), 1.2);
 
-    std::vector<PrintedText> texts;
-    for (const DrawOperation& operation : canon().Legende.drawing()) {
-        if (const auto* text = std::get_if<PrintedText>(&operation)) {
-            texts.push_back(*text);
-        }
-    }
+    const std::vector<PrintedText>& texts = canon().Legende.drawing().texts();
     ASSERT_EQ(texts.size(), 12U + 14U) << "the shot without air keeps its twelve pieces";
     EXPECT_EQ(texts[11].text, " = 1000 g");
     const PrintedText& first = texts[12];

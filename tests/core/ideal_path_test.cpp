@@ -58,8 +58,8 @@ using Colours = std::vector<Color>;
 Colours idealColours(const Canon& canon)
 {
     Colours colours;
-    for (const DrawOperation& operation : canon.Fond.drawing()) {
-        const Color color = std::get<DrawnLine>(operation).color;
+    for (const DrawnLine& line : canon.Fond.drawing().lines()) {
+        const Color color = line.color;
         if (std::find(colours.begin(), colours.end(), color) == colours.end()) {
             colours.push_back(color);
         }

@@ -3,13 +3,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "fake_ports.h"
+#include "range/keys.h"
+#include "refusals.h"
 #include "ui/control_array.h"
 #include "ui/number_text.h"
 #include "ui/picture_box.h"
@@ -20,6 +25,10 @@
 
 namespace pimo {
 namespace {
+
+using ::testing::ElementsAre;
+using testing::ExpectRefusal;
+using ::testing::HasSubstr;
 
 struct DoubleText {
     double value;
@@ -156,14 +165,21 @@ TEST(ControlArray, RefusesBadIndicesWithoutChangingAnything)
     dots.Load(2).Left = 5;
 
     const std::int16_t wrapped = std::numeric_limits<std::int16_t>::min();
-    for (const std::int16_t index : {std::int16_t{0}, std::int16_t{-1}, wrapped, std::int16_t{2}}) {
-        dots.Load(index).Left = 99;
+    {
+        const ExpectRefusal refusals("control-array member");
+        for (const std::int16_t index :
+             {std::int16_t{0}, std::int16_t{-1}, wrapped, std::int16_t{2}}) {
+            dots.Load(index).Left = 99;
+        }
+        for (const std::int16_t index :
+             {std::int16_t{0}, std::int16_t{-3}, wrapped, std::int16_t{7}}) {
+            dots.Unload(index);
+        }
+        dots.edit(7).Left = 99;
+        dots.edit(wrapped).Left = 99;
+        EXPECT_EQ(refusals.refused().size(), 10U) << "each refused request is told";
+        EXPECT_THAT(refusals.refused().back(), HasSubstr("-32768"));
     }
-    for (const std::int16_t index : {std::int16_t{0}, std::int16_t{-3}, wrapped, std::int16_t{7}}) {
-        dots.Unload(index);
-    }
-    dots.edit(7).Left = 99;
-    dots.edit(wrapped).Left = 99;
 
     EXPECT_EQ(dots.loadedCount(), 2U);
     EXPECT_EQ(dots.highestIndex(), 2);
@@ -254,6 +270,7 @@ TEST(Toolbar, AnUnknownKeyOrIndexReachesASpareButton)
     button.Key = "A";
     bar.Buttons.push_back(button);
 
+    const ExpectRefusal refusals("no toolbar button");
     for (Button* unknown : {&bar.button("a"), &bar.button(""), &bar.button(std::size_t{0}),
                             &bar.button(std::size_t{2})}) {
         EXPECT_NE(unknown, &bar.Buttons[0]) << "keys are case-sensitive; an empty key is none";
@@ -261,8 +278,40 @@ TEST(Toolbar, AnUnknownKeyOrIndexReachesASpareButton)
         unknown->Enabled = true;
         unknown->Value = 1;
     }
+    EXPECT_THAT(refusals.refused(), ElementsAre(HasSubstr("\"a\""), HasSubstr("\"\""),
+                                                HasSubstr("index 0"), HasSubstr("index 2")));
     EXPECT_EQ(bar.Buttons.size(), 1U);
     EXPECT_EQ(bar.Buttons[0].Value, 0);
+}
+
+// The tests' refusal handler: a misspelt key or a missing member fails the
+// test that asked for it, and says which.
+TEST(Refusal, FailsTheTestThatNamesAMissingKeyOrMember)
+{
+    testing::FakeProgram program;
+    Canon& canon = program.start().canon;
+    EXPECT_NONFATAL_FAILURE(canon.Toolbar1.button("Efacer"), "\"Efacer\"");
+    EXPECT_NONFATAL_FAILURE(canon.StatusBar1.panel("vitni"), "\"vitni\"");
+    EXPECT_NONFATAL_FAILURE(canon.StatusBar1.panel(std::size_t{7}), "index 7");
+    EXPECT_NONFATAL_FAILURE(canon.boulet[3], "member 3");
+    EXPECT_NONFATAL_FAILURE(canon.handlers.toolbar.install("Anuler", nullptr), "\"Anuler\"");
+}
+
+TEST(Refusal, AnExpectedOneMustCome)
+{
+    EXPECT_NONFATAL_FAILURE({ const ExpectRefusal refusal("no toolbar button"); },
+                            "expected a refusal naming \"no toolbar button\"");
+    testing::FakeProgram program;
+    Canon& canon = program.start().canon;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const ExpectRefusal refusal("no toolbar button");
+            canon.StatusBar1.panel("Feu");
+        },
+        "got 1 other");
+    const ExpectRefusal refusal("\"Efacer\"");
+    EXPECT_FALSE(canon.Toolbar1.button("Efacer").Visible);
+    EXPECT_TRUE(canon.Toolbar1.button(keys::kEffacer).Visible);
 }
 
 TEST(StatusBar, HiddenPanelsTakeNoRoom)
@@ -300,6 +349,37 @@ TEST(PictureBox, KeepsItsDrawingUntilClearedAndCountsItsRevisions)
     EXPECT_GT(box.revision(), drawn);
 }
 
+// Lines and texts are kept apart, yet come back in the order drawn, from any mark.
+TEST(PictureBox, GivesItsDrawingBackInOrderAndItsMemoryAtACls)
+{
+    PictureBox box;
+    const testing::FakeTextMetrics metrics;
+    box.DrawLine(1, 1, 2, 2, colors::kRed);
+    box.Print("a", metrics);
+    box.Print("b", metrics);
+    box.DrawLine(3, 3, 4, 4, colors::kRed);
+    const KeptDrawing::Mark mark = box.drawing().end();
+    box.DrawLine(5, 5, 6, 6, colors::kRed);
+    box.Print("c", metrics);
+    const auto order = [&box](KeptDrawing::Mark from) {
+        std::string drawn;
+        box.drawing().visit(
+            [&drawn](const DrawnLine& line) { drawn += std::to_string(static_cast<int>(line.x1)); },
+            [&drawn](const PrintedText& text) { drawn += text.text; }, from);
+        return drawn;
+    };
+    EXPECT_EQ(order({}), "1ab35c");
+    EXPECT_EQ(order(mark), "5c");
+    EXPECT_EQ(box.drawing().size(), 6U);
+
+    const auto clears = box.drawing().clears();
+    box.Cls();
+    EXPECT_GT(box.drawing().clears(), clears);
+    EXPECT_EQ(box.drawing().lines().capacity(), 0U);
+    EXPECT_EQ(box.drawing().texts().capacity(), 0U);
+    EXPECT_EQ(order({}), "");
+}
+
 TEST(PictureBox, PrintsAtTheDrawingPositionThenGoesDownOneLineInItsOwnUnits)
 {
     struct Case {
@@ -324,7 +404,7 @@ TEST(PictureBox, PrintsAtTheDrawingPositionThenGoesDownOneLineInItsOwnUnits)
         box.Print("Vo = 50", testing::FakeTextMetrics{});
 
         ASSERT_EQ(box.drawing().size(), 1U) << c.what;
-        const auto& printed = std::get<PrintedText>(box.drawing()[0]);
+        const auto& printed = box.drawing().texts().at(0);
         EXPECT_EQ(printed.text, "Vo = 50") << c.what;
         EXPECT_EQ(printed.x, 30) << c.what;
         EXPECT_EQ(printed.y, 16) << c.what;
@@ -356,8 +436,11 @@ TEST(PictureBox, HoldsItsChildrenInDrawingOrder)
     EXPECT_EQ(order(), (std::vector<const Windowless*>{&c, &b, &a}));
 
     Shape stranger;
-    box.BringToFront(stranger);
-    box.Remove(stranger);
+    {
+        const ExpectRefusal refusal("the picture box does not hold");
+        box.BringToFront(stranger);
+        box.Remove(stranger);
+    }
     EXPECT_EQ(order(), (std::vector<const Windowless*>{&c, &b, &a})) << "a stranger is refused";
 }
 

@@ -22,6 +22,7 @@
 #include "crowded_plots.h"
 #include "desktop/font_stand_ins.h"
 #include "desktop/unit_mapping.h"
+#include "range/keys.h"
 #include "recorded_shots.h"
 #include "running_program.h"
 
@@ -34,7 +35,7 @@ struct OpenGraphs {
     OpenGraphs(QSize screen, const std::vector<testing::RecordedShot>& shots)
         : OpenGraphs(screen, [&shots](RunningProgram& program) {
               testing::recordShots(program.canon(), shots);
-              program.canon().Toolbar1.button("Graphes").Enabled = true;
+              program.canon().Toolbar1.button(keys::kGraphes).Enabled = true;
               program.session.settle();
           })
     {
@@ -44,7 +45,7 @@ struct OpenGraphs {
         : program(screen)
     {
         beforehand(program);
-        QTest::mouseClick(&program.button("Graphes"), Qt::LeftButton);
+        QTest::mouseClick(&program.button(keys::kGraphes), Qt::LeftButton);
         plot = dynamic_cast<PictureBoxView*>(
             program.view().findChild<QWidget*>(QStringLiteral("graph")));
     }
@@ -52,10 +53,10 @@ struct OpenGraphs {
     // Closes the window, puts `shots` on record in the field `g` and opens it again.
     void replot(float g, const std::vector<testing::RecordedShot>& shots)
     {
-        QTest::mouseClick(&program.button("Graphes"), Qt::LeftButton);
+        QTest::mouseClick(&program.button(keys::kGraphes), Qt::LeftButton);
         program.canon().g = g;
         testing::recordShots(program.canon(), shots);
-        QTest::mouseClick(&program.button("Graphes"), Qt::LeftButton);
+        QTest::mouseClick(&program.button(keys::kGraphes), Qt::LeftButton);
     }
 
     [[nodiscard]] double scale() const { return program.frame->viewport().scale(); }
@@ -156,6 +157,17 @@ TEST_P(GraphWindowOnScreen, PaintsBothCurvesInTheirColoursInsideThePlot)
     expectBothCurvesInTheirColours(OpenGraphs(GetParam(), {{50, 30}, {50, 60}}));
 }
 
+// Closing the window gives back the image the plot was painted from.
+TEST_P(GraphWindowOnScreen, HoldsNoImageOnceClosed)
+{
+    OpenGraphs graphs(GetParam(), {{200, 45}, {200, 40}});
+    (void)graphs.plot->grab();
+    EXPECT_GT(graphs.plot->keptImageBytes(), 0);
+    QTest::mouseClick(&graphs.program.button("Graphes"), Qt::LeftButton);
+    ASSERT_FALSE(graphs.plot->isVisible());
+    EXPECT_EQ(graphs.plot->keptImageBytes(), 0);
+}
+
 void click(RunningProgram& program, std::string_view key)
 {
     ASSERT_TRUE(program.button(key).isEnabled()) << key;
@@ -168,13 +180,12 @@ TEST_P(GraphWindowOnScreen, PlotsTheTracedShotsFiredThroughTheToolbar)
 {
     OpenGraphs graphs(GetParam(), [](RunningProgram& program) {
         const Canon& canon = program.canon();
-        click(program, "Trace");
+        click(program, keys::kTrace);
         for (const std::int16_t angleIndex : {6, 9}) {
-            program.session.dispatch([angleIndex](Application& app) {
-                app.canon.AngleIndex = angleIndex;
-                ApplyAngle(app.canon);
-            });
-            click(program, "Feu");
+            program.canon().AngleIndex = angleIndex;
+            ApplyAngle(program.canon());
+            program.session.settle();
+            click(program, keys::kFeu);
             ASSERT_TRUE(canon.TimeB.Enabled) << "the shot was refused";
             for (int tick = 0; tick < 500 && canon.TimeB.Enabled; ++tick) {
                 program.session.timers().tick(kTimeB);
@@ -184,8 +195,8 @@ TEST_P(GraphWindowOnScreen, PlotsTheTracedShotsFiredThroughTheToolbar)
         ASSERT_EQ(canon.LegendLines, 2);
     });
     saveScreenshot(graphs, "fired-through-the-toolbar");
-    EXPECT_TRUE(graphs.program.button("Graphes").isChecked());
-    EXPECT_FALSE(graphs.program.button("Feu").isEnabled());
+    EXPECT_TRUE(graphs.program.button(keys::kGraphes).isChecked());
+    EXPECT_FALSE(graphs.program.button(keys::kFeu).isEnabled());
     expectBothCurvesInTheirColours(graphs);
 }
 
@@ -206,13 +217,14 @@ TEST_P(GraphWindowOnScreen, TableOfNumbersCoversNothingOfThePlot)
         OpenGraphs graphs(GetParam(), shots);
         saveScreenshot(graphs, record.name);
         Canon& canon = graphs.program.canon();
-        std::vector<DrawOperation> drawing = canon.graph.drawing();
-        const auto tableStart = drawing.end() - static_cast<std::ptrdiff_t>(3 * (shots.size() + 1));
-        ASSERT_EQ(std::get<PrintedText>(*tableStart).text, "portée");
+        // The table is the last of the texts, and nothing is drawn after it.
+        const KeptDrawing drawing = canon.graph.drawing();
+        const std::size_t tableStart = drawing.texts().size() - 3 * (shots.size() + 1);
+        ASSERT_EQ(drawing.texts().at(tableStart).text, "portée");
 
         QRectF table;
-        for (auto cell = tableStart; cell != drawing.end(); ++cell) {
-            const auto& text = std::get<PrintedText>(*cell);
+        for (std::size_t cell = tableStart; cell < drawing.texts().size(); ++cell) {
+            const PrintedText& text = drawing.texts()[cell];
             const QSizeF size =
                 QFontMetricsF(standInFont(text.font)).size(0, standInText(text.text, text.font)) *
                 graphs.scale();
@@ -220,18 +232,21 @@ TEST_P(GraphWindowOnScreen, TableOfNumbersCoversNothingOfThePlot)
         }
 
         // The same plot without its table.
-        drawing.erase(tableStart, drawing.end());
         PictureBox& graph = canon.graph;
         graph.Cls();
-        for (const DrawOperation& operation : drawing) {
-            if (const auto* line = std::get_if<DrawnLine>(&operation)) {
-                graph.DrawLine(line->x1, line->y1, line->x2, line->y2, line->color);
-            } else if (const auto* text = std::get_if<PrintedText>(&operation)) {
-                graph.CurrentX = text->x;
-                graph.CurrentY = text->y;
-                graph.Print(text->text, graphs.program.metrics);
-            }
-        }
+        std::size_t texts = 0;
+        drawing.visit(
+            [&](const DrawnLine& line) {
+                ASSERT_LE(texts, tableStart) << "a line drawn after the table";
+                graph.DrawLine(line.x1, line.y1, line.x2, line.y2, line.color);
+            },
+            [&](const PrintedText& text) {
+                if (texts++ < tableStart) {
+                    graph.CurrentX = text.x;
+                    graph.CurrentY = text.y;
+                    graph.Print(text.text, graphs.program.metrics);
+                }
+            });
         graphs.program.session.settle();
         const QImage bare = graphs.plot->grab().toImage();
         const QRect area = table.toAlignedRect().adjusted(-1, -1, 1, 1);
