@@ -7,8 +7,11 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "desktop/after_first_frame.h"
 #include "desktop/frame_window.h"
+#include "desktop/missing_font_notice.h"
 #include "desktop/session.h"
+#include "desktop/window_loss.h"
 
 namespace pimo::desktop {
 
@@ -51,7 +54,21 @@ bool Program::start()
     frame_->setGeometry(screen->geometry());
     frame_->showFullScreen();
     session_->settle();
+    // A frame destroyed by another program ends the program as "Quitter" does.
+    frameLoss_ =
+        std::make_unique<WindowLoss>(*frame_, [this] { session_->dispatch(unloadFrmMain); });
+    afterFirstFrame(*frame_, [this] { tellOfMissingFonts(messageBox_); });
     return true;
+}
+
+void Program::bringToFront()
+{
+    if (frame_ == nullptr) {
+        return;
+    }
+    frame_->showFullScreen();
+    frame_->raise();
+    frame_->activateWindow();
 }
 
 }  // namespace pimo::desktop

@@ -5,7 +5,11 @@
 // panels, slid and closed with real mouse events.
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string_view>
+#include <vector>
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -25,6 +29,7 @@ namespace {
 
 constexpr std::size_t kSpeed = 0;
 constexpr std::size_t kAngle = 1;
+constexpr std::size_t kTimeStep = 2;
 constexpr std::size_t kMass = 3;
 constexpr std::size_t kGravity = 4;
 
@@ -219,6 +224,105 @@ TEST_F(DialogsOnScreen, GravityPresetsCoverNothingOfTheDialog)
         }
     }
 }
+
+// Whether a pixel of a picture's grey belongs to a black text, its edges' shading included.
+bool isInk(QRgb pixel)
+{
+    return qGray(pixel) < 170;
+}
+
+// The runs of columns with ink in a band of an image, left of `right`, split
+// where more than `wordGap` blank columns stand: the words of a line of text.
+struct InkRun {
+    int left, right;  // columns, both inside
+};
+
+std::vector<InkRun> wordsIn(const QImage& image, int top, int bottom, int right, int wordGap)
+{
+    const auto inked = [&image, top, bottom](int x) {
+        for (int y = top; y <= bottom; ++y) {
+            if (isInk(image.pixel(x, y))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<InkRun> words;
+    for (int x = 0; x < right; ++x) {
+        if (!inked(x)) {
+            continue;
+        }
+        if (words.empty() || x - words.back().right > wordGap) {
+            words.push_back({x, x});
+        }
+        words.back().right = x;
+    }
+    return words;
+}
+
+// How many separate groups of rows hold ink in a band of columns: two for a colon.
+int inkGroupsDown(const QImage& image, const InkRun& columns, int top, int bottom)
+{
+    int groups = 0;
+    bool inGroup = false;
+    for (int y = top; y <= bottom; ++y) {
+        bool inked = false;
+        for (int x = columns.left; x <= columns.right; ++x) {
+            inked = inked || isInk(image.pixel(x, y));
+        }
+        groups += inked && !inGroup ? 1 : 0;
+        inGroup = inked;
+    }
+    return groups;
+}
+
+struct CaptionCase {
+    const char* name;
+    std::size_t dialog;
+    std::string_view panel;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DialogCaption : public DialogsOnScreen, public ::testing::WithParamInterface<CaptionCase> {};
+
+// The caption painted in the dialog's picture reads in full whatever font
+// stands in for its own: it ends with its bold symbol, a word of its own, and
+// a colon after a space, left of "OK". ctest runs the speed and gravity cases
+// once more with the stand-ins hidden, where the wider DejaVu takes their
+// place; the time step's caption, the longest, then reaches under "OK".
+TEST_P(DialogCaption, EndsWithItsSymbolAndAColonLeftOfTheButtons)
+{
+    const CaptionCase c = GetParam();
+    clickPanel(c.panel);
+    ASSERT_TRUE(dialog(c.dialog).isVisible());
+    const QImage shown = dialog(c.dialog).grab().toImage();
+    // The caption's line, under the title bar and above the pictures, at the
+    // layout's scale; its font is 11.5 pixels high at scale 1.
+    const double scale = 1024.0 / 800;
+    const int top = static_cast<int>(24 * scale);
+    const int bottom = static_cast<int>(39 * scale);
+    const double em = 11.5 * scale;
+    const int ok = button(c.dialog, QStringLiteral("OK")).geometry().left();
+    const std::vector<InkRun> words = wordsIn(shown, top, bottom, ok, static_cast<int>(0.3 * em));
+    ASSERT_GE(words.size(), 3U);
+    const InkRun colon = words.back();
+    EXPECT_EQ(inkGroupsDown(shown, colon, top, bottom), 2) << "the caption ends with a colon";
+    EXPECT_LT(colon.right, ok - 1) << "clear of OK";
+    const InkRun symbol = words[words.size() - 2];
+    EXPECT_LT(symbol.right - symbol.left, 1.5 * em) << "the symbol stands apart from the text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogCaption,
+                         ::testing::Values(CaptionCase{"Speed", kSpeed, keys::kVitini},
+                                           CaptionCase{"TimeStep", kTimeStep, keys::kDt},
+                                           CaptionCase{"Gravity", kGravity, keys::kPesanteur}),
+                         [](const ::testing::TestParamInfo<CaptionCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(ScaledScrollBarStyle, KeepsTheArrowButtonsInProportionAndTheirClicksWithThem)
 {
