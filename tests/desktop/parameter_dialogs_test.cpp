@@ -276,53 +276,88 @@ int inkGroupsDown(const QImage& image, const InkRun& columns, int top, int botto
     return groups;
 }
 
-struct CaptionCase {
+struct LineCase {
     const char* name;
     std::size_t dialog;
     std::string_view panel;
+    double captionEnd;   // where the next thing stands right of the caption, in picture pixels
+    double rowBaseline;  // of the line before the value, in picture pixels
 };
 
-void PrintTo(const CaptionCase& c, std::ostream* out)
+void PrintTo(const LineCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class DialogCaption : public DialogsOnScreen, public ::testing::WithParamInterface<CaptionCase> {};
+class DialogLines : public DialogsOnScreen, public ::testing::WithParamInterface<LineCase> {
+protected:
+    // The layout's scale; the caption's font is 11.5 pixels high at scale 1, the value line's 13.
+    static constexpr double kScale = 1024.0 / 800;
 
-// The caption painted in the dialog's picture reads in full whatever font
-// stands in for its own: it ends with its bold symbol, a word of its own, and
-// a colon after a space, left of "OK". ctest runs the speed and gravity cases
-// once more with the stand-ins hidden, where the wider DejaVu takes their
-// place; the time step's caption, the longest, then reaches under "OK".
-TEST_P(DialogCaption, EndsWithItsSymbolAndAColonLeftOfTheButtons)
+    // The words of a line of the shown dialog, between two heights in picture
+    // pixels, left of `right` in the dialog's pixels.
+    std::vector<InkRun> lineWords(const QImage& shown, double top, double bottom, int right,
+                                  double em) const
+    {
+        return wordsIn(shown, static_cast<int>(top * kScale), static_cast<int>(bottom * kScale),
+                       right, static_cast<int>(0.3 * em * kScale));
+    }
+};
+
+// The lines painted in the dialog's picture read in full whatever font
+// stands in for their own. ctest runs these once more with the stand-ins
+// hidden, where the wider DejaVu takes their place; the time step's caption,
+// the longest, then reaches under "OK", and is left out of that run.
+
+// The caption ends with its bold symbol, a word of its own, and a colon set
+// apart, left of what stands next to it.
+TEST_P(DialogLines, CaptionEndsWithItsSymbolAndAColonLeftOfWhatFollows)
 {
-    const CaptionCase c = GetParam();
+    const LineCase c = GetParam();
     clickPanel(c.panel);
     ASSERT_TRUE(dialog(c.dialog).isVisible());
     const QImage shown = dialog(c.dialog).grab().toImage();
-    // The caption's line, under the title bar and above the pictures, at the
-    // layout's scale; its font is 11.5 pixels high at scale 1.
-    const double scale = 1024.0 / 800;
-    const int top = static_cast<int>(24 * scale);
-    const int bottom = static_cast<int>(39 * scale);
-    const double em = 11.5 * scale;
-    const int ok = button(c.dialog, QStringLiteral("OK")).geometry().left();
-    const std::vector<InkRun> words = wordsIn(shown, top, bottom, ok, static_cast<int>(0.3 * em));
+    const int end = static_cast<int>(c.captionEnd * kScale);
+    const std::vector<InkRun> words = lineWords(shown, 24, 39, end, 11.5);
     ASSERT_GE(words.size(), 3U);
     const InkRun colon = words.back();
-    EXPECT_EQ(inkGroupsDown(shown, colon, top, bottom), 2) << "the caption ends with a colon";
-    EXPECT_LT(colon.right, ok - 1) << "clear of OK";
+    EXPECT_EQ(
+        inkGroupsDown(shown, colon, static_cast<int>(24 * kScale), static_cast<int>(39 * kScale)),
+        2)
+        << "the caption ends with a colon";
+    EXPECT_LT(colon.right, end - 1) << "clear of what follows";
     const InkRun symbol = words[words.size() - 2];
-    EXPECT_LT(symbol.right - symbol.left, 1.5 * em) << "the symbol stands apart from the text";
+    EXPECT_LT(symbol.right - symbol.left, 1.5 * 11.5 * kScale) << "the symbol stands apart";
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogCaption,
-                         ::testing::Values(CaptionCase{"Speed", kSpeed, keys::kVitini},
-                                           CaptionCase{"TimeStep", kTimeStep, keys::kDt},
-                                           CaptionCase{"Gravity", kGravity, keys::kPesanteur}),
-                         [](const ::testing::TestParamInfo<CaptionCase>& info) {
-                             return info.param.name;
-                         });
+// The line before the value ends with an equals sign set apart, left of the value.
+TEST_P(DialogLines, ValueLineEndsWithAnEqualsSignLeftOfTheValue)
+{
+    const LineCase c = GetParam();
+    clickPanel(c.panel);
+    ASSERT_TRUE(dialog(c.dialog).isVisible());
+    const QImage shown = dialog(c.dialog).grab().toImage();
+    const int value = valueLabel(c.dialog).geometry().left();
+    const double top = c.rowBaseline - 13;
+    const double bottom = c.rowBaseline + 4;
+    const std::vector<InkRun> words = lineWords(shown, top, bottom, value, 13);
+    ASSERT_GE(words.size(), 2U);
+    const InkRun equals = words.back();
+    EXPECT_EQ(inkGroupsDown(shown, equals, static_cast<int>(top * kScale),
+                            static_cast<int>(bottom * kScale)),
+              2)
+        << "the line ends with an equals sign";
+    EXPECT_LT(equals.right, value - 1) << "clear of the value";
+}
+
+// "OK" stands at 286 pixels; the angle's caption ends before its axes.
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogLines,
+    ::testing::Values(LineCase{"Speed", kSpeed, keys::kVitini, 286, 95},
+                      LineCase{"Angle", kAngle, keys::kAngini, 206, 95},
+                      LineCase{"TimeStep", kTimeStep, keys::kDt, 286, 91},
+                      LineCase{"Gravity", kGravity, keys::kPesanteur, 286, 95}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 TEST(ScaledScrollBarStyle, KeepsTheArrowButtonsInProportionAndTheirClicksWithThem)
 {
