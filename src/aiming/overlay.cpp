@@ -6,9 +6,10 @@
 #include <cmath>
 #include <vector>
 
-#include "aiming/muzzle_point.h"
+#include "aiming/vector_tip.h"
 #include "range/constants.h"
 #include "range/keys.h"
+#include "range/launches.h"
 
 namespace pimo {
 

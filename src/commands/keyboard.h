@@ -3,57 +3,10 @@
 
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string_view>
-
+#include "commands/key_table.h"
 #include "range/canon.h"
-#include "range/keys.h"
 
 namespace pimo {
-
-// The keys the program answers, whatever keyboard or presenter's remote sends them.
-enum class Key : std::uint8_t {
-    Space,
-    Enter,
-    PageDown,  // "Page suivante", a remote's "next"
-    PageUp,    // "Page précédente", a remote's "back"
-    Backspace,
-    Delete,
-    Escape,
-    Up,
-    Down,
-    Left,
-    Right,
-    A,
-    C,
-    G,
-    Q,
-    T,
-    Z,
-};
-
-// A key that gives a toolbar command: it clicks that button.
-struct CommandKey {
-    Key key;
-    bool ctrl;
-    std::string_view button;
-};
-
-inline constexpr std::array<CommandKey, 12> kCommandKeys{{
-    {Key::Space, false, keys::kFeu},
-    {Key::Enter, false, keys::kFeu},
-    {Key::PageDown, false, keys::kFeu},
-    {Key::T, false, keys::kTrace},
-    {Key::A, false, keys::kAxes},
-    {Key::Backspace, false, keys::kAnnuler},
-    {Key::Z, true, keys::kAnnuler},
-    {Key::PageUp, false, keys::kAnnuler},
-    {Key::Delete, false, keys::kEffacer},
-    {Key::G, false, keys::kGraphes},
-    {Key::C, false, keys::kCondini},
-    {Key::Q, true, keys::kQuitter},
-}};
 
 // A key pressed, or repeated while held down (`autoRepeat`), with or without Ctrl.
 //
@@ -64,7 +17,8 @@ inline constexpr std::array<CommandKey, 12> kCommandKeys{{
 //   by its large change), Entrée is its "OK" and Échap its "Annuler";
 // - else a command key clicks its button, through the toolbar's dispatcher, and
 //   the arrows turn the cannon one position (up: higher) and change `Vo` by 1
-//   (Ctrl: 10) within 30..200, but not while a ball flies nor in graph mode.
+//   (Ctrl: 10) within the ranges of their dialogs, but not while a ball flies
+//   nor in graph mode.
 // Only the arrows repeat while held; a held key gives its command once.
 void Canon_KeyDown(Canon& canon, Key key, bool ctrl, bool autoRepeat);
 

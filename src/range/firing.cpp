@@ -3,17 +3,14 @@
 
 #include "range/firing.h"
 
-#include <cmath>
-
 #include "range/keys.h"
-#include "range/trace_steps.h"
+#include "range/launches.h"
+#include "range/trace_mode.h"
+#include "range/trajectory.h"
 
 namespace pimo {
 
 namespace {
-
-// The trajectory point lies 3 units right of and below the ball's top-left corner.
-constexpr double kBallOffset = 3;
 
 constexpr std::int16_t kHitFrame = 2;
 constexpr std::int16_t kLastExplosionFrame = 6;
@@ -50,17 +47,11 @@ void fire(Canon& canon)
 void TimeB_Timer(Canon& canon)
 {
     const std::int16_t member = canon.TraceMode ? loadTraceDot(canon) : 0;
-    Shape& ball = canon.boulet[member];
+    Shape& ball = canon.boulet.edit(member);
 
-    const double flightTime = canon.FlightTime;
-    const double t = flightTime / 1000;
-    const auto position = static_cast<std::size_t>(canon.AngleIndex);
-    ball.Left =
-        static_cast<float>(canon.MuzzleX[position] +
-                           std::cos(canon.alpha) * canon.Vo * flightTime / 1000 - kBallOffset);
-    ball.Top = static_cast<float>(-0.5 * canon.g * t * t +
-                                  std::sin(canon.alpha) * canon.Vo * flightTime / 1000 +
-                                  canon.MuzzleZ[position] + kBallOffset);
+    const ScenePoint corner = ballCornerAt(currentLaunch(canon), canon.FlightTime);
+    ball.Left = static_cast<float>(corner.x);
+    ball.Top = static_cast<float>(corner.z);
     canon.Fond.BringToFront(ball);
     const Color color = paletteColor(canon.TraceMode ? canon.ShotColor : 0);
     ball.BorderColor = color;

@@ -3,10 +3,11 @@
 
 #include "results/graphs.h"
 
-#include <cmath>
 #include <cstddef>
 #include <string>
 
+#include "range/launches.h"
+#include "range/trajectory.h"
 #include "results/graph_steps.h"
 #include "results/shot_table.h"
 #include "ui/number_text.h"
@@ -69,11 +70,9 @@ void DrawGraphs(Canon& canon)
     canon.Graphefond.Visible = true;
     const auto shots = static_cast<std::size_t>(canon.ShotCount);
     for (std::size_t i = 1; i <= shots; ++i) {
-        const double alpha = canon.ShotAlpha[i];
-        const double vo = canon.ShotVo[i];
-        const double g = canon.ShotG[i];
-        canon.ShotHeight[i] = std::pow(std::sin(alpha) * vo, 2) / (2 * g);
-        canon.ShotRange[i] = vo * vo * std::sin(2 * alpha) / g;
+        const Launch launch = recordedLaunch(canon, i);
+        canon.ShotHeight[i] = apexHeight(launch);
+        canon.ShotRange[i] = horizontalRange(launch);
     }
     double highest = 0;
     double farthest = 0;
@@ -103,14 +102,11 @@ void DrawGraphCurves(Canon& canon)
     std::int16_t color = 0;
     const auto shots = static_cast<std::size_t>(canon.ShotCount);
     for (std::size_t i = 1; i <= shots; ++i) {
-        const double alpha = canon.ShotAlpha[i];
-        const double g = canon.ShotG[i];
-        const double slope = std::tan(alpha);
-        const double fall = 2 * std::pow(std::cos(alpha) * canon.ShotVo[i], 2);
+        const PathOverDistance path = pathOverDistance(recordedLaunch(canon, i));
         double previousX = 0;
         double previousZ = 0;
         for (double x = kCurveStep; x <= width; x += kCurveStep) {
-            const double z = x * slope - g * x * x / fall;
+            const double z = heightAtDistance(path, x);
             if (z < kCurveEnd) {
                 break;
             }

@@ -4,11 +4,12 @@
 #include "results/shot_table.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "range/launches.h"
+#include "range/trajectory.h"
 #include "results/free_place.h"
 #include "ui/number_text.h"
 
@@ -36,7 +37,7 @@ std::vector<Row> tableRows(const Canon& canon)
                     canon.graph.ForeColor});
     std::int16_t color = 0;
     for (std::size_t i = 1; i <= static_cast<std::size_t>(canon.ShotCount); ++i) {
-        const double duration = flightDuration(canon.ShotVo[i], canon.ShotAlpha[i], canon.ShotG[i]);
+        const double duration = flightDuration(recordedLaunch(canon, i));
         rows.push_back({{fixedNumberText(canon.ShotRange[i], kDecimals, separator) + " m",
                          fixedNumberText(canon.ShotHeight[i], kDecimals, separator) + " m",
                          fixedNumberText(duration, kDecimals, separator) + " s"},
@@ -47,11 +48,6 @@ std::vector<Row> tableRows(const Canon& canon)
 }
 
 }  // namespace
-
-double flightDuration(double vo, double alpha, float g)
-{
-    return 2 * vo * std::sin(alpha) / g;
-}
 
 void DrawShotTable(Canon& canon)
 {

@@ -19,9 +19,6 @@ inline constexpr std::array<std::string_view, 3> kShotTableHeadings{"portée", "
 inline constexpr double kShotTableClearance = 6;
 inline constexpr double kShotTableColumnGap = 12;
 
-// Time from the launch until the ball is back at its launch height, in seconds.
-[[nodiscard]] double flightDuration(double vo, double alpha, float g);
-
 // Prints into the plot, where it covers nothing drawn, a table of the recorded
 // shots: a row of headings, then one row per shot in its colour with its
 // range, its greatest height and its time of flight. `ShotRange` and

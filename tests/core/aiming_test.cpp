@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "aiming/angle.h"
-#include "aiming/muzzle_point.h"
 #include "aiming/overlay.h"
 #include "aiming/vector_drag.h"
+#include "aiming/vector_tip.h"
 #include "children.h"
 #include "fake_ports.h"
+#include "range/launches.h"
 #include "range/toolbar_click.h"
 
 namespace pimo {
@@ -213,7 +214,7 @@ TEST_F(AimingScene, ArcHasItsDotCountAtEveryPosition)
 
 TEST_F(AimingScene, ArcDotsStandInFrontOfTheTraceDots)
 {
-    Shape& ball = canon().boulet[0];
+    Shape& ball = canon().boulet.edit(0);
     ball.Visible = true;
     canon().Fond.BringToFront(ball);
     turnTo(4);

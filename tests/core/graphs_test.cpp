@@ -13,6 +13,7 @@
 
 #include "crowded_plots.h"
 #include "fake_ports.h"
+#include "range/trajectory.h"
 #include "recorded_shots.h"
 #include "results/graph_steps.h"
 #include "results/shot_table.h"
@@ -424,7 +425,7 @@ TEST(ShotTable, ListsEachShotsNumbersInItsColourUnderTheHeadings)
     }
     EXPECT_EQ(plot.graph().ForeColor, colors::kBlack) << "the plot's own colour and font come back";
     EXPECT_FALSE(plot.graph().Font.bold);
-    EXPECT_NEAR(flightDuration(30, 45 * kPi / 180, 9.81F), 4.3248, 1e-4);
+    EXPECT_NEAR(flightDuration({30, 45 * kPi / 180, 9.81F, {0, 0}}), 4.3248, 1e-4);
 }
 
 struct PixelBox {

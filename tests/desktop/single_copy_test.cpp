@@ -101,9 +101,15 @@ TEST(SingleCopy, TheNameIsFreeOnceTheFirstCopyHasGone)
     EXPECT_FALSE(SingleCopy(QString()).anotherCopyRuns()) << "a platform without a display";
 }
 
+// Only root can change user; under fakeroot the change is only pretended,
+// and the kernel still sees the same user at both ends of a socket.
+bool canRunAsAnotherUser()
+{
+    return geteuid() == 0 && !qEnvironmentVariableIsSet("FAKEROOTKEY");
+}
+
 // A child process that runs as the unprivileged user "nobody" and, on the
-// abstract name, either listens (holding it) or connects once. Only root can
-// change user, so these tests are skipped otherwise.
+// abstract name, either listens (holding it) or connects once.
 class OtherUser {
 public:
     enum class Role { Holds, Knocks };
@@ -162,7 +168,7 @@ private:
 
 TEST(SingleCopy, AnotherUserHoldingTheNameDoesNotStopTheProgram)
 {
-    if (geteuid() != 0) {
+    if (!canRunAsAnotherUser()) {
         GTEST_SKIP() << "needs root, to run a process as another user";
     }
     const QString name = testName();
@@ -173,7 +179,7 @@ TEST(SingleCopy, AnotherUserHoldingTheNameDoesNotStopTheProgram)
 
 TEST(SingleCopy, AnotherUserKnockingDoesNotBringTheProgramToTheFront)
 {
-    if (geteuid() != 0) {
+    if (!canRunAsAnotherUser()) {
         GTEST_SKIP() << "needs root, to run a process as another user";
     }
     const QString name = testName();
