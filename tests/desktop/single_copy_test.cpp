@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include "desktop/program_identity.h"
+
 namespace pimo::desktop {
 namespace {
 
@@ -25,7 +27,7 @@ struct NameCase {
     uid_t user;
     const char* platform;
     DisplayEnvironment environment;
-    const char* expected;
+    const char* expected;  // after the program's id and a dash; empty for no name
 };
 
 class CopyName : public ::testing::TestWithParam<NameCase> {};
@@ -33,31 +35,20 @@ class CopyName : public ::testing::TestWithParam<NameCase> {};
 TEST_P(CopyName, IsTheSameForOneUserOnOneDisplay)
 {
     const NameCase c = GetParam();
-    EXPECT_EQ(copyName(c.user, QString::fromLatin1(c.platform), c.environment).toStdString(),
-              c.expected);
+    const QString expected =
+        *c.expected == '\0' ? QString() : applicationId() + u'-' + QLatin1String(c.expected);
+    EXPECT_EQ(copyName(c.user, QString::fromLatin1(c.platform), c.environment), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Displays, CopyName,
     ::testing::Values(
-        NameCase{"X", 1000, "xcb", {"", ":0", ""}, "fr.pimo.Pimo-1000-xcb-:0"},
-        NameCase{"XScreenNumberLeftOut", 1000, "xcb", {"", ":0.1", ""}, "fr.pimo.Pimo-1000-xcb-:0"},
-        NameCase{"XOverTheNetwork",
-                 1000,
-                 "xcb",
-                 {"", "host.lan:10.0", ""},
-                 "fr.pimo.Pimo-1000-xcb-host.lan:10"},
-        NameCase{"AnotherUser", 0, "xcb", {"", ":0", ""}, "fr.pimo.Pimo-0-xcb-:0"},
-        NameCase{"Wayland",
-                 1000,
-                 "wayland",
-                 {"", ":0", "wayland-1"},
-                 "fr.pimo.Pimo-1000-wayland-wayland-1"},
-        NameCase{"WaylandByDefault",
-                 1000,
-                 "wayland",
-                 {"", "", ""},
-                 "fr.pimo.Pimo-1000-wayland-wayland-0"},
+        NameCase{"X", 1000, "xcb", {"", ":0", ""}, "1000-xcb-:0"},
+        NameCase{"XScreenNumberLeftOut", 1000, "xcb", {"", ":0.1", ""}, "1000-xcb-:0"},
+        NameCase{"XOverTheNetwork", 1000, "xcb", {"", "host.lan:10.0", ""}, "1000-xcb-host.lan:10"},
+        NameCase{"AnotherUser", 0, "xcb", {"", ":0", ""}, "0-xcb-:0"},
+        NameCase{"Wayland", 1000, "wayland", {"", ":0", "wayland-1"}, "1000-wayland-wayland-1"},
+        NameCase{"WaylandByDefault", 1000, "wayland", {"", "", ""}, "1000-wayland-wayland-0"},
         NameCase{"OffscreenHasNone", 1000, "offscreen", {"offscreen", ":0", ""}, ""}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.name; });
 
