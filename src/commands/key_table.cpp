@@ -30,6 +30,19 @@ constexpr auto kKeyNames = std::to_array<std::pair<Key, std::string_view>>({
     {Key::T, "T"},
     {Key::Z, "Z"},
     {Key::F1, "F1"},
+    {Key::Home, "Début"},
+    {Key::End, "Fin"},
+    {Key::Digit0, "0"},
+    {Key::Digit1, "1"},
+    {Key::Digit2, "2"},
+    {Key::Digit3, "3"},
+    {Key::Digit4, "4"},
+    {Key::Digit5, "5"},
+    {Key::Digit6, "6"},
+    {Key::Digit7, "7"},
+    {Key::Digit8, "8"},
+    {Key::Digit9, "9"},
+    {Key::DecimalSeparator, "virgule"},
 });
 
 struct GroupText {
@@ -46,7 +59,9 @@ constexpr auto kGroups = std::to_array<GroupText>({
     {KeyGroup::Aiming, "Viser",
      "Les flèches se répètent quand on les garde enfoncées, mais n’agissent ni pendant un vol, "
      "ni tant que les graphes sont ouverts."},
-    {KeyGroup::Dialogs, "Dans une fenêtre de réglage", "La fenêtre de devant prend le clavier."},
+    {KeyGroup::Dialogs, "Dans une fenêtre de réglage",
+     "La fenêtre de devant prend le clavier. Une valeur tapée hors des bornes du curseur n’est "
+     "pas prise\u00a0: la borne la plus proche s’affiche un instant en rouge."},
     {KeyGroup::Help, "L’aide",
      "Tant qu’elle est ouverte, les touches de la scène n’agissent pas, sauf celle de "
      "«\u00a0Quitter\u00a0»."},

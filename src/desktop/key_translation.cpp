@@ -12,7 +12,7 @@ namespace pimo::desktop {
 
 namespace {
 
-constexpr std::array<std::pair<int, Key>, 18> kKeys{{
+constexpr std::array<std::pair<int, Key>, 32> kKeys{{
     {Qt::Key_Space, Key::Space},
     {Qt::Key_Return, Key::Enter},
     {Qt::Key_Enter, Key::Enter},
@@ -31,6 +31,21 @@ constexpr std::array<std::pair<int, Key>, 18> kKeys{{
     {Qt::Key_Q, Key::Q},
     {Qt::Key_T, Key::T},
     {Qt::Key_Z, Key::Z},
+    {Qt::Key_Home, Key::Home},
+    {Qt::Key_End, Key::End},
+    {Qt::Key_0, Key::Digit0},
+    {Qt::Key_1, Key::Digit1},
+    {Qt::Key_2, Key::Digit2},
+    {Qt::Key_3, Key::Digit3},
+    {Qt::Key_4, Key::Digit4},
+    {Qt::Key_5, Key::Digit5},
+    {Qt::Key_6, Key::Digit6},
+    {Qt::Key_7, Key::Digit7},
+    {Qt::Key_8, Key::Digit8},
+    {Qt::Key_9, Key::Digit9},
+    // A French keyboard has the comma, its keypad the point: either writes the locale's separator.
+    {Qt::Key_Comma, Key::DecimalSeparator},
+    {Qt::Key_Period, Key::DecimalSeparator},
 }};
 
 }  // namespace

@@ -20,7 +20,8 @@ struct KeyPress {
 
 // The core's key for a key event; none for a key the program does not know,
 // or one pressed with Alt or the system key, which belong to the desktop.
-// Shift and the keypad do not change a key.
+// Shift and the keypad do not change a key: the digits of a French keyboard's
+// top row, typed with Shift, and those of the keypad are the same digits.
 [[nodiscard]] std::optional<KeyPress> translateKey(const QKeyEvent& event);
 
 }  // namespace pimo::desktop
