@@ -3,14 +3,28 @@
 
 #include "desktop/x_screen.h"
 
+#include <chrono>
+#include <thread>
 #include <xcb/xcb.h>
 
 namespace pimo::desktop {
+
+namespace {
+
+// An X server that has just lost its last client resets, and drops the
+// connections that came in meanwhile; a moment later it takes them again.
+constexpr std::chrono::milliseconds kResetPause{200};
+
+}  // namespace
 
 XScreenProbe::XScreenProbe(const std::string& display) : connection_(nullptr, &xcb_disconnect)
 {
     int screenNumber = 0;
     connection_.reset(xcb_connect(display.c_str(), &screenNumber));
+    if (xcb_connection_has_error(connection_.get()) != 0) {
+        std::this_thread::sleep_for(kResetPause);
+        connection_.reset(xcb_connect(display.c_str(), &screenNumber));
+    }
     if (xcb_connection_has_error(connection_.get()) != 0) {
         return;
     }
