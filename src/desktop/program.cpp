@@ -9,8 +9,10 @@
 
 #include "desktop/after_first_frame.h"
 #include "desktop/frame_window.h"
+#include "desktop/missing_font_notice.h"
 #include "desktop/program_identity.h"
 #include "desktop/session.h"
+#include "desktop/window_loss.h"
 
 namespace pimo::desktop {
 
@@ -59,7 +61,20 @@ bool Program::start()
     session_->settle();
     // Drawing the icon in all its sizes would hold the first frame back.
     afterFirstFrame(*frame_, [] { QApplication::setWindowIcon(programIcon()); });
+    // A frame destroyed by another program ends the program as "Quitter" does.
+    frameLoss_ = std::make_unique<WindowLoss>(*frame_, [this] { session_->deliver(FrameClose{}); });
+    afterFirstFrame(*frame_, [this] { tellOfMissingFonts(messageBox_); });
     return true;
+}
+
+void Program::bringToFront()
+{
+    if (frame_ == nullptr) {
+        return;
+    }
+    frame_->showFullScreen();
+    frame_->raise();
+    frame_->activateWindow();
 }
 
 }  // namespace pimo::desktop

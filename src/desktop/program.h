@@ -16,6 +16,7 @@ namespace pimo::desktop {
 
 class FrameWindow;
 class Session;
+class WindowLoss;
 
 // Everything the running program is made of, from the ports to the frame on
 // screen. Needs a QApplication.
@@ -30,6 +31,9 @@ public:
     // telling the user, when a picture cannot be shown.
     bool start();
 
+    // Shows the frame over every other window, as when a second start finds this copy running.
+    void bringToFront();
+
 private:
     PictureLibrary pictures_;
     std::unique_ptr<VirtualDisplay> display_;
@@ -39,6 +43,7 @@ private:
     std::unique_ptr<Application> app_;
     std::unique_ptr<Session> session_;
     std::unique_ptr<FrameWindow> frame_;
+    std::unique_ptr<WindowLoss> frameLoss_;
 };
 
 }  // namespace pimo::desktop
