@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "range/command_table.h"
+#include "range/dot_stamp.h"
 #include "range/parameter_dialog.h"
+#include "range/trajectory.h"
 #include "ui/color.h"
 #include "ui/control_array.h"
 #include "ui/picture_box.h"
@@ -142,6 +144,11 @@ struct Canon {
 
     // The help window over the scene; the scene lives on beneath it.
     bool helpShown = false;
+
+    // Each placed member of `boulet`, by index; entries past `BallIndex` are stale.
+    std::vector<DotStamp> dotStamps;
+    // The conditions of the last untraced shot, which the record does not keep.
+    Launch untracedLaunch{};
 };
 
 // The six arrays of the shot record, in the order they are resized.

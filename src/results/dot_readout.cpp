@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "results/dot_readout.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "range/launches.h"
+#include "range/trajectory.h"
+#include "ui/number_text.h"
+
+namespace pimo {
+
+namespace {
+
+constexpr int kDecimals = 2;
+
+// The names of the colours the five traced shots take, by palette index.
+constexpr std::array<std::string_view, 5> kShotColourNames{"noir", "bleu marine", "vert",
+                                                           "bleu canard", "bordeaux"};
+
+Launch launchOf(const Canon& canon, std::int16_t shot)
+{
+    return shot == 0 ? canon.untracedLaunch : recordedLaunch(canon, static_cast<std::size_t>(shot));
+}
+
+}  // namespace
+
+std::optional<DotReadout> readDot(const Canon& canon, std::int16_t member)
+{
+    if (member < 0 || member > canon.BallIndex || !canon.boulet.IsLoaded(member) ||
+        !canon.boulet[member].Visible) {
+        return std::nullopt;
+    }
+    return readPlacedBall(canon, member);
+}
+
+std::optional<DotReadout> readPlacedBall(const Canon& canon, std::int16_t member)
+{
+    if (member < 0 || member > canon.BallIndex ||
+        static_cast<std::size_t>(member) >= canon.dotStamps.size()) {
+        return std::nullopt;
+    }
+    if (member == 0 && (canon.TraceMode || canon.TimeB.Enabled)) {
+        return std::nullopt;
+    }
+    const DotStamp stamp = canon.dotStamps[static_cast<std::size_t>(member)];
+    if (stamp.shot > canon.ShotCount) {
+        return std::nullopt;
+    }
+    const Launch launch = launchOf(canon, stamp.shot);
+    const ScenePoint point = positionAt(launch, stamp.flightTime);
+    const Velocity velocity = velocityAt(launch, stamp.flightTime);
+    return DotReadout{
+        .shot = stamp.shot,
+        .color = stamp.shot == 0 ? std::int16_t{0} : static_cast<std::int16_t>(stamp.shot - 1),
+        .t = stamp.flightTime / 1000.0,
+        .x = point.x,
+        .z = point.z,
+        .vx = velocity.x,
+        .vz = velocity.z,
+        .v = std::hypot(velocity.x, velocity.z),
+    };
+}
+
+std::string dotReadoutText(const DotReadout& readout, std::string_view decimalSeparator)
+{
+    const auto number = [&](double value) {
+        // A value that rounds to nothing reads "0,00", never "-0,00".
+        const double scale = std::pow(10.0, kDecimals);
+        return fixedNumberText(std::round(value * scale) == 0 ? 0.0 : value, kDecimals,
+                               decimalSeparator);
+    };
+    const std::string shot =
+        readout.shot == 0
+            ? std::string("Tir sans trace")
+            : "Tir " + std::to_string(readout.shot) + " (" +
+                  std::string(kShotColourNames.at(static_cast<std::size_t>(readout.color))) + ")";
+    return shot + "\nt = " + number(readout.t) + " s\nx = " + number(readout.x) +
+           " m\nz = " + number(readout.z) + " m\nvx = " + number(readout.vx) +
+           " m.s-1\nvz = " + number(readout.vz) + " m.s-1\nv = " + number(readout.v) + " m.s-1";
+}
+
+}  // namespace pimo
