@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "range/command_table.h"
+#include "range/dot_grid.h"
 #include "range/dot_stamp.h"
 #include "range/parameter_dialog.h"
 #include "range/trajectory.h"
@@ -147,6 +148,8 @@ struct Canon {
 
     // Each placed member of `boulet`, by index; entries past `BallIndex` are stale.
     std::vector<DotStamp> dotStamps;
+    // The placed trace dots by where they stand, for the one under the pointer.
+    DotGrid dotGrid;
     // The conditions of the last untraced shot, which the record does not keep.
     Launch untracedLaunch{};
 };

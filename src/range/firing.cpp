@@ -41,6 +41,9 @@ void stampDot(Canon& canon, std::int16_t member)
     }
     canon.dotStamps[index] = {canon.TraceMode ? canon.ShotCount : std::int16_t{0},
                               canon.FlightTime};
+    if (member > 0) {
+        canon.dotGrid.add(member, dotCentre(canon.boulet[member]));
+    }
 }
 
 }  // namespace

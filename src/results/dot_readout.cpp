@@ -65,6 +65,27 @@ std::optional<DotReadout> readPlacedBall(const Canon& canon, std::int16_t member
     };
 }
 
+std::optional<std::int16_t> dotUnder(const Canon& canon, ScenePoint point, double reach)
+{
+    std::optional<std::int16_t> nearest;
+    double nearestDistance = reach;
+    const auto consider = [&](std::int16_t member) {
+        if (!readDot(canon, member)) {
+            return;
+        }
+        const ScenePoint centre = dotCentre(canon.boulet[member]);
+        const double distance = std::hypot(centre.x - point.x, centre.z - point.z);
+        // The later dot wins a tie: it is the one drawn on top.
+        if (distance <= nearestDistance) {
+            nearest = member;
+            nearestDistance = distance;
+        }
+    };
+    consider(0);
+    canon.dotGrid.forEachNear(point, consider);
+    return nearest;
+}
+
 std::string dotReadoutText(const DotReadout& readout, std::string_view decimalSeparator)
 {
     const auto number = [&](double value) {

@@ -29,6 +29,10 @@ struct DotReadout {
 // The same whether the ball shows or not, as the data copied from the scene takes it.
 [[nodiscard]] std::optional<DotReadout> readPlacedBall(const Canon& canon, std::int16_t member);
 
+// The readable ball nearest to `point` within `reach` scene units, if any.
+[[nodiscard]] std::optional<std::int16_t> dotUnder(const Canon& canon, ScenePoint point,
+                                                   double reach);
+
 // The readout as the tool tip shows it, a fact a line.
 [[nodiscard]] std::string dotReadoutText(const DotReadout& readout,
                                          std::string_view decimalSeparator);

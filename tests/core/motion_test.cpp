@@ -121,6 +121,31 @@ TEST_F(DotReadouts, ShowNothingForAnUndoneDotOrAFlyingUntracedBall)
     EXPECT_EQ(dotReadoutText(*ball, ".").substr(0, 14), "Tir sans trace");
 }
 
+TEST_F(DotReadouts, FindTheNearestReadableDotUnderThePointer)
+{
+    scene.traceShots({30, 31});
+    const std::int16_t first = 7;
+    const ScenePoint centre = dotCentre(canon().boulet[first]);
+    EXPECT_EQ(dotUnder(canon(), {centre.x + 1, centre.z - 1}, 4), first);
+    EXPECT_FALSE(dotUnder(canon(), {centre.x + 30, centre.z + 60}, 4).has_value());
+
+    // The second shot's dots are found as well, and lost with its undo.
+    const std::int16_t last = canon().BallIndex;
+    const ScenePoint lastCentre = dotCentre(canon().boulet[last]);
+    EXPECT_EQ(dotUnder(canon(), lastCentre, 4), last);
+    scene.click(keys::kAnnuler);
+    const std::optional<std::int16_t> after = dotUnder(canon(), lastCentre, 4);
+    EXPECT_TRUE(!after.has_value() || *after < canon().ShotFirstBall + 1);
+
+    // A hidden dot is not read.
+    canon().boulet[first].Visible = false;
+    const std::optional<std::int16_t> hidden = dotUnder(canon(), centre, 4);
+    EXPECT_TRUE(!hidden.has_value() || *hidden != first);
+
+    scene.click(keys::kEffacer);
+    EXPECT_FALSE(dotUnder(canon(), centre, 4).has_value());
+}
+
 TEST(MotionEquations, WriteTheShotsNumbersToThreeFigures)
 {
     struct Case {
