@@ -13,6 +13,7 @@
 #include "results/dot_readout.h"
 #include "results/motion_equations.h"
 #include "results/motion_rows.h"
+#include "results/velocity_arrows.h"
 #include "scene_driver.h"
 #include "ui/number_text.h"
 
@@ -144,6 +145,35 @@ TEST_F(DotReadouts, FindTheNearestReadableDotUnderThePointer)
 
     scene.click(keys::kEffacer);
     EXPECT_FALSE(dotUnder(canon(), centre, 4).has_value());
+}
+
+TEST_F(DotReadouts, ChangesOfVelocityAreAllGTimesTheStepDownward)
+{
+    canon().g = 1.62f;
+    canon().dt = 500;
+    scene.traceShots({30, 45});
+    const double expected = canon().g * canon().dt / 1000 * kChangeScale;
+    int changes = 0;
+    for (std::int16_t member = 1; member <= canon().BallIndex; ++member) {
+        SCOPED_TRACE(member);
+        const std::optional<Arrow> velocity = velocityArrow(canon(), member);
+        ASSERT_TRUE(velocity.has_value());
+        const DotReadout dot = *readDot(canon(), member);
+        EXPECT_NEAR(velocity->head.x - velocity->tail.x, dot.vx * kVelocityScale, 1e-9);
+        EXPECT_NEAR(velocity->head.z - velocity->tail.z, dot.vz * kVelocityScale, 1e-9);
+        const std::optional<Arrow> change = changeArrow(canon(), member);
+        const bool lastOfItsShot = member == canon().ShotFirstBall || member == canon().BallIndex;
+        ASSERT_EQ(change.has_value(), !lastOfItsShot);
+        if (change) {
+            ++changes;
+            EXPECT_EQ(change->tail.x, velocity->tail.x);
+            EXPECT_NEAR(change->head.x - change->tail.x, 0, 1e-9);
+            EXPECT_NEAR(change->head.z - change->tail.z, -expected, 1e-5);
+            EXPECT_EQ(change->color, dot.color);
+        }
+    }
+    EXPECT_EQ(changes, canon().BallIndex - 2);
+    EXPECT_FALSE(velocityArrow(canon(), 0).has_value()) << "the untraced ball has none";
 }
 
 TEST(MotionEquations, WriteTheShotsNumbersToThreeFigures)
