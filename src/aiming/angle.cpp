@@ -12,14 +12,13 @@
 #include "range/constants.h"
 #include "range/form_load.h"
 #include "range/keys.h"
+#include "range/parameter_designs.h"
 #include "ui/number_text.h"
 
 namespace pimo {
 
 namespace {
 
-constexpr double kDegreesPerPosition = 5;
-constexpr std::int16_t kLastPosition = 18;
 constexpr float kBandWidth = 45;   // twips, 3 pixels
 constexpr float kLevelFrom = 810;  // twips: right of this the cannon lies flat
 
@@ -32,7 +31,8 @@ std::optional<std::int16_t> bandAt(float x)
     if (x > kLevelFrom) {
         return 0;
     }
-    for (std::int16_t position = 1; position <= kLastPosition; ++position) {
+    const auto last = static_cast<std::int16_t>(rangeOf(Parameter::Angle).highest);
+    for (std::int16_t position = 1; position <= last; ++position) {
         const float right = kLevelFrom + kBandWidth - kBandWidth * position;
         if (x > right - kBandWidth && x < right) {
             return position;

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "range/parameter_designs.h"
+
 namespace pimo {
 
 // Where the cannon can be grabbed, per position: a box around the mouth of the
@@ -22,7 +24,7 @@ struct GrabBox {
     }
 };
 
-inline constexpr std::array<GrabBox, 19> kGrabBoxes{{
+inline constexpr std::array<GrabBox, kCannonPositions> kGrabBoxes{{
     {825, 915, 855, 1080}, {795, 885, 810, 1020}, {780, 885, 750, 990}, {765, 855, 705, 930},
     {750, 855, 660, 870},  {705, 840, 615, 810},  {690, 810, 570, 780}, {630, 750, 525, 720},
     {585, 720, 510, 675},  {555, 675, 480, 645},  {525, 630, 450, 600}, {465, 615, 450, 585},

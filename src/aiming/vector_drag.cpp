@@ -11,15 +11,13 @@
 #include "aiming/speed.h"
 #include "aiming/vector_tip.h"
 #include "range/launches.h"
+#include "range/parameter_designs.h"
 
 namespace pimo {
 
 namespace {
 
 constexpr double kTipHalfSide = 4;
-// The bounds of the speed dialog's slider.
-constexpr double kShortest = 30;
-constexpr double kLongest = 200;
 
 const PointerShape kGrip{MousePointer::Custom, Picture{PictureSet::Pointeur, 3}};
 
@@ -62,16 +60,18 @@ void Fond_MouseMove(Canon& canon, float x, float y)
     // The tip stays on the line of fire, straight above or below the pointer.
     canon.Vox = x - m.x;
     canon.Voz = std::tan(canon.alpha) * canon.Vox;
+    // The vector is as long as the speed dialog's slider allows, one unit per m/s.
+    const ParameterRange& speeds = rangeOf(Parameter::Speed);
     const double length = lengthOf(canon);
-    if (length <= kShortest || length >= kLongest) {
-        const double limit = length <= kShortest ? kShortest : kLongest;
+    if (length <= speeds.lowest || length >= speeds.highest) {
+        const double limit = length <= speeds.lowest ? speeds.lowest : speeds.highest;
         canon.Vox = std::cos(canon.alpha) * limit;
         canon.Voz = std::sin(canon.alpha) * limit;
     }
     DrawVoVector(canon);
     // The length recomputed from the limited components can fall just short of
     // the lower limit, and the speed must stay within the slider's range.
-    canon.Vo = std::max(std::floor(lengthOf(canon)), kShortest);
+    canon.Vo = std::max(std::floor(lengthOf(canon)), speeds.lowest);
     showSpeed(canon);
 }
 

@@ -10,16 +10,13 @@
 #include "aiming/speed.h"
 #include "commands/help.h"
 #include "conditions/parameter_dialogs.h"
+#include "range/parameter_designs.h"
 #include "range/toolbar_click.h"
 
 namespace pimo {
 
 namespace {
 
-constexpr std::int16_t kHighestPosition = 18;
-// The bounds of the speed dialog's slider, which the speed must never leave.
-constexpr double kSlowest = 30;
-constexpr double kFastest = 200;
 constexpr double kSpeedStep = 1;
 constexpr double kCtrlSpeedStep = 10;
 
@@ -78,7 +75,9 @@ void dialogKey(Canon& canon, ParameterDialog& dialog, Key key, bool ctrl, bool a
 
 void turnCannon(Canon& canon, int positions)
 {
-    const int wanted = std::clamp(canon.AngleIndex + positions, 0, int{kHighestPosition});
+    const ParameterRange& range = rangeOf(Parameter::Angle);
+    const int wanted = std::clamp(canon.AngleIndex + positions, static_cast<int>(range.lowest),
+                                  static_cast<int>(range.highest));
     if (wanted == canon.AngleIndex) {
         return;
     }
@@ -88,7 +87,9 @@ void turnCannon(Canon& canon, int positions)
 
 void changeSpeed(Canon& canon, double change)
 {
-    const double wanted = std::clamp(canon.Vo + change, kSlowest, kFastest);
+    // The speed never leaves the range of its dialog's slider.
+    const ParameterRange& range = rangeOf(Parameter::Speed);
+    const double wanted = std::clamp(canon.Vo + change, range.lowest, range.highest);
     if (wanted == canon.Vo) {
         return;
     }

@@ -64,7 +64,8 @@ inline constexpr std::array<CommandKey, 12> kCommandKeys{{
 //   by its large change), Entrée is its "OK" and Échap its "Annuler";
 // - else a command key clicks its button, through the toolbar's dispatcher, and
 //   the arrows turn the cannon one position (up: higher) and change `Vo` by 1
-//   (Ctrl: 10) within 30..200, but not while a ball flies nor in graph mode.
+//   (Ctrl: 10) within the ranges of their dialogs, but not while a ball flies
+//   nor in graph mode.
 // Only the arrows repeat while held; a held key gives its command once.
 void Canon_KeyDown(Canon& canon, Key key, bool ctrl, bool autoRepeat);
 

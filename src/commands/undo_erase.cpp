@@ -8,7 +8,7 @@
 #include "range/constants.h"
 #include "range/dot_stamp.h"
 #include "range/keys.h"
-#include "range/traced_shots.h"
+#include "range/shot_record.h"
 
 namespace pimo {
 

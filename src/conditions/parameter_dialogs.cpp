@@ -23,12 +23,9 @@ namespace pimo {
 
 namespace {
 
-constexpr double kDegreesPerPosition = 5;
-constexpr double kGramsPerKilogram = 1000;
-
-// What a dialog does with its value, for the dialog opened by `panelKey`.
+// What the dialog of `parameter` does with its value.
 struct DialogRole {
-    std::string_view panelKey;
+    Parameter parameter;
     // The value the dialog opens with, in its unit, written as a panel text.
     std::string (*currentText)(const Canon& canon, std::string_view separator);
     // The steps of "OK" before the dialog closes, with the label's number.
@@ -44,16 +41,17 @@ void speedOk(Canon& canon, const ParameterDialog& /*dialog*/, double value)
 }
 
 // The cannon has positions 5 degrees apart: a value between two falls to the lower one.
-void angleOk(Canon& canon, const ParameterDialog& /*dialog*/, double value)
+void angleOk(Canon& canon, const ParameterDialog& dialog, double value)
 {
-    canon.AngleIndex = static_cast<std::int16_t>(std::floor(value / kDegreesPerPosition));
+    canon.AngleIndex =
+        static_cast<std::int16_t>(std::floor(value / dialog.design->labelPerStateUnit));
     ApplyAngle(canon);
 }
 
 // The dialog works in grams, the state in kilograms; the panel takes the label's grams as written.
 void massOk(Canon& canon, const ParameterDialog& dialog, double value)
 {
-    canon.mb = value / kGramsPerKilogram;
+    canon.mb = value / dialog.design->labelPerStateUnit;
     canon.StatusBar1.SetText(keys::kMasseb, dialog.value.Caption);
     FitStatusPanel(canon);
 }
@@ -77,34 +75,49 @@ void gravityOk(Canon& canon, const ParameterDialog& /*dialog*/, double value)
     placeTitle(canon, fieldTitle(canon.g));
 }
 
-constexpr std::array<DialogRole, kParameterDialogDesigns.size()> kDialogRoles{{
-    {keys::kVitini,
-     [](const Canon& canon, std::string_view separator) { return numberText(canon.Vo, separator); },
-     speedOk},
-    {keys::kAngini,
-     [](const Canon& canon, std::string_view separator) {
-         return numberText(canon.alpha * 180 / kPi, separator);
-     },
-     angleOk},
-    {keys::kMasseb,
-     [](const Canon& canon, std::string_view separator) {
-         return numberText(canon.mb * kGramsPerKilogram, separator);
-     },
-     massOk},
-    {keys::kDt,
-     [](const Canon& canon, std::string_view separator) { return numberText(canon.dt, separator); },
-     timeStepOk},
-    {keys::kPesanteur,
-     [](const Canon& canon, std::string_view separator) { return numberText(canon.g, separator); },
-     gravityOk},
+constexpr std::array<DialogRole, kParameterCount> kDialogRoles{{
+    {.parameter = Parameter::Speed,
+     .currentText = [](const Canon& canon,
+                       std::string_view separator) { return numberText(canon.Vo, separator); },
+     .apply = speedOk},
+    {.parameter = Parameter::Angle,
+     .currentText =
+         [](const Canon& canon, std::string_view separator) {
+             return numberText(canon.alpha * 180 / kPi, separator);
+         },
+     .apply = angleOk},
+    {.parameter = Parameter::TimeStep,
+     .currentText = [](const Canon& canon,
+                       std::string_view separator) { return numberText(canon.dt, separator); },
+     .apply = timeStepOk},
+    {.parameter = Parameter::Mass,
+     .currentText =
+         [](const Canon& canon, std::string_view separator) {
+             return numberText(canon.mb * designOf(Parameter::Mass).labelPerStateUnit, separator);
+         },
+     .apply = massOk},
+    {.parameter = Parameter::Gravity,
+     .currentText = [](const Canon& canon,
+                       std::string_view separator) { return numberText(canon.g, separator); },
+     .apply = gravityOk},
 }};
 
-const DialogRole* roleOf(const ParameterDialog& dialog)
+constexpr bool rolesInParameterOrder()
 {
-    const auto found = std::find_if(
-        kDialogRoles.begin(), kDialogRoles.end(),
-        [&dialog](const DialogRole& role) { return role.panelKey == dialog.design->panelKey; });
-    return found == kDialogRoles.end() ? nullptr : &*found;
+    for (std::size_t i = 0; i < kDialogRoles.size(); ++i) {
+        const DialogRole& role = kDialogRoles[i];
+        if (indexOf(role.parameter) != i || role.currentText == nullptr || role.apply == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(rolesInParameterOrder(),
+              "every parameter has its whole role, in the order of Parameter");
+
+const DialogRole& roleOf(const ParameterDialog& dialog)
+{
+    return kDialogRoles[indexOf(dialog.design->parameter)];
 }
 
 // The label sizes itself to its new caption.
@@ -167,13 +180,9 @@ std::optional<std::size_t> frontParameterDialog(const Canon& canon)
 
 void openParameterDialog(Canon& canon, Panel& panel, ParameterDialog& dialog)
 {
-    const DialogRole* role = roleOf(dialog);
-    if (role == nullptr) {
-        return;
-    }
     panel.Bevel = Bevel::Inset;
     const std::string separator = canon.ports.locale.DecimalSeparator();
-    showValue(canon, dialog.value, role->currentText(canon, separator));
+    showValue(canon, dialog.value, roleOf(dialog).currentText(canon, separator));
     // A value that differs runs the slider's Change, which writes the label again as a whole
     // number.
     if (const auto whole =
@@ -186,10 +195,9 @@ void openParameterDialog(Canon& canon, Panel& panel, ParameterDialog& dialog)
 
 void parameterDialogOk(Canon& canon, ParameterDialog& dialog)
 {
-    const DialogRole* role = roleOf(dialog);
     const auto value = readNumber(dialog.value.Caption, canon.ports.locale.DecimalSeparator());
-    if (role != nullptr && value) {
-        role->apply(canon, dialog, *value);
+    if (value) {
+        roleOf(dialog).apply(canon, dialog, *value);
     }
     closeParameterDialog(canon, dialog);
 }

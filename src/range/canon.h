@@ -70,42 +70,42 @@ struct Canon {
     Image xleg, zleg;
     Label Oleg;
 
-    // The parameter dialogs, in their design order, and their controls under their own names.
-    std::array<ParameterDialog, kParameterDialogDesigns.size()> dialogs;
-    PictureBox& dialogVo = dialogs[0].box;
-    ScrollBar& HScrollVo = dialogs[0].slider;
-    Label& ValVo = dialogs[0].value;
-    CommandButton& DialogVoOk = dialogs[0].ok;
-    CommandButton& DialogVocancel = dialogs[0].cancel;
-    Image& quitdialogVo = dialogs[0].closeBox;
+    // The parameter dialogs, in the order of `Parameter`, and their controls under their own names.
+    std::array<ParameterDialog, kParameterCount> dialogs;
+    PictureBox& dialogVo = dialogs[indexOf(Parameter::Speed)].box;
+    ScrollBar& HScrollVo = dialogs[indexOf(Parameter::Speed)].slider;
+    Label& ValVo = dialogs[indexOf(Parameter::Speed)].value;
+    CommandButton& DialogVoOk = dialogs[indexOf(Parameter::Speed)].ok;
+    CommandButton& DialogVocancel = dialogs[indexOf(Parameter::Speed)].cancel;
+    Image& quitdialogVo = dialogs[indexOf(Parameter::Speed)].closeBox;
 
-    PictureBox& dialogalpha = dialogs[1].box;
-    ScrollBar& HScrollalpha = dialogs[1].slider;
-    Label& Valalpha = dialogs[1].value;
-    CommandButton& dialogalphaok = dialogs[1].ok;
-    CommandButton& dialogalphacancel = dialogs[1].cancel;
-    Image& quitdialogalpha = dialogs[1].closeBox;
+    PictureBox& dialogalpha = dialogs[indexOf(Parameter::Angle)].box;
+    ScrollBar& HScrollalpha = dialogs[indexOf(Parameter::Angle)].slider;
+    Label& Valalpha = dialogs[indexOf(Parameter::Angle)].value;
+    CommandButton& dialogalphaok = dialogs[indexOf(Parameter::Angle)].ok;
+    CommandButton& dialogalphacancel = dialogs[indexOf(Parameter::Angle)].cancel;
+    Image& quitdialogalpha = dialogs[indexOf(Parameter::Angle)].closeBox;
 
-    PictureBox& Dialogdt = dialogs[2].box;
-    ScrollBar& HScrolldt = dialogs[2].slider;
-    Label& Valdt = dialogs[2].value;
-    CommandButton& Dialogdtok = dialogs[2].ok;
-    CommandButton& Dialogdtcancel = dialogs[2].cancel;
-    Image& Quitdialogdt = dialogs[2].closeBox;
+    PictureBox& Dialogdt = dialogs[indexOf(Parameter::TimeStep)].box;
+    ScrollBar& HScrolldt = dialogs[indexOf(Parameter::TimeStep)].slider;
+    Label& Valdt = dialogs[indexOf(Parameter::TimeStep)].value;
+    CommandButton& Dialogdtok = dialogs[indexOf(Parameter::TimeStep)].ok;
+    CommandButton& Dialogdtcancel = dialogs[indexOf(Parameter::TimeStep)].cancel;
+    Image& Quitdialogdt = dialogs[indexOf(Parameter::TimeStep)].closeBox;
 
-    PictureBox& Dialogmb = dialogs[3].box;
-    ScrollBar& HScrollmb = dialogs[3].slider;
-    Label& valmb = dialogs[3].value;
-    CommandButton& dialogmbok = dialogs[3].ok;
-    CommandButton& dialogmbcancel = dialogs[3].cancel;
-    Image& quitdialogmb = dialogs[3].closeBox;
+    PictureBox& Dialogmb = dialogs[indexOf(Parameter::Mass)].box;
+    ScrollBar& HScrollmb = dialogs[indexOf(Parameter::Mass)].slider;
+    Label& valmb = dialogs[indexOf(Parameter::Mass)].value;
+    CommandButton& dialogmbok = dialogs[indexOf(Parameter::Mass)].ok;
+    CommandButton& dialogmbcancel = dialogs[indexOf(Parameter::Mass)].cancel;
+    Image& quitdialogmb = dialogs[indexOf(Parameter::Mass)].closeBox;
 
-    PictureBox& dialogg = dialogs[4].box;
-    ScrollBar& HScrollg = dialogs[4].slider;
-    Label& Valg = dialogs[4].value;
-    CommandButton& dialoggok = dialogs[4].ok;
-    CommandButton& dialoggcancel = dialogs[4].cancel;
-    Image& quitdialogg = dialogs[4].closeBox;
+    PictureBox& dialogg = dialogs[indexOf(Parameter::Gravity)].box;
+    ScrollBar& HScrollg = dialogs[indexOf(Parameter::Gravity)].slider;
+    Label& Valg = dialogs[indexOf(Parameter::Gravity)].value;
+    CommandButton& dialoggok = dialogs[indexOf(Parameter::Gravity)].ok;
+    CommandButton& dialoggcancel = dialogs[indexOf(Parameter::Gravity)].cancel;
+    Image& quitdialogg = dialogs[indexOf(Parameter::Gravity)].closeBox;
 
     Timer TimeB;
     Timer Timexplo;
@@ -114,8 +114,8 @@ struct Canon {
 
     // Shared state.
     std::int16_t AngleIndex = 0;
-    std::array<float, 19> MuzzleX{};
-    std::array<float, 19> MuzzleZ{};
+    std::array<float, kCannonPositions> MuzzleX{};
+    std::array<float, kCannonPositions> MuzzleZ{};
     double Vox = 0;
     double Voz = 0;
     double Vo = 0;

@@ -11,6 +11,9 @@ namespace pimo {
 // multiples of 5 degrees come back whole.
 inline constexpr double kPi = 3.14159;
 
+// The cannon turns in steps of this many degrees.
+inline constexpr double kDegreesPerPosition = 5;
+
 // Twips from one legend line to the next, down the legend's canvas.
 inline constexpr float kLegendLineSpacing = 500;
 

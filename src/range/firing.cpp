@@ -5,7 +5,7 @@
 
 #include "range/keys.h"
 #include "range/launches.h"
-#include "range/trace_steps.h"
+#include "range/trace_mode.h"
 #include "range/trajectory.h"
 
 namespace pimo {

@@ -40,10 +40,16 @@ CommandButton buttonOf(std::string caption, float top)
     return buttonOf(std::move(caption), 4290, top, 975, 375);
 }
 
+std::int16_t sliderAt(const ParameterDialogDesign& design, double value)
+{
+    return static_cast<std::int16_t>(sliderPosition(design, value));
+}
+
 ScrollBar sliderOf(const ParameterDialogDesign& design)
 {
-    ScrollBar slider(Orientation::Horizontal, design.min, design.max, design.smallChange,
-                     design.largeChange, design.value);
+    ScrollBar slider(Orientation::Horizontal, sliderAt(design, design.range.lowest),
+                     sliderAt(design, design.range.highest), design.smallChange, design.largeChange,
+                     design.value);
     slider.Left = design.sliderLeft;
     slider.Top = kSliderTop;
     slider.Width = kSliderWidth;

@@ -3,13 +3,16 @@
 
 #include "shell/scene_rules.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "aiming/overlay.h"
 #include "commands/toolbar_rules.h"
 #include "range/constants.h"
+#include "range/parameter_designs.h"
 #include "ui/color.h"
+#include "ui/number_text.h"
 
 namespace pimo {
 
@@ -35,17 +38,35 @@ bool isWhole(double value)
     return std::floor(value) == value;
 }
 
+std::string shown(double value)
+{
+    return numberText(value, ".");
+}
+
+// Each parameter within the range of its dialog, as the state holds it.
 void checkParameters(const Canon& canon, Report& report)
 {
-    report.check(canon.AngleIndex >= 0 && canon.AngleIndex <= 18,
-                 "AngleIndex " + std::to_string(canon.AngleIndex) + " lies outside 0..18");
-    report.check(canon.alpha == canon.AngleIndex * 5 * kPi / 180,
+    struct Held {
+        Parameter parameter;
+        const char* name;
+        double value;
+    };
+    const std::array<Held, kParameterCount> held{{
+        {Parameter::Speed, "Vo", canon.Vo},
+        {Parameter::Angle, "AngleIndex", static_cast<double>(canon.AngleIndex)},
+        {Parameter::TimeStep, "dt", canon.dt},
+        {Parameter::Mass, "mb", canon.mb},
+        {Parameter::Gravity, "g", canon.g},
+    }};
+    for (const Held& value : held) {
+        const ParameterRange& range = rangeOf(value.parameter);
+        report.check(range.contains(value.value),
+                     std::string(value.name) + " " + shown(value.value) + " lies outside " +
+                         shown(range.lowest) + ".." + shown(range.highest));
+    }
+    report.check(isWhole(canon.Vo), "Vo " + shown(canon.Vo) + " is not a whole speed");
+    report.check(canon.alpha == canon.AngleIndex * kDegreesPerPosition * kPi / 180,
                  "alpha is not derived from AngleIndex");
-    report.check(canon.Vo >= 30 && canon.Vo <= 200 && isWhole(canon.Vo),
-                 "Vo " + std::to_string(canon.Vo) + " is not a whole speed within 30..200");
-    report.check(canon.mb >= 0.5 && canon.mb <= 5, "mb lies outside 0.5..5 kg");
-    report.check(canon.dt >= 100 && canon.dt <= 2000, "dt lies outside 100..2000 ms");
-    report.check(canon.g >= 1 && canon.g <= 25, "g lies outside 1..25 m/s2");
 }
 
 void checkRecord(const Canon& canon, Report& report)

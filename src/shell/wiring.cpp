@@ -9,7 +9,7 @@
 #include "conditions/parameter_dialogs.h"
 #include "range/firing.h"
 #include "range/keys.h"
-#include "range/traced_shots.h"
+#include "range/trace_mode.h"
 #include "results/legend.h"
 #include "shell/timed_quit.h"
 

@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "fake_ports.h"
 #include "manual_clock.h"
+#include "range/constants.h"
 #include "range/toolbar_click.h"
+#include "shell/scene_rules.h"
 
 namespace pimo {
 namespace {
@@ -130,6 +134,56 @@ TEST_F(TimedQuit, LetsAFlightGoOnUntilTheEnd)
     EXPECT_TRUE(program.canon().TimeB.Enabled);
     clock.advance(100);
     EXPECT_TRUE(program.app.Ended);
+}
+
+struct ParameterValue {
+    const char* name;
+    void (*set)(Canon& canon);
+    bool holds;
+};
+
+// Each parameter may take the ends of its dialog's range, and nothing beyond.
+const ParameterValue kParameterValues[] = {
+    {"Vo", [](Canon& c) { c.Vo = 30; }, true},
+    {"Vo", [](Canon& c) { c.Vo = 200; }, true},
+    {"Vo", [](Canon& c) { c.Vo = 29; }, false},
+    {"Vo", [](Canon& c) { c.Vo = 201; }, false},
+    {"AngleIndex",
+     [](Canon& c) {
+         c.AngleIndex = 18;
+         c.alpha = 18 * 5 * kPi / 180;
+     },
+     true},
+    {"AngleIndex",
+     [](Canon& c) {
+         c.AngleIndex = 19;
+         c.alpha = 19 * 5 * kPi / 180;
+     },
+     false},
+    {"dt", [](Canon& c) { c.dt = 100; }, true},
+    {"dt", [](Canon& c) { c.dt = 2000; }, true},
+    {"dt", [](Canon& c) { c.dt = 99; }, false},
+    {"mb", [](Canon& c) { c.mb = 0.5; }, true},
+    {"mb", [](Canon& c) { c.mb = 5.05; }, false},
+    {"g", [](Canon& c) { c.g = 1; }, true},
+    {"g", [](Canon& c) { c.g = 25; }, true},
+    {"g", [](Canon& c) { c.g = 0.99F; }, false},
+};
+
+TEST(SceneRules, TellAParameterOutsideItsDialogsRangeByName)
+{
+    for (const ParameterValue& c : kParameterValues) {
+        FakeProgram program;
+        Canon& canon = program.start().canon;
+        c.set(canon);
+        const std::vector<std::string> broken = brokenSceneRules(canon);
+        if (c.holds) {
+            EXPECT_EQ(broken, std::vector<std::string>{}) << c.name;
+        } else {
+            ASSERT_EQ(broken.size(), 1U) << c.name;
+            EXPECT_EQ(broken[0].rfind(std::string(c.name) + " ", 0), 0U) << broken[0];
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pimo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "range/traced_shots.h"
-
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -11,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "range/shot_record.h"
 #include "scene_driver.h"
 
 namespace pimo {

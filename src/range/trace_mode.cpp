@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Pimo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "range/trace_steps.h"
+#include "range/trace_mode.h"
 
 #include <limits>
 #include <string_view>
 
 #include "range/constants.h"
 #include "range/keys.h"
-#include "range/traced_shots.h"
+#include "range/shot_record.h"
 
 namespace pimo {
 
@@ -37,6 +37,18 @@ bool hasRoomForDots(const Canon& canon)
 }
 
 }  // namespace
+
+void traceCommand(Canon& canon)
+{
+    Button& trace = canon.Toolbar1.button(keys::kTrace);
+    if (canon.TraceMode) {
+        trace.Value = 0;
+        canon.TraceMode = false;
+    } else {
+        canon.TraceMode = true;
+        trace.Value = 1;
+    }
+}
 
 bool admitTracedShot(Canon& canon)
 {

@@ -1,27 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Pimo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "range/traced_shots.h"
+#include "range/shot_record.h"
 
 #include <algorithm>
 #include <numbers>
 
-#include "range/keys.h"
+#include "range/parameter_designs.h"
 #include "range/trajectory.h"
 
 namespace pimo {
-
-void traceCommand(Canon& canon)
-{
-    Button& trace = canon.Toolbar1.button(keys::kTrace);
-    if (canon.TraceMode) {
-        trace.Value = 0;
-        canon.TraceMode = false;
-    } else {
-        canon.TraceMode = true;
-        trace.Value = 1;
-    }
-}
 
 void CheckNewShot(Canon& canon)
 {
@@ -59,14 +47,13 @@ std::int16_t longestTracedFlight(const Canon& canon)
     // Straight up at the highest speed from the highest muzzle, in the weakest
     // field, a tick every shortest step: no flight whose parameters stay within
     // the dialogs' limits stays in the air longer, whatever changes while it flies.
-    const ParameterDialog& gravity = canon.dialogs[4];
     const Launch highest{
-        .speed = static_cast<double>(canon.HScrollVo.Max),
+        .speed = rangeOf(Parameter::Speed).highest,
         .angle = std::numbers::pi / 2,
-        .g = static_cast<double>(gravity.slider.Min) / gravity.design->stepsPerUnit,
+        .g = rangeOf(Parameter::Gravity).lowest,
         .muzzle = {0, *std::max_element(canon.MuzzleZ.begin(), canon.MuzzleZ.end())},
     };
-    const double step = canon.HScrolldt.Min;
+    const double step = rangeOf(Parameter::TimeStep).lowest;
     int ticks = 1;
     while (ballCornerAt(highest, (ticks - 1) * step).z >= 0) {
         ++ticks;

@@ -9,10 +9,10 @@
 
 namespace pimo {
 
-// Key "Trace": switches trace mode on or off; it takes effect at the next "Feu".
-void traceCommand(Canon& canon);
+// The record of traced shots: at most five, entry 0 unused.
 
-// Sets `ShotIsNew`: false when a recorded shot has the same speed, angle and mass.
+// Sets `ShotIsNew`: false when a recorded shot has the same speed, angle, mass
+// and gravity field.
 void CheckNewShot(Canon& canon);
 // Gives the shot arrays the index range 0..`ShotCount`, keeping what remains.
 void ResizeShotArrays(Canon& canon);
@@ -20,7 +20,7 @@ void ResizeShotArrays(Canon& canon);
 void RecordShot(Canon& canon);
 
 // The most ticks a traced flight can take within the limits of the dialogs,
-// which may change the speed, the angle and the time step while it flies.
+// which may change the speed, the angle, the time step and the field while it flies.
 [[nodiscard]] std::int16_t longestTracedFlight(const Canon& canon);
 
 }  // namespace pimo

@@ -9,7 +9,10 @@
 
 namespace pimo {
 
-// The steps trace mode adds to a shot.
+// Trace mode: the key that switches it, and the steps it adds to a shot.
+
+// Key "Trace": switches trace mode on or off; it takes effect at the next "Feu".
+void traceCommand(Canon& canon);
 
 // Admission of a traced shot before it is fired: refused, with a message,
 // when the record is full, the angle is 0 or 90 degrees, the shot is already
