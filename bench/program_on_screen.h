@@ -24,7 +24,7 @@ namespace pimo {
 // where the 800 x 600 layout is scaled to fill it.
 struct ProgramOnScreen {
     explicit ProgramOnScreen(QSize screen)
-        : display(screen), app(Ports{display, metrics, messages, locale}), session(app)
+        : display(screen), app(Ports{display, metrics, messages, locale, dataOut}), session(app)
     {
         StartUp(app);
         frame = std::make_unique<desktop::FrameWindow>(session, display, pictures);
@@ -62,6 +62,7 @@ struct ProgramOnScreen {
     desktop::QtTextMetrics metrics;
     testing::FakeMessageBox messages;
     const desktop::QtLocale locale;
+    testing::FakeDataOut dataOut;
     Application app;
     desktop::Session session;
     std::unique_ptr<desktop::FrameWindow> frame;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "commands/motion_commands.h"
 #include "range/canon.h"
 #include "range/keys.h"
 
@@ -29,7 +30,9 @@ enum class Key : std::uint8_t {
     C,
     G,
     Q,
+    S,
     T,
+    V,
     Z,
 };
 
@@ -55,18 +58,35 @@ inline constexpr std::array<CommandKey, 12> kCommandKeys{{
     {Key::Q, true, keys::kQuitter},
 }};
 
-// A key pressed, or repeated while held down (`autoRepeat`), with or without Ctrl.
+// A key that reads the motion off the trace dots. Shift tells the velocity's
+// changes from the velocity itself; no other key looks at it.
+struct MotionKey {
+    Key key;
+    bool ctrl;
+    bool shift;
+    MotionCommand command;
+};
+
+inline constexpr std::array<MotionKey, 4> kMotionKeys{{
+    {Key::V, false, false, MotionCommand::VelocityArrows},
+    {Key::V, false, true, MotionCommand::VelocityChanges},
+    {Key::C, true, false, MotionCommand::CopyData},
+    {Key::S, true, false, MotionCommand::SaveData},
+}};
+
+// A key pressed, or repeated while held down (`autoRepeat`), with or without Ctrl and Shift.
 //
 // Ctrl+Q quits whatever is on screen, as "Quitter" is never disabled. Otherwise:
 // - the help takes the keyboard while it is shown: Échap closes it, nothing else acts;
 // - while the cannon or the vector is dragged, no key acts;
 // - the open dialog in front takes the keys: the arrows move its slider (Ctrl:
 //   by its large change), Entrée is its "OK" and Échap its "Annuler";
-// - else a command key clicks its button, through the toolbar's dispatcher, and
+// - else a command key clicks its button, through the toolbar's dispatcher, a
+//   motion key runs its command, and
 //   the arrows turn the cannon one position (up: higher) and change `Vo` by 1
 //   (Ctrl: 10) within the ranges of their dialogs, but not while a ball flies
 //   nor in graph mode.
 // Only the arrows repeat while held; a held key gives its command once.
-void Canon_KeyDown(Canon& canon, Key key, bool ctrl, bool autoRepeat);
+void Canon_KeyDown(Canon& canon, Key key, bool ctrl, bool autoRepeat, bool shift = false);
 
 }  // namespace pimo

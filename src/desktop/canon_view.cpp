@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QShortcut>
+#include <QToolTip>
 
 #include "aiming/angle.h"
 #include "aiming/vector_drag.h"
 #include "commands/help.h"
+#include "commands/motion_commands.h"
 #include "commands/toolbar_pointer.h"
 #include "conditions/parameter_dialogs.h"
 #include "conditions/status_panels.h"
@@ -134,6 +136,10 @@ void CanonView::connectEvents()
                     runPointerHandler(app.canon, kSceneHandlers, action, sceneUnits);
                 });
             });
+    connect(scene_, &SceneWidget::motionCommand, this, [&session](MotionCommand command) {
+        session.dispatch(
+            [command](Application& app) { runMotionCommand(app.canon, command); });
+    });
     connectHelp();
 }
 
@@ -161,6 +167,8 @@ void CanonView::paintEvent(QPaintEvent* /*event*/)
 void CanonView::setViewport(const Viewport& viewport)
 {
     viewport_ = viewport;
+    // Every tool tip, the dots' readouts among them, reads at the layout's scale.
+    QToolTip::setFont(standInFont(Font{}, viewport.scale()));
     sync();
 }
 

@@ -3,6 +3,7 @@
 
 #include "desktop/frame_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -19,6 +20,16 @@ Viewport frameViewport(const Display& display, QSizeF framePixels)
     const QSizeF layout(display.ScreenWidth() / display.TwipsPerPixelX(),
                         display.ScreenHeight() / display.TwipsPerPixelY());
     return Viewport::fit(layout, framePixels);
+}
+
+FrameWindow* frameWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* frame = qobject_cast<FrameWindow*>(window)) {
+            return frame;
+        }
+    }
+    return nullptr;
 }
 
 FrameWindow::FrameWindow(Session& session, const Display& display, PictureLibrary& pictures)
@@ -51,7 +62,7 @@ void FrameWindow::keyPressEvent(QKeyEvent* event)
     }
     event->accept();
     session_->dispatch([press = *press](Application& app) {
-        Canon_KeyDown(app.canon, press.key, press.ctrl, press.autoRepeat);
+        Canon_KeyDown(app.canon, press.key, press.ctrl, press.autoRepeat, press.shift);
     });
 }
 

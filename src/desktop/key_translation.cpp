@@ -12,7 +12,7 @@ namespace pimo::desktop {
 
 namespace {
 
-constexpr std::array<std::pair<int, Key>, 18> kKeys{{
+constexpr std::array<std::pair<int, Key>, 20> kKeys{{
     {Qt::Key_Space, Key::Space},
     {Qt::Key_Return, Key::Enter},
     {Qt::Key_Enter, Key::Enter},
@@ -29,7 +29,9 @@ constexpr std::array<std::pair<int, Key>, 18> kKeys{{
     {Qt::Key_C, Key::C},
     {Qt::Key_G, Key::G},
     {Qt::Key_Q, Key::Q},
+    {Qt::Key_S, Key::S},
     {Qt::Key_T, Key::T},
+    {Qt::Key_V, Key::V},
     {Qt::Key_Z, Key::Z},
 }};
 
@@ -43,7 +45,8 @@ std::optional<KeyPress> translateKey(const QKeyEvent& event)
     }
     for (const auto& [qtKey, key] : kKeys) {
         if (event.key() == qtKey) {
-            return KeyPress{key, modifiers.testFlag(Qt::ControlModifier), event.isAutoRepeat()};
+            return KeyPress{key, modifiers.testFlag(Qt::ControlModifier), event.isAutoRepeat(),
+                            modifiers.testFlag(Qt::ShiftModifier)};
         }
     }
     return std::nullopt;

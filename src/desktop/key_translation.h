@@ -16,11 +16,12 @@ struct KeyPress {
     Key key;
     bool ctrl;
     bool autoRepeat;
+    bool shift;
 };
 
 // The core's key for a key event; none for a key the program does not know,
 // or one pressed with Alt or the system key, which belong to the desktop.
-// Shift and the keypad do not change a key.
+// The keypad does not change a key; Shift is told, for the one key that looks at it.
 [[nodiscard]] std::optional<KeyPress> translateKey(const QKeyEvent& event);
 
 }  // namespace pimo::desktop

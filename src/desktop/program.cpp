@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "desktop/frame_window.h"
+#include "commands/motion_commands.h"
 #include "desktop/session.h"
 
 namespace pimo::desktop {
@@ -38,7 +39,7 @@ bool Program::start()
     // The core's start-up measures its texts while the pictures are still being read.
     const QScreen* screen = QGuiApplication::primaryScreen();
     display_ = std::make_unique<VirtualDisplay>(screen->size());
-    app_ = std::make_unique<Application>(Ports{*display_, textMetrics_, messageBox_, locale_});
+    app_ = std::make_unique<Application>(Ports{*display_, textMetrics_, messageBox_, locale_, dataOut_});
     StartUp(*app_);
     if (!picturesAreComplete(pictures_)) {
         return false;
@@ -46,6 +47,12 @@ bool Program::start()
 
     session_ = std::make_unique<Session>(*app_);
     QObject::connect(session_.get(), &Session::ended, qApp, &QCoreApplication::quit);
+    QObject::connect(&dataOut_, &QtDataOut::notWritten, session_.get(),
+                     [session = session_.get()](const QString& fileName) {
+                         session->dispatch([name = fileName.toStdString()](Application& app) {
+                             dataFileNotWritten(app.canon, name);
+                         });
+                     });
     frame_ = std::make_unique<FrameWindow>(*session_, *display_, pictures_);
     // Covering the screen by geometry too keeps it covered where no window manager runs.
     frame_->setGeometry(screen->geometry());

@@ -29,17 +29,6 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-// The ports are made before the frame, so the box looks for it when it shows.
-FrameWindow* frameWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* frame = qobject_cast<FrameWindow*>(window)) {
-            return frame;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void QtMessageBox::Show(std::string_view text, MessageIcon icon, std::string_view title)

@@ -3,6 +3,8 @@
 
 #include "desktop/scene_painter.h"
 
+#include <variant>
+
 #include "desktop/viewport.h"
 
 namespace pimo::desktop {
@@ -14,8 +16,22 @@ double sceneLayoutScale(const Canon& canon, double widthPixels)
 }
 
 ScenePainter::ScenePainter(Canon& canon, PictureLibrary& pictures)
-    : canon_(&canon), windowless_(pictures), canvas_(canon.Fond, windowless_)
+    : canon_(&canon), windowless_(pictures), canvas_(canon.Fond, windowless_), arrows_(canon)
 {
+    // The overlay's axes, vector and texts stay readable over the arrows.
+    between_.above = [](const Child& child) {
+        return std::holds_alternative<Line*>(child) || std::holds_alternative<Label*>(child);
+    };
+    between_.paint = [this](QPainter& painter, const QRegion& area) {
+        arrows_.paint(painter, area);
+    };
+}
+
+void ScenePainter::followSize(QSize pixels, double layoutScale)
+{
+    arrowsPixels_ = pixels;
+    arrowsScale_ = layoutScale;
+    arrows_.rebuild(UnitMapping(canon_->Fond, QSizeF(pixels), layoutScale), pixels);
 }
 
 void ScenePainter::prepare(QSize pixels, qreal pixelRatio)
@@ -39,12 +55,26 @@ void ScenePainter::prepare(QSize pixels, qreal pixelRatio)
 
 Repaint ScenePainter::sync(QSize pixels, qreal pixelRatio)
 {
-    return canvas_.sync(pixels, sceneLayoutScale(*canon_, pixels.width()), pixelRatio);
+    const double layoutScale = sceneLayoutScale(*canon_, pixels.width());
+    Repaint repaint = canvas_.sync(pixels, layoutScale, pixelRatio);
+    if (repaint.everything || pixels != arrowsPixels_ || layoutScale != arrowsScale_) {
+        followSize(pixels, layoutScale);
+        return {true, {}};
+    }
+    DirtyRegion dirty(pixels);
+    arrows_.sync(UnitMapping(canon_->Fond, QSizeF(pixels), layoutScale), pixels,
+                 canvas_.lastChanges(), dirty);
+    repaint.area += dirty.region();
+    return repaint;
 }
 
 void ScenePainter::paint(QPainter& painter, QSize pixels, const QRegion& area)
 {
-    canvas_.paint(painter, pixels, sceneLayoutScale(*canon_, pixels.width()), area);
+    const double layoutScale = sceneLayoutScale(*canon_, pixels.width());
+    if (pixels != arrowsPixels_ || layoutScale != arrowsScale_) {
+        followSize(pixels, layoutScale);
+    }
+    canvas_.paint(painter, pixels, layoutScale, area, &between_);
 }
 
 }  // namespace pimo::desktop

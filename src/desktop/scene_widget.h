@@ -10,7 +10,10 @@
 #include <QSizeF>
 #include <QWidget>
 
+class QHelpEvent;
+
 #include "desktop/picture_library.h"
+#include "commands/motion_commands.h"
 #include "desktop/scene_painter.h"
 #include "range/canon.h"
 
@@ -41,22 +44,28 @@ public:
     // Shows the core's scene again at `layoutScale`.
     void sync(double layoutScale);
 
+    [[nodiscard]] const ScenePainter& scenePainter() const { return painter_; }
+
 Q_SIGNALS:
     void cannonPointer(pimo::desktop::PointerAction action, Qt::MouseButton button, QPointF twips);
     void scenePointer(pimo::desktop::PointerAction action, Qt::MouseButton button,
                       QPointF sceneUnits);
+    void motionCommand(pimo::MotionCommand command);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The motion's commands, unless the press that opened it began a drag.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void forward(PointerAction action, const QMouseEvent& event);
     void holdPointerDuringDrag();
     void showPointer();
+    void showDotTip(const QHelpEvent& event);
 
     const Canon* canon_;
     PictureLibrary* pictures_;

@@ -30,6 +30,7 @@ struct Ports {
     TextMetrics& textMetrics;
     MessageBox& messageBox;
     const Locale& locale;
+    DataOut& dataOut;
 };
 
 // The scene window: every control of the firing range and the state that all
@@ -152,6 +153,9 @@ struct Canon {
     DotGrid dotGrid;
     // The conditions of the last untraced shot, which the record does not keep.
     Launch untracedLaunch{};
+    // The arrows drawn at the trace dots: each dot's velocity, and its change to the next dot.
+    bool velocityArrowsShown = false;
+    bool velocityChangesShown = false;
 };
 
 // The six arrays of the shot record, in the order they are resized.

@@ -86,6 +86,15 @@ std::optional<std::int16_t> dotUnder(const Canon& canon, ScenePoint point, doubl
     return nearest;
 }
 
+std::optional<std::string> dotTipAt(const Canon& canon, ScenePoint point)
+{
+    const std::optional<std::int16_t> member = dotUnder(canon, point, kHoverReach);
+    if (!member) {
+        return std::nullopt;
+    }
+    return dotReadoutText(*readDot(canon, *member), canon.ports.locale.DecimalSeparator());
+}
+
 std::string dotReadoutText(const DotReadout& readout, std::string_view decimalSeparator)
 {
     const auto number = [&](double value) {

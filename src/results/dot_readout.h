@@ -37,4 +37,11 @@ struct DotReadout {
 [[nodiscard]] std::string dotReadoutText(const DotReadout& readout,
                                          std::string_view decimalSeparator);
 
+// How far from a dot's middle the pointer still reads it, in scene units (layout pixels).
+inline constexpr double kHoverReach = 5;
+
+// The tool tip of the pointer resting at `point`: the readout of the dot under
+// it, in the locale's format, or nothing.
+[[nodiscard]] std::optional<std::string> dotTipAt(const Canon& canon, ScenePoint point);
+
 }  // namespace pimo

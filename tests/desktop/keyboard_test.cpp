@@ -45,7 +45,9 @@ constexpr NamedKey kNamedKeys[] = {
     {Key::C, Qt::Key_C, "C"},
     {Key::G, Qt::Key_G, "G"},
     {Key::Q, Qt::Key_Q, "Q"},
+    {Key::S, Qt::Key_S, "S"},
     {Key::T, Qt::Key_T, "T"},
+    {Key::V, Qt::Key_V, "V"},
     {Key::Z, Qt::Key_Z, "Z"},
 };
 

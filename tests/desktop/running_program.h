@@ -17,6 +17,7 @@
 
 #include "desktop/frame_window.h"
 #include "desktop/qt_locale.h"
+#include "desktop/qt_data_out.h"
 #include "desktop/qt_text_metrics.h"
 #include "desktop/session.h"
 #include "desktop/virtual_display.h"
@@ -33,7 +34,7 @@ struct RunningProgram {
     explicit RunningProgram(QSize screen, const QLocale& regionalSettings = QLocale::c())
         : display(screen),
           locale(regionalSettings),
-          app(Ports{display, metrics, messages, locale}),
+          app(Ports{display, metrics, messages, locale, dataOut}),
           session(app)
     {
         StartUp(app);
@@ -59,6 +60,7 @@ struct RunningProgram {
     QtTextMetrics metrics;
     testing::FakeMessageBox messages;
     const QtLocale locale;
+    QtDataOut dataOut;
     Application app;
     Session session;
     std::unique_ptr<FrameWindow> frame;

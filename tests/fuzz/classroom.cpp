@@ -27,7 +27,7 @@ constexpr std::uint32_t kKeyCount = static_cast<std::uint32_t>(Key::Z) + 1;
 
 constexpr const char* kKeyNames[kKeyCount] = {
     "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape", "Up", "Down",
-    "Left",  "Right", "A",        "C",      "G",         "Q",      "T",      "Z",
+    "Left",  "Right", "A",        "C",      "G",         "Q",      "S",      "T",      "V",      "Z",
 };
 
 bool isArrow(Key key)

@@ -74,6 +74,26 @@ private:
     std::string separator_;
 };
 
+// Keeps what the program copies and offers to save, as the clipboard and the file dialog would.
+class FakeDataOut : public DataOut {
+public:
+    void Copy(std::string_view text, std::string_view csv) override
+    {
+        copiedText = text;
+        copiedCsv = csv;
+        ++copies;
+    }
+    void OfferToSave(std::string_view csv, std::string_view suggestedName) override
+    {
+        offeredCsv = csv;
+        offeredName = suggestedName;
+        ++offers;
+    }
+    std::string copiedText, copiedCsv, offeredCsv, offeredName;
+    int copies = 0;
+    int offers = 0;
+};
+
 // A program with fake surroundings; `start()` runs StartUp.
 struct FakeProgram {
     explicit FakeProgram(int widthPixels = 800, int heightPixels = 600,
@@ -83,6 +103,7 @@ struct FakeProgram {
     FakeTextMetrics metrics;
     FakeMessageBox messages;
     FakeLocale locale;
+    FakeDataOut dataOut;
     Application app;
 
     Application& start();

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include <QColor>
+#include <QPainterPath>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+
+#include "desktop/dirty_region.h"
+#include "desktop/unit_mapping.h"
+#include "range/canon.h"
+#include "results/velocity_arrows.h"
+
+class QPainter;
+
+namespace pimo::desktop {
+
+// The velocity arrows and their changes at the trace dots, over the dots and
+// under the overlay, with the scales' text in a corner while any shows. Each
+// arrow is laid out in pixels once, when the arrows are turned on, when its
+// dot or the next one changes, or when the scene's size or scale changes;
+// a paint draws only the arrows that meet the area painted.
+class ArrowLayer {
+public:
+    explicit ArrowLayer(const Canon& canon);
+
+    // Follows the core after an event in which the children `changed` of the
+    // scene changed, drawn through `mapping`; notes in `dirty` what must be
+    // painted again.
+    void sync(const UnitMapping& mapping, QSize pixels, const std::vector<ChildChange>& changed,
+              DirtyRegion& dirty);
+    // Lays out every arrow again, as for a scene shown anew.
+    void rebuild(const UnitMapping& mapping, QSize pixels);
+
+    void paint(QPainter& painter, const QRegion& area) const;
+
+    // How many arrows are laid out, for the tests and benchmarks.
+    [[nodiscard]] std::size_t arrowCount() const { return drawn_.size(); }
+
+private:
+    struct Drawn {
+        QPainterPath shaft;
+        QPainterPath head;
+        QColor color;
+        ArrowKind kind;
+        QRect area;
+    };
+    using ArrowId = std::int32_t;  // member × 2 + kind
+
+    void place(ArrowId id, std::optional<Arrow> arrow, DirtyRegion* dirty);
+    void follow(std::int16_t member, DirtyRegion* dirty);
+    void forget(std::int16_t member, DirtyRegion* dirty);
+    void placeScaleText(DirtyRegion* dirty);
+    [[nodiscard]] Drawn layOut(const Arrow& arrow) const;
+
+    const Canon* canon_;
+    UnitMapping mapping_;
+    CellGrid grid_;
+    std::vector<std::vector<ArrowId>> cells_;
+    std::unordered_map<ArrowId, Drawn> drawn_;
+    std::unordered_map<const Windowless*, std::int16_t> memberOf_;
+    std::int16_t knownTop_ = 0;  // the highest member followed
+    bool velocities_ = false;
+    bool changes_ = false;
+    QRect scaleTextArea_;
+};
+
+}  // namespace pimo::desktop
