@@ -29,6 +29,7 @@ enum class Key : std::uint8_t {
     A,
     C,
     G,
+    P,
     Q,
     S,
     T,
@@ -67,11 +68,12 @@ struct MotionKey {
     MotionCommand command;
 };
 
-inline constexpr std::array<MotionKey, 4> kMotionKeys{{
+inline constexpr std::array<MotionKey, 5> kMotionKeys{{
     {Key::V, false, false, MotionCommand::VelocityArrows},
     {Key::V, false, true, MotionCommand::VelocityChanges},
     {Key::C, true, false, MotionCommand::CopyData},
     {Key::S, true, false, MotionCommand::SaveData},
+    {Key::P, true, false, MotionCommand::PrintPlot},
 }};
 
 // A key pressed, or repeated while held down (`autoRepeat`), with or without Ctrl and Shift.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "results/motion_rows.h"
+#include "results/shot_table.h"
 
 namespace pimo {
 
@@ -30,6 +31,8 @@ bool motionCommandEnabled(const Canon& canon, MotionCommand command)
         case MotionCommand::CopyData:
         case MotionCommand::SaveData:
             return canon.ShotCount > 0;
+        case MotionCommand::PrintPlot:
+            return canon.Graphefond.Visible;
     }
     return false;
 }
@@ -43,6 +46,7 @@ bool motionCommandChecked(const Canon& canon, MotionCommand command)
             return canon.velocityChangesShown;
         case MotionCommand::CopyData:
         case MotionCommand::SaveData:
+        case MotionCommand::PrintPlot:
             return false;
     }
     return false;
@@ -62,12 +66,23 @@ void runMotionCommand(Canon& canon, MotionCommand command)
             canon.velocityChangesShown = !canon.velocityChangesShown;
             break;
         case MotionCommand::CopyData:
-            canon.ports.dataOut.Copy(motionRows(canon, RowLayout::Tabbed, separator),
-                                     motionRows(canon, RowLayout::Csv, separator));
+            if (canon.Graphefond.Visible) {
+                canon.ports.dataOut.CopyPlot(shotTableText(canon));
+            } else {
+                canon.ports.dataOut.Copy(motionRows(canon, RowLayout::Tabbed, separator),
+                                         motionRows(canon, RowLayout::Csv, separator));
+            }
             break;
         case MotionCommand::SaveData:
-            canon.ports.dataOut.OfferToSave(motionRows(canon, RowLayout::Csv, separator),
-                                            kDataFileName);
+            if (canon.Graphefond.Visible) {
+                canon.ports.dataOut.OfferToSavePlot(kPlotFileName);
+            } else {
+                canon.ports.dataOut.OfferToSave(motionRows(canon, RowLayout::Csv, separator),
+                                                kDataFileName);
+            }
+            break;
+        case MotionCommand::PrintPlot:
+            canon.ports.dataOut.PrintPlot();
             break;
     }
 }

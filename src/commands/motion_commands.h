@@ -13,12 +13,14 @@ namespace pimo {
 
 // The scene's commands that read the motion off the trace dots, from the
 // keyboard or the scene's context menu. None acts while the help lies over
-// the scene or while the cannon or the vector is dragged.
+// the scene or while the cannon or the vector is dragged. While the graph
+// window shows, copying, saving and printing take its plot instead of the dots.
 enum class MotionCommand : std::uint8_t {
     VelocityArrows,   // "Vecteurs vitesse": each dot's velocity
     VelocityChanges,  // "Variations de vitesse": each dot's change of velocity to the next
     CopyData,         // "Copier les données": every recorded dot onto the clipboard
     SaveData,         // "Enregistrer les données…": the same into a file the pupil chooses
+    PrintPlot,        // the graph window's plot onto a printer
 };
 
 // The scene's context menu, top to bottom: a command's title and the key that gives it.
@@ -46,5 +48,6 @@ void dataFileNotWritten(Canon& canon, std::string_view fileName);
 
 // The name the file dialog offers for the data.
 inline constexpr std::string_view kDataFileName = "tirs.csv";
+inline constexpr std::string_view kPlotFileName = "graphes.svg";
 
 }  // namespace pimo

@@ -12,7 +12,7 @@ namespace pimo::desktop {
 
 namespace {
 
-constexpr std::array<std::pair<int, Key>, 20> kKeys{{
+constexpr std::array<std::pair<int, Key>, 21> kKeys{{
     {Qt::Key_Space, Key::Space},
     {Qt::Key_Return, Key::Enter},
     {Qt::Key_Enter, Key::Enter},
@@ -28,6 +28,7 @@ constexpr std::array<std::pair<int, Key>, 20> kKeys{{
     {Qt::Key_A, Key::A},
     {Qt::Key_C, Key::C},
     {Qt::Key_G, Key::G},
+    {Qt::Key_P, Key::P},
     {Qt::Key_Q, Key::Q},
     {Qt::Key_S, Key::S},
     {Qt::Key_T, Key::T},

@@ -46,6 +46,7 @@ bool Program::start()
     }
 
     session_ = std::make_unique<Session>(*app_);
+    dataOut_.showPlotOf(app_->canon, pictures_);
     QObject::connect(session_.get(), &Session::ended, qApp, &QCoreApplication::quit);
     QObject::connect(&dataOut_, &QtDataOut::notWritten, session_.get(),
                      [session = session_.get()](const QString& fileName) {

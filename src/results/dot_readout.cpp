@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kDecimals = 2;
 
-// The names of the colours the five traced shots take, by palette index.
-constexpr std::array<std::string_view, 5> kShotColourNames{"noir", "bleu marine", "vert",
-                                                           "bleu canard", "bordeaux"};
-
 Launch launchOf(const Canon& canon, std::int16_t shot)
 {
     return shot == 0 ? canon.untracedLaunch : recordedLaunch(canon, static_cast<std::size_t>(shot));

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,10 @@
 #include "range/canon.h"
 
 namespace pimo {
+
+// The names of the colours the five traced shots take, by palette index.
+inline constexpr std::array<std::string_view, 5> kShotColourNames{"noir", "bleu marine", "vert",
+                                                                  "bleu canard", "bordeaux"};
 
 // What a placed ball tells of its shot's motion at its tick, in the overlay's
 // axes: origin at the muzzle, metres, z upward.

@@ -76,6 +76,11 @@ public:
     virtual void Copy(std::string_view text, std::string_view csv) = 0;
     // Asks the pupil where to save `csv`, offering `suggestedName`, and writes it there.
     virtual void OfferToSave(std::string_view csv, std::string_view suggestedName) = 0;
+    // The graph window's plot: onto the clipboard as pictures, with `tableText`
+    // as its text; into a picture file the pupil chooses; onto a printer.
+    virtual void CopyPlot(std::string_view tableText) = 0;
+    virtual void OfferToSavePlot(std::string_view suggestedName) = 0;
+    virtual void PrintPlot() = 0;
 };
 
 // The user's regional settings.

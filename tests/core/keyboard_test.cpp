@@ -116,7 +116,7 @@ std::string keyName(Key key)
 {
     constexpr const char* kNames[] = {
         "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape", "Up", "Down",
-        "Left",  "Right", "A",        "C",      "G",         "Q",      "S",      "T",      "V",      "Z"};
+        "Left",  "Right", "A",        "C",      "G",         "P",      "Q",      "S",      "T",      "V",      "Z"};
     return kNames[static_cast<int>(key)];
 }
 

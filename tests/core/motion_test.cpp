@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/help.h"
+#include "commands/keyboard.h"
+#include "commands/motion_commands.h"
 #include "range/keys.h"
 #include "range/launches.h"
 #include "results/dot_readout.h"
@@ -277,6 +280,92 @@ TEST_F(MotionRows, LeaveOutTheUntracedBallAndKeepHiddenDots)
     }
     const std::string rows = motionRows(canon(), RowLayout::Tabbed, ".");
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), dots + 1);
+}
+
+class MotionCommands : public ::testing::Test {
+protected:
+    SceneDriver scene;
+    Canon& canon() { return scene.canon(); }
+    testing::FakeDataOut& dataOut() { return scene.program.dataOut; }
+    void press(Key key, bool ctrl = false, bool shift = false)
+    {
+        Canon_KeyDown(canon(), key, ctrl, false, shift);
+    }
+};
+
+TEST_F(MotionCommands, VAndShiftVTurnTheArrowsOnAndOffEachOnItsOwn)
+{
+    press(Key::V);
+    EXPECT_TRUE(canon().velocityArrowsShown);
+    EXPECT_FALSE(canon().velocityChangesShown);
+    press(Key::V, false, true);
+    EXPECT_TRUE(canon().velocityChangesShown);
+    press(Key::V);
+    EXPECT_FALSE(canon().velocityArrowsShown);
+    EXPECT_TRUE(canon().velocityChangesShown) << "the changes stay";
+    Canon_KeyDown(canon(), Key::V, false, true, false);
+    EXPECT_FALSE(canon().velocityArrowsShown) << "a held key gives its command once";
+}
+
+TEST_F(MotionCommands, CopyAndSaveHandOverEveryRecordedDotOnlyOnceAShotIsRecorded)
+{
+    press(Key::C, true);
+    press(Key::S, true);
+    EXPECT_EQ(dataOut().copies + dataOut().offers, 0) << "nothing recorded yet";
+    EXPECT_FALSE(motionCommandEnabled(canon(), MotionCommand::CopyData));
+
+    scene.traceShots({30, 40});
+    press(Key::C, true);
+    EXPECT_EQ(dataOut().copies, 1);
+    EXPECT_EQ(dataOut().copiedText, motionRows(canon(), RowLayout::Tabbed, "."));
+    EXPECT_EQ(dataOut().copiedCsv, motionRows(canon(), RowLayout::Csv, "."));
+    press(Key::S, true);
+    EXPECT_EQ(dataOut().offers, 1);
+    EXPECT_EQ(dataOut().offeredCsv, motionRows(canon(), RowLayout::Csv, "."));
+    EXPECT_EQ(dataOut().offeredName, "tirs.csv");
+}
+
+TEST_F(MotionCommands, DoNothingUnderTheHelpOrDuringADrag)
+{
+    scene.traceShots({30});
+    toggleHelp(canon());
+    for (const MotionMenuEntry& entry : kMotionMenu) {
+        runMotionCommand(canon(), entry.command);
+    }
+    closeHelp(canon());
+    canon().DraggingVector = true;
+    for (const MotionMenuEntry& entry : kMotionMenu) {
+        EXPECT_FALSE(motionCommandEnabled(canon(), entry.command));
+        runMotionCommand(canon(), entry.command);
+    }
+    EXPECT_FALSE(canon().velocityArrowsShown || canon().velocityChangesShown);
+    EXPECT_EQ(dataOut().copies + dataOut().offers, 0);
+}
+
+TEST_F(MotionCommands, TheMenuNamesTheKeysThatGiveItsCommands)
+{
+    for (const MotionMenuEntry& entry : kMotionMenu) {
+        const auto key = std::find_if(kMotionKeys.begin(), kMotionKeys.end(),
+                                      [&](const MotionKey& k) { return k.command == entry.command; });
+        ASSERT_NE(key, kMotionKeys.end()) << entry.title;
+        const char letter = key->key == Key::V ? 'V' : key->key == Key::C ? 'C' : 'S';
+        const std::string keys = std::string(key->ctrl ? "Ctrl+" : "") +
+                                 (key->shift ? "Maj+" : "") + letter;
+        EXPECT_EQ(entry.keys, keys) << entry.title;
+    }
+}
+
+TEST_F(MotionCommands, AFileThatCannotBeWrittenIsToldInFrenchAndChangesNothingElse)
+{
+    scene.traceShots({30});
+    const std::int16_t dots = canon().BallIndex;
+    dataFileNotWritten(canon(), "tirs.csv");
+    ASSERT_EQ(scene.program.messages.shown.size(), 1U);
+    EXPECT_EQ(scene.program.messages.shown[0].text, " Impossible d'enregistrer le fichier : tirs.csv");
+    EXPECT_EQ(scene.program.messages.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(scene.program.messages.shown[0].title, "Pimo");
+    EXPECT_EQ(canon().BallIndex, dots);
+    EXPECT_EQ(canon().ShotCount, 1);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ constexpr std::uint32_t kKeyCount = static_cast<std::uint32_t>(Key::Z) + 1;
 
 constexpr const char* kKeyNames[kKeyCount] = {
     "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape", "Up", "Down",
-    "Left",  "Right", "A",        "C",      "G",         "Q",      "S",      "T",      "V",      "Z",
+    "Left",  "Right", "A",        "C",      "G",         "P",      "Q",      "S",      "T",      "V",      "Z",
 };
 
 bool isArrow(Key key)
@@ -133,7 +133,7 @@ std::string PupilEvent::describe() const
         case EventKind::TimerTick:
             return "tick of timer " + std::to_string(target);
         case EventKind::KeyPress:
-            return std::string("key ") + (ctrl ? "Ctrl+" : "") +
+            return std::string("key ") + (ctrl ? "Ctrl+" : "") + (shift ? "Maj+" : "") +
                    (target >= 0 && target < static_cast<std::int16_t>(kKeyCount) ? kKeyNames[target]
                                                                                  : "?") +
                    (autoRepeat ? ", repeated" : "");
@@ -230,6 +230,10 @@ PupilEvent Classroom::pickKey(ChoiceSource& choices) const
     PupilEvent event{EventKind::KeyPress, static_cast<std::int16_t>(choices.below(kKeyCount))};
     event.ctrl = choices.below(4) == 0;
     event.autoRepeat = choices.below(6) == 0;
+    // Only V looks at Shift: the velocity's changes.
+    if (event.target == static_cast<std::int16_t>(Key::V)) {
+        event.shift = choices.below(2) == 0;
+    }
     // Ctrl+Q ends the session, as rarely as a click on "Quitter".
     if (event.target == static_cast<std::int16_t>(Key::Q) && event.ctrl &&
         choices.below(kQuitOdds) != 0) {
@@ -447,7 +451,7 @@ std::optional<std::string> Classroom::key(const PupilEvent& event)
     const bool stillAim = isArrow(pressed) && (canon.TimeB.Enabled || canon.Graphefond.Visible);
     const std::string scene = stillButton ? sceneFingerprint(canon) : std::string();
     const std::string aimed = stillAim ? aim(canon) : std::string();
-    Canon_KeyDown(canon, pressed, event.ctrl, event.autoRepeat);
+    Canon_KeyDown(canon, pressed, event.ctrl, event.autoRepeat, event.shift);
     if (stillButton && sceneFingerprint(canon) != scene) {
         return "the key of a disabled or hidden button changed the scene: " + event.describe();
     }

@@ -28,7 +28,7 @@ enum class EventKind : std::uint8_t {
     LegendScroll,  // x: the value asked of the legend's scroll bar
     MessageOk,     // the open message box's OK
     TimerTick,     // target: timer binding
-    KeyPress,      // target: the key; ctrl, autoRepeat as the keyboard sends them
+    KeyPress,      // target: the key; ctrl, autoRepeat, shift as the keyboard sends them
     HelpKey,       // F1, the program's shortcut wherever the focus is
     HelpClose,     // the help's close box or its "Fermer"
 };
@@ -41,6 +41,7 @@ struct PupilEvent {
     float y = 0;
     bool ctrl = false;
     bool autoRepeat = false;
+    bool shift = false;
 
     [[nodiscard]] std::string describe() const;
 };

@@ -89,9 +89,23 @@ public:
         offeredName = suggestedName;
         ++offers;
     }
+    void CopyPlot(std::string_view tableText) override
+    {
+        copiedText = tableText;
+        ++plotCopies;
+    }
+    void OfferToSavePlot(std::string_view suggestedName) override
+    {
+        offeredName = suggestedName;
+        ++plotOffers;
+    }
+    void PrintPlot() override { ++prints; }
     std::string copiedText, copiedCsv, offeredCsv, offeredName;
     int copies = 0;
     int offers = 0;
+    int plotCopies = 0;
+    int plotOffers = 0;
+    int prints = 0;
 };
 
 // A program with fake surroundings; `start()` runs StartUp.
