@@ -8,7 +8,6 @@
 #include <QScreen>
 
 #include "desktop/frame_window.h"
-#include "commands/motion_commands.h"
 #include "desktop/session.h"
 
 namespace pimo::desktop {
@@ -46,14 +45,8 @@ bool Program::start()
     }
 
     session_ = std::make_unique<Session>(*app_);
-    dataOut_.showPlotOf(app_->canon, pictures_);
     QObject::connect(session_.get(), &Session::ended, qApp, &QCoreApplication::quit);
-    QObject::connect(&dataOut_, &QtDataOut::notWritten, session_.get(),
-                     [session = session_.get()](const QString& fileName) {
-                         session->dispatch([name = fileName.toStdString()](Application& app) {
-                             dataFileNotWritten(app.canon, name);
-                         });
-                     });
+    connectDataOut(dataOut_, *session_, pictures_);
     frame_ = std::make_unique<FrameWindow>(*session_, *display_, pictures_);
     // Covering the screen by geometry too keeps it covered where no window manager runs.
     frame_->setGeometry(screen->geometry());

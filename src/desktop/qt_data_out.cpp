@@ -13,8 +13,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "commands/motion_commands.h"
 #include "desktop/frame_window.h"
 #include "desktop/save_dialog.h"
+#include "desktop/session.h"
 
 namespace pimo::desktop {
 
@@ -58,6 +60,17 @@ QString plotFileKind(const QString& path, const QString& filter)
         }
     }
     return QStringLiteral("svg");
+}
+
+void connectDataOut(QtDataOut& dataOut, Session& session, PictureLibrary& pictures)
+{
+    dataOut.showPlotOf(session.canon(), pictures);
+    QObject::connect(&dataOut, &QtDataOut::notWritten, &session,
+                     [&session](const QString& fileName) {
+                         session.dispatch([name = fileName.toStdString()](Application& app) {
+                             dataFileNotWritten(app.canon, name);
+                         });
+                     });
 }
 
 QtDataOut::QtDataOut() = default;

@@ -45,6 +45,11 @@ private:
     std::unique_ptr<PlotPicture> plot_;
 };
 
+class Session;
+
+// Shows the plot of the session's scene and tells the core of a file not written.
+void connectDataOut(QtDataOut& dataOut, Session& session, PictureLibrary& pictures);
+
 // The picture file's kind for a path and the dialog's filter: its extension
 // when it has a known one, else the filter's; "svg", "png" or "pdf".
 [[nodiscard]] QString plotFileKind(const QString& path, const QString& filter);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -41,6 +42,14 @@ void askWhereToSave(QWidget* parent, const QString& suggestedName, const QString
     dialog->setNameFilters(filters);
     dialog->selectFile(suggestedName);
     dialog->setDefaultSuffix(QFileInfo(suggestedName).suffix());
+    // A name typed without its extension takes the kind of file picked in the list.
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
+        const QRegularExpressionMatch extension =
+            QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+        if (extension.hasMatch()) {
+            dialog->setDefaultSuffix(extension.captured(1));
+        }
+    });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
                      [dialog, chosen = std::move(chosen)](const QString& path) {

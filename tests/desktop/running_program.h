@@ -38,6 +38,7 @@ struct RunningProgram {
           session(app)
     {
         StartUp(app);
+        connectDataOut(dataOut, session, testing::sharedPictures());
         frame = std::make_unique<FrameWindow>(session, display, testing::sharedPictures());
         frame->resize(screen);
         frame->show();
