@@ -6,6 +6,7 @@
 #include "desktop/application_style.h"
 #include "desktop/program.h"
 #include "desktop/program_identity.h"
+#include "desktop/settings_off_disk.h"
 #include "desktop/start_checks.h"
 
 int main(int argc, char* argv[])
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     if (application == nullptr) {
         return 1;
     }
+    pimo::desktop::keepQtSettingsOffDisk();
     pimo::desktop::applyApplicationStyle(*application);
     // The task switcher shows the window under its menu entry's name and icon.
     QGuiApplication::setDesktopFileName(pimo::desktop::applicationId());

@@ -21,6 +21,8 @@ constexpr double kShaftWidth = 1.5;
 constexpr double kHeadLength = 6;
 constexpr double kHeadHalfWidth = 3;
 constexpr double kScaleTextMargin = 6;
+constexpr double kEdgeWidth = 0.75;
+const QColor kEdgeColor(255, 255, 255, 200);
 const Font kScaleFont{"MS Sans Serif", 8.25F, true};
 
 constexpr std::array<ArrowKind, 2> kKinds{ArrowKind::Velocity, ArrowKind::Change};
@@ -72,7 +74,7 @@ ArrowLayer::Drawn ArrowLayer::layOut(const Arrow& arrow) const
     drawn.head.lineTo(base + across * headHalfWidth);
     drawn.head.lineTo(base - across * headHalfWidth);
     drawn.head.closeSubpath();
-    const double margin = kShaftWidth * scale + 2;
+    const double margin = (kShaftWidth + 2 * kEdgeWidth) * scale + 2;
     drawn.area = drawn.shaft.boundingRect()
                      .united(drawn.head.boundingRect())
                      .adjusted(-margin, -margin, margin, margin)
@@ -234,6 +236,13 @@ void ArrowLayer::paint(QPainter& painter, const QRegion& area) const
         const Drawn& drawn = drawn_.at(id);
         if (!area.intersects(drawn.area)) {
             continue;
+        }
+        if (drawn.kind == ArrowKind::Velocity) {
+            // A pale edge keeps each velocity apart from the dots it lies along.
+            QPen edge(kEdgeColor, (kShaftWidth + 2 * kEdgeWidth) * scale, Qt::SolidLine,
+                      Qt::FlatCap, Qt::MiterJoin);
+            painter.strokePath(drawn.shaft, edge);
+            painter.strokePath(drawn.head, QPen(kEdgeColor, 2 * kEdgeWidth * scale));
         }
         painter.strokePath(drawn.shaft, shaftPen(drawn.color, drawn.kind, scale));
         painter.fillPath(drawn.head, drawn.color);

@@ -431,26 +431,29 @@ fail() {
     e2e_failures=$((e2e_failures + 1))
 }
 
-# run_on_screens NAME FUNCTION: at 800 x 600 and at 1024 x 768, starts the
-# program, runs FUNCTION WIDTH HEIGHT, then quits it through "Quitter"; exits
-# with the outcome.
+# run_on_screens NAME FUNCTION [SIZE...]: on each screen size (800x600 and
+# 1024x768 unless given), starts the program, runs FUNCTION WIDTH HEIGHT, then
+# quits it through "Quitter"; exits with the outcome.
 run_on_screens() {
-    local size width height
-    for size in 800x600 1024x768; do
+    local size width height name="$1" function="$2"
+    shift 2
+    local sizes=("$@")
+    [ ${#sizes[@]} -gt 0 ] || sizes=(800x600 1024x768)
+    for size in "${sizes[@]}"; do
         width="${size%x*}"
         height="${size#*x}"
         screen="$size"
-        prefix="$e2e_shots/$screen-$1"
+        prefix="$e2e_shots/$screen-$name"
         e2e_quitter=button
         if open_program "$program" "$probe" "$width" "$height" "$prefix.log"; then
-            "$2" "$width" "$height"
+            "$function" "$width" "$height"
             quit_program 6 "$e2e_quitter" || fail "did not quit cleanly"
         else
             fail "no program"
         fi
         stop_xvfb
     done
-    [ "$e2e_failures" -gt 0 ] || echo "e2e $1: all passed; screenshots in $e2e_shots"
+    [ "$e2e_failures" -gt 0 ] || echo "e2e $name: all passed; screenshots in $e2e_shots"
     exit $((e2e_failures > 0))
 }
 
