@@ -14,6 +14,7 @@
 #include <QPrinter>
 
 #include "commands/motion_commands.h"
+#include "desktop/font_stand_ins.h"
 #include "desktop/frame_window.h"
 #include "desktop/save_dialog.h"
 #include "desktop/session.h"
@@ -99,7 +100,7 @@ void QtDataOut::write(const QString& path, const QByteArray& bytes)
 
 void QtDataOut::OfferToSave(std::string_view csv, std::string_view suggestedName)
 {
-    askWhereToSave(frameWindow(), QString::fromUtf8(bytesOf(suggestedName)),
+    askWhereToSave(frameWindow(), screenScale(), QString::fromUtf8(bytesOf(suggestedName)),
                    {QStringLiteral("Données CSV (*.csv)")},
                    [this, bytes = bytesOf(csv)](const QString& path, const QString& /*filter*/) {
                        write(path, bytes);
@@ -129,7 +130,7 @@ void QtDataOut::OfferToSavePlot(std::string_view suggestedName)
     for (const PlotFormat& format : kPlotFormats) {
         filters.push_back(QString::fromUtf8(format.filter));
     }
-    askWhereToSave(frameWindow(), QString::fromUtf8(bytesOf(suggestedName)), filters,
+    askWhereToSave(frameWindow(), screenScale(), QString::fromUtf8(bytesOf(suggestedName)), filters,
                    [this](const QString& path, const QString& filter) {
                        const QString kind = plotFileKind(path, filter);
                        const double scale = screenScale();
@@ -148,6 +149,7 @@ void QtDataOut::PrintPlot()
     printer->setPageOrientation(QPageLayout::Landscape);
     printer->setDocName(QStringLiteral("Pimo : graphes"));
     auto* dialog = new QPrintDialog(printer.get(), frameWindow());
+    dialog->setFont(standInFont(Font{}, screenScale()));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, qOverload<>(&QDialog::accepted), dialog, [this, printer] {
         QPainter painter(printer.get());

@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "desktop/font_stand_ins.h"
+
 namespace pimo::desktop {
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes)
@@ -30,11 +32,14 @@ QString saveFolder()
     return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-void askWhereToSave(QWidget* parent, const QString& suggestedName, const QStringList& filters,
+void askWhereToSave(QWidget* parent, double layoutScale, const QString& suggestedName,
+                    const QStringList& filters,
                     std::function<void(const QString& path, const QString& filter)> chosen)
 {
     auto* dialog = new QFileDialog(parent, QStringLiteral("Enregistrer"), saveFolder());
     dialog->setObjectName(QStringLiteral("saveDialog"));
+    // Readable on a projector, as the message boxes are.
+    dialog->setFont(standInFont(Font{}, layoutScale));
     // The desktop's own dialog may remember the file among its recent ones.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
