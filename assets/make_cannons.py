@@ -13,7 +13,8 @@ launch points do not lie exactly on the circle such a mount would draw, so the
 barrel keeps its exact angle and its length is fitted per picture: the mouth
 sits exactly on the point, and the barrel slides along its bracket by at most
 about a pixel, behind the wheel.  The wheel and the trail are the same in all
-pictures.
+pictures.  Every part keeps MARGIN pixels inside the picture's box, whose edges
+are the scene's at the bottom and at the left: what crossed them would be cut.
 
 Run from anywhere: python3 assets/make_cannons.py
 """
@@ -27,9 +28,11 @@ WIDTH, HEIGHT = 69, 94
 MUZZLE_X = [61, 60, 59, 58, 57, 55, 53, 50, 47, 44, 41, 38, 33, 30, 26, 21, 17, 12, 7]
 MUZZLE_Z = [29, 33, 37, 41, 45, 48, 51, 53, 55, 57, 59, 61, 63, 64, 65, 64, 65, 63, 63]
 
+MARGIN = 1.2                   # empty pixels between every part and the box's edges
 PIVOT_X, PIVOT_Z = 22.4, 16.0  # the barrel's pivot, at the wheel's hub
 AXIS_ABOVE_PIVOT = 14.2        # distance from the pivot to the barrel's axis
-WHEEL_RADIUS = 16.0            # the wheel stands on the bottom edge
+WHEEL_RADIUS = PIVOT_Z - MARGIN  # the wheel stands on the margin's edge
+TRAIL_STROKE = 0.9
 BREECH_BEHIND_FOOT = 7.0       # barrel length behind the point of the axis over the pivot
 SPOKES = 10
 
@@ -85,13 +88,18 @@ DEFS = """  <defs>
 
 
 def trail():
-    """The carriage's trail, a wooden beam from the axle down to the ground at the left."""
+    """The carriage's trail, a wooden beam from the axle down to the ground at the left,
+    shod with iron at its end."""
     hx, hy = PIVOT_X, HEIGHT - PIVOT_Z
+    inner = MARGIN + TRAIL_STROKE / 2  # the outline's outer edge stays on the margin
+    ground = HEIGHT - inner
     return (
         f'  <path d="M {fmt(hx + 5)} {fmt(hy - 4)} L {fmt(hx + 4)} {fmt(hy + 4)} '
-        f'L 6 {HEIGHT} L 0 {HEIGHT} L 0 {HEIGHT - 6} Z" '
-        'fill="url(#wood)" stroke="#3d2410" stroke-width="0.9" stroke-linejoin="round"/>\n'
-        f'  <path d="M 0 {HEIGHT - 3.5} L 5 {HEIGHT - 3.5}" stroke="#3a3f44" stroke-width="2"/>\n'
+        f'L {fmt(inner + 6)} {fmt(ground)} L {fmt(inner + 1)} {fmt(ground)} '
+        f'L {fmt(inner)} {fmt(ground - 4)} Z" fill="url(#wood)" stroke="#3d2410" '
+        f'stroke-width="{fmt(TRAIL_STROKE)}" stroke-linejoin="round"/>\n'
+        f'  <path d="M {fmt(inner + 0.6)} {fmt(ground - 2)} L {fmt(inner + 4.6)} {fmt(ground - 2)}" '
+        'stroke="#3a3f44" stroke-width="2"/>\n'
     )
 
 
@@ -122,7 +130,7 @@ def barrel(i):
         f'    <circle cx="{fmt(knob_x)}" cy="0" r="2.2" fill="#30363c" stroke="#101214" stroke-width="0.8"/>\n',
         f'    <path d="{body}" fill="url(#metal)" stroke="#101214" stroke-width="0.9" stroke-linejoin="round"/>\n',
         # reinforcing bands
-        f'    <rect x="{fmt(rear + 8)}" y="-5.6" width="2.2" height="11.2" rx="0.8" fill="url(#ring)" stroke="#101214" stroke-width="0.7"/>\n',
+        f'    <rect x="{fmt(rear + 8)}" y="-5.4" width="2.2" height="10.8" rx="0.8" fill="url(#ring)" stroke="#101214" stroke-width="0.7"/>\n',
         '    <rect x="-19" y="-4.9" width="2" height="9.8" rx="0.8" fill="url(#ring)" stroke="#101214" stroke-width="0.7"/>\n',
         # muzzle ring, ending exactly at the mouth
         '    <path d="M -3.4 -5.4 L -0.5 -5.4 Q 0 -5.4 0 -4.9 L 0 4.9 Q 0 5.4 -0.5 5.4 L -3.4 5.4 Z" '

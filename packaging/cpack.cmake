@@ -1,24 +1,35 @@
 # SPDX-FileCopyrightText: 2026 The Pimo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package: `cpack -G DEB` in the build folder, or scripts/package.
+# A quick Debian package of this build: `cpack -G DEB` in the build folder, or
+# `scripts/package --cpack BUILD_DIR`. It says what debian/control says; the
+# package Debian's way comes from debian/ (scripts/package).
+pimo_debian_field(${PIMO_DEBIAN_CONTROL} Maintainer maintainer)
+pimo_debian_field(${PIMO_DEBIAN_CONTROL} Section section)
+pimo_debian_field(${PIMO_DEBIAN_CONTROL} Priority priority)
+pimo_debian_field(${PIMO_DEBIAN_CONTROL} Depends depends)
+pimo_debian_field(${PIMO_DEBIAN_CONTROL} Description description)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pimo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "${PIMO_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_CONTACT "${maintainer}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PIMO_PACKAGE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${maintainer}")
+set(CPACK_DEBIAN_PACKAGE_SECTION ${section})
+set(CPACK_DEBIAN_PACKAGE_PRIORITY ${priority})
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-# The libraries come from the binary; the fonts are the stand-ins the program
-# asks for by name, which no linker sees.
+# The libraries come from the binary, as ${shlibs:Depends} does for debhelper;
+# the rest of the field is written out.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-liberation2")
-file(READ ${CMAKE_CURRENT_SOURCE_DIR}/description.txt CPACK_DEBIAN_PACKAGE_DESCRIPTION)
+string(REGEX REPLACE "\\$\\{[^}]*\\}" "" depends "${depends}")
+string(REGEX REPLACE "[ \n]*,[ \n,]*" ", " depends "${depends}")
+string(REGEX REPLACE "^, |, $" "" depends "${depends}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${depends}")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${description}")
 
 include(CPack)

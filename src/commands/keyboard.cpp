@@ -8,7 +8,7 @@
 #include "aiming/angle.h"
 #include "aiming/overlay.h"
 #include "aiming/speed.h"
-#include "commands/help.h"
+#include "conditions/help.h"
 #include "conditions/parameter_dialogs.h"
 #include "range/parameter_designs.h"
 #include "range/toolbar_click.h"

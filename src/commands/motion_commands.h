@@ -23,18 +23,17 @@ enum class MotionCommand : std::uint8_t {
     PrintPlot,        // the graph window's plot onto a printer
 };
 
-// The scene's context menu, top to bottom: a command's title and the key that gives it.
+// The scene's context menu, top to bottom.
 struct MotionMenuEntry {
     MotionCommand command;
     std::string_view title;
-    std::string_view keys;
     bool checkable;
 };
 inline constexpr std::array<MotionMenuEntry, 4> kMotionMenu{{
-    {MotionCommand::VelocityArrows, "Vecteurs vitesse", "V", true},
-    {MotionCommand::VelocityChanges, "Variations de vitesse", "Maj+V", true},
-    {MotionCommand::CopyData, "Copier les données", "Ctrl+C", false},
-    {MotionCommand::SaveData, "Enregistrer les données…", "Ctrl+S", false},
+    {MotionCommand::VelocityArrows, "Vecteurs vitesse", true},
+    {MotionCommand::VelocityChanges, "Variations de vitesse", true},
+    {MotionCommand::CopyData, "Copier les données", false},
+    {MotionCommand::SaveData, "Enregistrer les données…", false},
 }};
 
 void runMotionCommand(Canon& canon, MotionCommand command);

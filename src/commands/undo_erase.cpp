@@ -80,7 +80,7 @@ void undoCommand(Canon& canon)
     if (!canon.TraceMode) {
         stopFlight(canon);
         canon.Toolbar1.button(keys::kTrace).Enabled = true;
-        canon.boulet[0].Visible = false;
+        canon.boulet.edit(0).Visible = false;
     } else if (canon.TimeB.Enabled) {
         // The shot is on record but has no legend line yet.
         stopFlight(canon);

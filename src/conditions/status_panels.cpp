@@ -3,7 +3,7 @@
 
 #include "conditions/status_panels.h"
 
-#include "commands/help.h"
+#include "conditions/help.h"
 #include "conditions/parameter_dialogs.h"
 
 namespace pimo {

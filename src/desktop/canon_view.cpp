@@ -13,9 +13,9 @@
 
 #include "aiming/angle.h"
 #include "aiming/vector_drag.h"
-#include "commands/help.h"
 #include "commands/motion_commands.h"
 #include "commands/toolbar_pointer.h"
+#include "conditions/help.h"
 #include "conditions/parameter_dialogs.h"
 #include "conditions/status_panels.h"
 #include "desktop/font_stand_ins.h"

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "desktop/help_keys.h"
 #include "desktop/picture_files.h"
 #include "desktop/program_identity.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr double kMarginPixels = 12;  // between the text and the window's edges
 const QString kVersionField = QStringLiteral("{{version}}");
+const QString kKeysField = QStringLiteral("{{touches}}");
 
 QString resourceText(const char* resource)
 {
@@ -64,10 +66,17 @@ QStringList helpPictureNames()
     return pictureNamesIn(resourceText(kHelpTextResource));
 }
 
-void writeHelp(QTextDocument& document, PictureLibrary& pictures, double scale, qreal pixelRatio)
+QString helpText()
 {
     QString html = resourceText(kHelpTextResource);
     html.replace(kVersionField, programVersion());
+    html.replace(kKeysField, keyListHtml(keyList()));
+    return html;
+}
+
+void writeHelp(QTextDocument& document, PictureLibrary& pictures, double scale, qreal pixelRatio)
+{
+    const QString html = helpText();
     // Named by their place in the resources, drawn here at their shown size.
     for (const QString& name : pictureNamesIn(html)) {
         const Picture picture = pictureOfResource(QStringLiteral(":/") + name);

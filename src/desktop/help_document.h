@@ -16,6 +16,10 @@ namespace pimo::desktop {
 inline constexpr const char* kHelpTextResource = ":/help/aide.html";
 inline constexpr const char* kHelpStyleResource = ":/help/aide.css";
 
+// The help's text as the program fills it in: its version and its key list
+// written where the text asks for them.
+[[nodiscard]] QString helpText();
+
 // Writes the help into `document` for a layout shown at `scale` on a device of
 // `pixelRatio`: every length of its style sheet scaled, and the program's
 // pictures it names drawn at the size they are shown at, so that text and

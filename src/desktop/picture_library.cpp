@@ -35,15 +35,18 @@ namespace {
 
 constexpr std::size_t kLoadingThreads = 4;
 
-// A disabled button's picture: its own shapes in light grey, half see-through.
+// A disabled button's picture: its own shapes as a half see-through grey wash,
+// as dark as they are. What is white in the picture, such as the card behind a
+// graph, lets the button's face show through, so that no disabled picture
+// stands out lighter than the face it lies on, whatever that face's colour.
 QImage greyed(QImage image)
 {
     image = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const int grey = 128 + qGray(line[x]) / 2;
-            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 2);
+            const int darkness = 255 - qGray(line[x]);
+            line[x] = qRgba(0, 0, 0, qAlpha(line[x]) * darkness / (2 * 255));
         }
     }
     return image;

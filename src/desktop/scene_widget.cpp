@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "commands/key_table.h"
 #include "desktop/font_stand_ins.h"
 #include "desktop/unit_mapping.h"
 #include "results/dot_readout.h"
@@ -97,11 +98,9 @@ void SceneWidget::contextMenuEvent(QContextMenuEvent* event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setFont(standInFont(Font{}, layoutScale_));
     for (const MotionMenuEntry& entry : kMotionMenu) {
-        QAction* action = menu->addAction(QString::fromUtf8(entry.title.data(),
-                                                            static_cast<qsizetype>(entry.title.size())) +
-                                          QLatin1Char('\t') +
-                                          QString::fromUtf8(entry.keys.data(),
-                                                            static_cast<qsizetype>(entry.keys.size())));
+        QAction* action = menu->addAction(
+            QString::fromUtf8(entry.title.data(), static_cast<qsizetype>(entry.title.size())) +
+            QLatin1Char('\t') + QString::fromStdString(motionKeyName(entry.command)));
         action->setCheckable(entry.checkable);
         action->setChecked(motionCommandChecked(*canon_, entry.command));
         action->setEnabled(motionCommandEnabled(*canon_, entry.command));

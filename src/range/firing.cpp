@@ -71,7 +71,7 @@ void fire(Canon& canon)
 void TimeB_Timer(Canon& canon)
 {
     const std::int16_t member = canon.TraceMode ? loadTraceDot(canon) : 0;
-    Shape& ball = canon.boulet[member];
+    Shape& ball = canon.boulet.edit(member);
 
     const ScenePoint corner = ballCornerAt(currentLaunch(canon), canon.FlightTime);
     ball.Left = static_cast<float>(corner.x);

@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Pimo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "range/designs.h"
-
 #include <array>
 #include <string_view>
 #include <utility>
 
+#include "range/designs.h"
 #include "range/keys.h"
 #include "ui/units.h"
 

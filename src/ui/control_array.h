@@ -33,18 +33,19 @@ public:
                members_[static_cast<std::size_t>(index)].has_value();
     }
 
-    Control& operator[](std::int16_t index)
-    {
-        if (!IsLoaded(index)) {
-            reportRefusal("reaching a control-array member that does not exist");
-            spare_ = *members_.front();
-            return spare_;
-        }
-        return *members_[static_cast<std::size_t>(index)];
-    }
+    // Reading a member is free; a write goes through edit().
     const Control& operator[](std::int16_t index) const
     {
-        return const_cast<ControlArray&>(*this)[index];
+        return const_cast<ControlArray&>(*this).reach(index);
+    }
+
+    // A member to change in the running handler: it is noted as changed in its
+    // picture box, so that the viewer repaints it, whatever the handler does.
+    Control& edit(std::int16_t index)
+    {
+        Control& member = reach(index);
+        container_->NoteChanged(member);
+        return member;
     }
 
     // A new member starts hidden, whatever the template shows, in front of the
@@ -105,6 +106,16 @@ public:
     }
 
 private:
+    Control& reach(std::int16_t index)
+    {
+        if (!IsLoaded(index)) {
+            reportRefusal("reaching a control-array member that does not exist");
+            spare_ = *members_.front();
+            return spare_;
+        }
+        return *members_[static_cast<std::size_t>(index)];
+    }
+
     PictureBox* container_;
     // A deque keeps every member in place as the array grows and shrinks at
     // its end, without a heap block of its own for each.

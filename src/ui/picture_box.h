@@ -108,13 +108,13 @@ public:
     // compare these few with what they showed after every event.
     void Add(Child child);
     // A control created at run time, put in front; it is noted as changed.
-    // Such a control changes only in the handler that adds it, or by the
-    // calls below, which note it.
+    // Its later changes are noted by the calls below, and by its control
+    // array, which gives write access to a member only through edit().
     void AddCreated(Child child);
     void Remove(const Windowless& control);
     void BringToFront(Windowless& control);
     void SendToBack(Windowless& control);
-    // Notes a change of a created control made any other way.
+    // Notes a change of a control made any other way.
     void NoteChanged(const Windowless& control);
 
     // Visits the children back to front.

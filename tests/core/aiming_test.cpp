@@ -214,7 +214,7 @@ TEST_F(AimingScene, ArcHasItsDotCountAtEveryPosition)
 
 TEST_F(AimingScene, ArcDotsStandInFrontOfTheTraceDots)
 {
-    Shape& ball = canon().boulet[0];
+    Shape& ball = canon().boulet.edit(0);
     ball.Visible = true;
     canon().Fond.BringToFront(ball);
     turnTo(4);

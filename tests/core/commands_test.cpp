@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/help.h"
 #include "commands/toolbar_pointer.h"
 #include "commands/toolbar_rules.h"
+#include "conditions/help.h"
 #include "fake_ports.h"
 #include "manual_clock.h"
 #include "range/designs.h"

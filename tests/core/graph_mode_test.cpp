@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pimo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-
 #include <array>
 #include <gtest/gtest.h>
 #include <string>

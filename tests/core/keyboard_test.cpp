@@ -15,7 +15,7 @@
 
 #include "aiming/angle.h"
 #include "aiming/vector_drag.h"
-#include "commands/help.h"
+#include "conditions/help.h"
 #include "conditions/parameter_dialogs.h"
 #include "conditions/status_panels.h"
 #include "range/keys.h"

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/help.h"
+#include "conditions/help.h"
+#include "commands/key_table.h"
 #include "commands/keyboard.h"
 #include "commands/motion_commands.h"
 #include "range/keys.h"
@@ -142,7 +143,7 @@ TEST_F(DotReadouts, FindTheNearestReadableDotUnderThePointer)
     EXPECT_TRUE(!after.has_value() || *after < canon().ShotFirstBall + 1);
 
     // A hidden dot is not read.
-    canon().boulet[first].Visible = false;
+    canon().boulet.edit(first).Visible = false;
     const std::optional<std::int16_t> hidden = dotUnder(canon(), centre, 4);
     EXPECT_TRUE(!hidden.has_value() || *hidden != first);
 
@@ -276,7 +277,7 @@ TEST_F(MotionRows, LeaveOutTheUntracedBallAndKeepHiddenDots)
     scene.traceShots({30});
     const std::int16_t dots = canon().BallIndex;
     for (std::int16_t member = 1; member <= dots; ++member) {
-        canon().boulet[member].Visible = false;
+        canon().boulet.edit(member).Visible = false;
     }
     const std::string rows = motionRows(canon(), RowLayout::Tabbed, ".");
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), dots + 1);
@@ -344,15 +345,11 @@ TEST_F(MotionCommands, DoNothingUnderTheHelpOrDuringADrag)
 
 TEST_F(MotionCommands, TheMenuNamesTheKeysThatGiveItsCommands)
 {
-    for (const MotionMenuEntry& entry : kMotionMenu) {
-        const auto key = std::find_if(kMotionKeys.begin(), kMotionKeys.end(),
-                                      [&](const MotionKey& k) { return k.command == entry.command; });
-        ASSERT_NE(key, kMotionKeys.end()) << entry.title;
-        const char letter = key->key == Key::V ? 'V' : key->key == Key::C ? 'C' : 'S';
-        const std::string keys = std::string(key->ctrl ? "Ctrl+" : "") +
-                                 (key->shift ? "Maj+" : "") + letter;
-        EXPECT_EQ(entry.keys, keys) << entry.title;
+    const std::vector<std::string> expected{"V", "Maj+V", "Ctrl+C", "Ctrl+S"};
+    for (std::size_t i = 0; i < kMotionMenu.size(); ++i) {
+        EXPECT_EQ(motionKeyName(kMotionMenu[i].command), expected[i]) << kMotionMenu[i].title;
     }
+    EXPECT_EQ(motionKeyName(MotionCommand::PrintPlot), "Ctrl+P");
 }
 
 TEST_F(MotionCommands, AFileThatCannotBeWrittenIsToldInFrenchAndChangesNothingElse)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pimo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -161,8 +162,8 @@ TEST(ControlArray, RefusesBadIndicesWithoutChangingAnything)
     for (const std::int16_t index : {std::int16_t{0}, std::int16_t{-3}, wrapped, std::int16_t{7}}) {
         dots.Unload(index);
     }
-    dots[7].Left = 99;
-    dots[wrapped].Left = 99;
+    dots.edit(7).Left = 99;
+    dots.edit(wrapped).Left = 99;
 
     EXPECT_EQ(dots.loadedCount(), 2U);
     EXPECT_EQ(dots.highestIndex(), 2);
@@ -170,6 +171,31 @@ TEST(ControlArray, RefusesBadIndicesWithoutChangingAnything)
     EXPECT_EQ(dots[0].Left, 0);
     EXPECT_FALSE(dots.IsLoaded(7));
     EXPECT_EQ(box.childCount(), 2U);
+}
+
+TEST(ControlArray, NotesEveryMemberReachedForWritingAndNoneOnlyRead)
+{
+    PictureBox box;
+    ControlArray<Shape> dots(box, Shape{});
+    dots.Load(1);
+    dots.Load(2);
+    (void)box.takeChanges();
+
+    EXPECT_EQ(dots[1].Left, 0);
+    EXPECT_TRUE(box.takeChanges().children.empty()) << "a read notes nothing";
+
+    dots.edit(2).Left = 40;
+    dots.edit(0).Visible = true;
+    const auto changes = box.takeChanges();
+    std::vector<const Windowless*> noted;
+    for (const ChildChange& change : changes.children) {
+        noted.push_back(change.control);
+        EXPECT_TRUE(change.now.has_value());
+    }
+    std::sort(noted.begin(), noted.end());
+    std::vector<const Windowless*> written{&dots[0], &dots[2]};
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(noted, written) << "the created member and the template alike";
 }
 
 TEST(ScrollBar, ReportsChangesOnlyWhenTheValueMoves)

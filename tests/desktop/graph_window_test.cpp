@@ -189,8 +189,8 @@ TEST_P(GraphWindowOnScreen, PlotsTheTracedShotsFiredThroughTheToolbar)
     expectBothCurvesInTheirColours(graphs);
 }
 
-// The table of numbers, measured with the real fonts at the screen's scale,
-// stands where the plot would otherwise stay white.
+// The tables and the equations, measured with the real fonts at the screen's
+// scale, stand where the plot would otherwise stay white.
 TEST_P(GraphWindowOnScreen, TableOfNumbersCoversNothingOfThePlot)
 {
     struct Record {
@@ -207,16 +207,20 @@ TEST_P(GraphWindowOnScreen, TableOfNumbersCoversNothingOfThePlot)
         saveScreenshot(graphs, record.name);
         Canon& canon = graphs.program.canon();
         std::vector<DrawOperation> drawing = canon.graph.drawing();
-        const auto tableStart = drawing.end() - static_cast<std::ptrdiff_t>(3 * (shots.size() + 1));
-        ASSERT_EQ(std::get<PrintedText>(*tableStart).text, "portée");
+        // The tables and the equations are printed last, the table of numbers first.
+        const auto tableStart = std::find_if(drawing.begin(), drawing.end(), [](const auto& op) {
+            const auto* text = std::get_if<PrintedText>(&op);
+            return text != nullptr && text->text == "portée";
+        });
+        ASSERT_NE(tableStart, drawing.end());
 
-        QRectF table;
+        std::vector<QRectF> cells;
         for (auto cell = tableStart; cell != drawing.end(); ++cell) {
             const auto& text = std::get<PrintedText>(*cell);
             const QSizeF size =
                 QFontMetricsF(standInFont(text.font)).size(0, standInText(text.text, text.font)) *
                 graphs.scale();
-            table |= QRectF(graphs.pixel(text.x, text.y), size);
+            cells.emplace_back(graphs.pixel(text.x, text.y), size);
         }
 
         // The same plot without its table.
@@ -234,12 +238,14 @@ TEST_P(GraphWindowOnScreen, TableOfNumbersCoversNothingOfThePlot)
         }
         graphs.program.session.settle();
         const QImage bare = graphs.plot->grab().toImage();
-        const QRect area = table.toAlignedRect().adjusted(-1, -1, 1, 1);
-        ASSERT_TRUE(bare.rect().contains(area));
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                ASSERT_EQ(bare.pixelColor(x, y), qColor(colors::kWindow))
-                    << record.name << " at (" << x << ", " << y << ")";
+        for (const QRectF& cell : cells) {
+            const QRect area = cell.toAlignedRect().adjusted(-1, -1, 1, 1);
+            ASSERT_TRUE(bare.rect().contains(area));
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    ASSERT_EQ(bare.pixelColor(x, y), qColor(colors::kWindow))
+                        << record.name << " at (" << x << ", " << y << ")";
+                }
             }
         }
     }

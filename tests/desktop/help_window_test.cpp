@@ -110,14 +110,15 @@ TEST(Help, NamesEveryToolbarButtonWithItsOwnPicture)
     }
 }
 
-TEST(Help, WritesTheEquationsOfTheMotionAndTheVersion)
+TEST(Help, WritesTheEquationsOfTheMotionTheVersionAndTheLicence)
 {
     ActiveProgram program;
     press(program, Qt::Key_F1);
     const QString text = readText(program.help());
-    for (const char* line : {"x(t) = Vo·cos α·t", "z(t) = −½·g·t² + Vo·sin α·t",
-                             "d = Vo²·sin 2α / g", "h = (Vo·sin α)² / 2g", "T = 2·Vo·sin α / g",
-                             "Pimo, version " PIMO_EXPECTED_VERSION "."}) {
+    for (const char* line :
+         {"x(t) = Vo·cos α·t", "z(t) = −½·g·t² + Vo·sin α·t", "d = Vo²·sin 2α / g",
+          "h = (Vo·sin α)² / 2g", "T = 2·Vo·sin α / g", "Pimo, version " PIMO_EXPECTED_VERSION ".",
+          "Pimo est un logiciel libre", "(GPL-3.0-or-later)"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
     }
 }

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -167,9 +166,7 @@ struct HelpKeyRow {
 
 std::vector<HelpKeyRow> helpKeyRows()
 {
-    QFile file(QString::fromLatin1(kHelpTextResource));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(file.readAll());
+    const QString html = helpText();
     const QRegularExpression row(
         QStringLiteral(R"(<td class="touches">(.*?)</td>\s*<td class="nom">(.*?)</td>)"),
         QRegularExpression::DotMatchesEverythingOption);

@@ -10,12 +10,11 @@
 #include <utility>
 
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include "desktop/cursor_hot_spots.h"
 #include "desktop/picture_files.h"
 #include "desktop/picture_library.h"
+#include "drawn_picture.h"
 
 namespace pimo::desktop {
 namespace {
@@ -83,16 +82,11 @@ TEST(PictureFiles, OpaquePicturesCoverTheirWholeAreaAtAnyScale)
                 continue;
             }
             ++opaque;
-            QSvgRenderer renderer(pictureResource(picture));
             const PixelSize design = pictureSize(picture);
             for (const double scale : {1.0, 1.37, 3.6}) {
                 const QSize device = (QSizeF(design.width, design.height) * scale).toSize();
-                QImage image(device, QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::transparent);
-                QPainter painter(&image);
-                painter.setRenderHint(QPainter::Antialiasing);
-                renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
-                painter.end();
+                const QImage image = testing::drawnPicture(pictureResource(picture), device);
+                ASSERT_FALSE(image.isNull()) << pictureResource(picture).toStdString();
                 int seeThrough = 0;
                 for (int y = 0; y < image.height(); ++y) {
                     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));

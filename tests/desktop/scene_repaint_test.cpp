@@ -88,11 +88,11 @@ const ChangeCase kChanges[] = {
     {"DotBroughtToFront",
      [](ShownProgram& shown) {
          inHandler(shown, [](Canon& canon) {
-             Shape& dot = canon.boulet[7];
+             Shape& dot = canon.boulet.edit(7);
              dot.Left = canon.boulet[8].Left + 2;
              dot.Top = canon.boulet[8].Top + 1;
              canon.Fond.SendToBack(dot);
-             canon.Fond.BringToFront(canon.boulet[8]);
+             canon.Fond.BringToFront(canon.boulet.edit(8));
          });
      },
      0.01},

@@ -6,109 +6,74 @@
 # F1 lays the help over the scene and Échap takes it away, Page suivante fires
 # a ball that flies from one screenshot to the next, and Ctrl+Q ends the
 # program with status 0 about two seconds later.
-# Usage: keyboard.sh PROGRAM SCREENSHOT_DIR
+# Usage: keyboard.sh PROGRAM LAYOUT_PROBE SCREENSHOT_DIR
 set -euo pipefail
 
-program="$1"
-shots="$2"
-mkdir -p "$shots"
-work=$(mktemp -d)
-failures=0
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+scenario_arguments "$@"
 
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-# Pixels that differ between two images, small shades aside.
+# changed_pixels A B: how many pixels differ between two images, small shades aside.
 changed_pixels() {
     { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 || true; } | sed -E 's/^([0-9.e+]+).*/\1/'
 }
 
-# Whatever happens, no Xvfb or program of ours outlives the script.
-children=()
-trap 'kill "${children[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-run_screen() {
-    local width="$1" height="$2"
-    local name="${width}x${height}"
-    local prefix="$shots/keyboard-$name"
-
-    # Xvfb picks a free display and writes its number once it takes clients.
-    : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$work/display" \
-        >/dev/null 2>&1 &
-    local xvfb=$!
-    children+=("$xvfb")
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    if ! [ -s "$work/display" ]; then
-        fail "$name: Xvfb did not start"
-        return
-    fi
-    export DISPLAY=":$(head -n 1 "$work/display")"
-
-    LANG=C.UTF-8 "$program" &
-    local pimo=$!
-    children+=("$pimo")
-    if ! timeout 15 xdotool search --sync --onlyvisible --name '^Pimo$' >/dev/null; then
-        fail "$name: no window appeared"
-        kill "$pimo" "$xvfb" 2>/dev/null || true
-        return
-    fi
-    sleep 1.5
-    import -window root "$prefix-start.png"
-
-    xdotool key F1
-    sleep 0.7
-    import -window root "$prefix-help.png"
-    local help
-    help=$(changed_pixels "$prefix-start.png" "$prefix-help.png")
-    awk -v n="$help" -v all=$((width * height)) 'BEGIN { exit !(n > all / 4) }' ||
-        fail "$name: F1 showed no help ($help pixels changed)"
-    xdotool key Escape
-    sleep 0.5
-    import -window root "$prefix-help-closed.png"
-    local left
-    left=$(changed_pixels "$prefix-start.png" "$prefix-help-closed.png")
-    [ "${left%.*}" -eq 0 ] || fail "$name: the help left $left pixels changed after Échap"
-
-    # A remote's "next"; the ball moves one step every 250 ms of its flight.
-    xdotool key Next
-    sleep 0.6
-    import -window root "$prefix-flight-1.png"
-    sleep 0.5
-    import -window root "$prefix-flight-2.png"
-    local fired moved
-    fired=$(changed_pixels "$prefix-start.png" "$prefix-flight-1.png")
-    moved=$(changed_pixels "$prefix-flight-1.png" "$prefix-flight-2.png")
-    echo "$name: Page suivante changed $fired pixels, the ball's flight $moved more"
-    [ "${fired%.*}" -gt 0 ] || fail "$name: nothing changed after Page suivante"
-    [ "${moved%.*}" -gt 0 ] || fail "$name: no ball flies after Page suivante"
-
-    local started
-    started=$(date +%s.%N)
-    xdotool key ctrl+q
-    if timeout 6 tail -s 0.1 --pid="$pimo" -f /dev/null; then
-        local status=0
-        wait "$pimo" || status=$?
-        local took
-        took=$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
-        echo "$name: ended with status $status ${took} s after Ctrl+Q"
-        [ "$status" -eq 0 ] || fail "$name: ended with status $status"
-        awk -v t="$took" 'BEGIN { exit !(t > 1.5 && t < 3.5) }' || fail "$name: ended after $took s"
-    else
-        fail "$name: still running 6 s after Ctrl+Q"
-        kill "$pimo" 2>/dev/null || true
-        wait "$pimo" 2>/dev/null || true
-    fi
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
+# screen_changed REF OUT MORE_THAN: takes the screen into OUT; more than
+# MORE_THAN pixels differ from REF.
+screen_changed() {
+    screenshot "$2"
+    above "$(changed_pixels "$1" "$2")" "$3"
 }
 
-run_screen 1024 768
-run_screen 3840 2160
+# screen_same REF OUT: takes the screen into OUT; no pixel differs from REF.
+screen_same() {
+    screenshot "$2" && ! above "$(changed_pixels "$1" "$2")" 0
+}
 
-if [ "$failures" -eq 0 ]; then
-    echo "e2e keyboard: all scenarios passed; screenshots in $shots"
-fi
-exit $((failures > 0))
+# screen_settled OUT: takes the screen into OUT; it shows what it showed the time before.
+screen_settled() {
+    local previous="$e2e_shots/keyboard-previous.png"
+    [ -e "$1" ] && mv "$1" "$previous"
+    screenshot "$1"
+    [ -e "$previous" ] && screen_same "$previous" "$1"
+}
+
+on_screen() {
+    local all=$(($1 * $2))
+    rm -f "$prefix-start.png" "$e2e_shots/keyboard-previous.png"
+    wait_for_idle 5 "$PIMO_PID" && wait_until 10 screen_settled "$prefix-start.png" ||
+        fail "the window never stood still"
+
+    xdotool key F1
+    wait_until 5 screen_changed "$prefix-start.png" "$prefix-help.png" $((all / 4)) ||
+        fail "F1 showed no help ($(changed_pixels "$prefix-start.png" "$prefix-help.png") pixels changed)"
+    xdotool key Escape
+    wait_until 5 screen_same "$prefix-start.png" "$prefix-help-closed.png" ||
+        fail "the help left $(changed_pixels "$prefix-start.png" "$prefix-help-closed.png") pixels changed after Échap"
+
+    # A remote's "next"; the ball moves one step every 250 ms of its flight.
+    screenshot "$prefix-scene.png" fond
+    xdotool key Next
+    wait_for_change 5 "$prefix-scene.png" "$prefix-flight-1.png" fond ||
+        fail "nothing changed in the scene after Page suivante"
+    wait_for_change 5 "$prefix-flight-1.png" "$prefix-flight-2.png" fond ||
+        fail "no ball flies after Page suivante"
+    echo "$screen: Page suivante changed $(changed_pixels "$prefix-scene.png" "$prefix-flight-1.png")" \
+        "pixels of the scene, the ball's flight $(changed_pixels "$prefix-flight-1.png" "$prefix-flight-2.png") more"
+
+    local started status=0 took
+    started=$(date +%s.%N)
+    xdotool key ctrl+q
+    wait_for_end "$PIMO_PID" 6 || status=$?
+    took=$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
+    if [ "$status" -eq 124 ]; then
+        fail "still running 6 s after Ctrl+Q"
+        kill "$PIMO_PID" 2>/dev/null || true
+    else
+        echo "$screen: ended with status $status $took s after Ctrl+Q"
+        [ "$status" -eq 0 ] || fail "ended with status $status"
+        awk -v t="$took" 'BEGIN { exit !(t > 1.5 && t < 3.5) }' || fail "ended after $took s"
+    fi
+    e2e_quitter=ended
+}
+
+run_on_screens keyboard on_screen 1024x768 3840x2160

@@ -414,7 +414,8 @@ set_with_dialog() {
 # LAYOUT_PROBE SCREENSHOT_DIR, defines a function that works the program on one
 # screen, and ends with run_on_screens. That function names its screenshots
 # after $prefix, reports faults with fail and leaves the program running;
-# it sets e2e_quitter=openedbutton when it leaves the legend shown.
+# it sets e2e_quitter=openedbutton when it leaves the legend shown, or
+# e2e_quitter=ended when it has ended the program itself.
 scenario_arguments() {
     program="$1"
     probe="$2"
@@ -431,23 +432,22 @@ fail() {
     e2e_failures=$((e2e_failures + 1))
 }
 
-# run_on_screens NAME FUNCTION [SIZE...]: on each screen size (800x600 and
-# 1024x768 unless given), starts the program, runs FUNCTION WIDTH HEIGHT, then
-# quits it through "Quitter"; exits with the outcome.
+# run_on_screens NAME FUNCTION [SIZE...]: on each screen (800x600 and
+# 1024x768 unless SIZEs are given), starts the program, runs FUNCTION WIDTH
+# HEIGHT, then quits it through "Quitter"; exits with the outcome.
 run_on_screens() {
-    local size width height name="$1" function="$2"
+    local name="$1" work="$2" size width height
     shift 2
-    local sizes=("$@")
-    [ ${#sizes[@]} -gt 0 ] || sizes=(800x600 1024x768)
-    for size in "${sizes[@]}"; do
+    [ $# -gt 0 ] || set -- 800x600 1024x768
+    for size in "$@"; do
         width="${size%x*}"
         height="${size#*x}"
         screen="$size"
         prefix="$e2e_shots/$screen-$name"
         e2e_quitter=button
         if open_program "$program" "$probe" "$width" "$height" "$prefix.log"; then
-            "$function" "$width" "$height"
-            quit_program 6 "$e2e_quitter" || fail "did not quit cleanly"
+            "$work" "$width" "$height"
+            [ "$e2e_quitter" = ended ] || quit_program 6 "$e2e_quitter" || fail "did not quit cleanly"
         else
             fail "no program"
         fi

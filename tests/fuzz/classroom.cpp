@@ -8,8 +8,8 @@
 
 #include "aiming/angle.h"
 #include "aiming/vector_drag.h"
-#include "commands/help.h"
 #include "commands/keyboard.h"
+#include "conditions/help.h"
 #include "conditions/parameter_dialogs.h"
 #include "conditions/status_panels.h"
 #include "range/toolbar_click.h"

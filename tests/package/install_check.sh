@@ -2,19 +2,22 @@
 # SPDX-FileCopyrightText: 2026 The Pimo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Pimo's Debian package as a school's administrator would, on a
-# throw-away machine: builds it with scripts/package (lintian errors fail it),
-# installs it with dpkg -i, validates the installed menu entry and metadata,
-# starts the program from the menu entry's command under Xvfb, leaves it
+# throw-away machine: builds it Debian's way with scripts/package (a lintian
+# error or warning fails it), installs it with dpkg -i, validates the
+# installed menu entry, metadata and copyright file, starts the program from
+# the menu entry's command under Xvfb at 1024 x 768 and on a 3840 x 2160
+# projector, screenshots it there for whoever publishes screenshots, leaves it
 # through "Quitter", then removes the package with dpkg -r and checks that
 # nothing of it is left. Needs root; exits 77 (skipped) where it may not
 # change the machine's packages.
-# Usage: install_check.sh PACKAGE_SCRIPT BUILD_DIR APPLICATION_ID OUTPUT_DIR
+# Usage: install_check.sh PACKAGE_SCRIPT LAYOUT_PROBE APPLICATION_ID OUTPUT_DIR SCREENSHOT_DIR
 set -euo pipefail
 
 package_script="$1"
-build="$2"
+probe="$2"
 app_id="$3"
 output="$4"
+screenshots="$5"
 skip=77
 
 if [ "$(id -u)" -ne 0 ] || ! command -v dpkg >/dev/null; then
@@ -26,26 +29,21 @@ if dpkg-query -W -f='${Status}' pimo 2>/dev/null | grep -q 'ok installed'; then
     exit $skip
 fi
 
-mkdir -p "$output"
-rm -f "$output"/*.png
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 
+mkdir -p "$output" "$screenshots"
 work="$(mktemp -d)"
 installed=false
-children=()
 cleanup() {
-    kill "${children[@]}" 2>/dev/null || true
+    e2e_end_children
     if $installed; then dpkg -r pimo >/dev/null 2>&1 || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 echo "== Building the package"
-deb="$("$package_script" "$build" | tail -n 1)"
+deb="$(PIMO_PACKAGE_BUILD_DIR="$output" "$package_script" | tail -n 1)"
+version="$(dpkg-deb -f "$deb" Version)"
 echo "$deb: $(stat -c %s "$deb") bytes"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 
@@ -58,8 +56,10 @@ fi
 
 desktop_entry="/usr/share/applications/$app_id.desktop"
 metainfo="/usr/share/metainfo/$app_id.metainfo.xml"
+copyright=/usr/share/doc/pimo/copyright
 for file in /usr/bin/pimo "$desktop_entry" "$metainfo" \
-    "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" /usr/share/doc/pimo/copyright; do
+    "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" "$copyright" \
+    /usr/share/doc/pimo/changelog.gz; do
     [ -e "$file" ] || fail "$file is not installed"
 done
 for size in 16 32 48 64 128 256; do
@@ -68,53 +68,69 @@ for size in 16 32 48 64 128 256; do
         fail "$icon is missing or not $size x $size"
 done
 desktop-file-validate "$desktop_entry" || fail "desktop-file-validate rejects $desktop_entry"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
 grep -qx 'Categories=Education;Science;Physics;' "$desktop_entry" || fail "not under Education"
 grep -qx "Icon=$app_id" "$desktop_entry" || fail "the menu entry names another icon"
 [ "$(man -w pimo 2>/dev/null)" = /usr/share/man/man1/pimo.1.gz ] || fail "man pimo finds no page"
 
-echo "== Starting it from the menu entry's command"
-# At 800 x 600 the layout is unscaled: "Quitter" is the last toolbar button.
-width=800
-height=600
-quitter_x=348
-button_y=22
-command="$(sed -n 's/^Exec=//p' "$desktop_entry" | sed 's/ %[a-zA-Z]//g')"
-display=":$(n=90; while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done; echo $n)"
-Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
-children+=($!)
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+# Nothing but infos: an error, a warning or a pedantic finding fails.
+findings="$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1)" ||
+    fail "appstreamcli rejects $metainfo"
+echo "$findings"
+! grep -q '^[EWP]:' <<<"$findings" || fail "appstreamcli finds more than infos in $metainfo"
+grep -q "<release version=\"$version\" date=\"" "$metainfo" ||
+    fail "the metadata lacks the release of version $version"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    fail "the metadata names another licence"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
+    fail "$copyright is not in the machine-readable format"
+grep -qx 'License: GPL-3.0-or-later' "$copyright" || fail "$copyright names another licence"
+zgrep -q 'GPL-3.0-or-later' /usr/share/man/man1/pimo.1.gz || fail "the manual page names no licence"
 
+echo "== Starting it from the menu entry's command"
+command="$(sed -n 's/^Exec=//p' "$desktop_entry" | sed 's/ %[a-zA-Z]//g')"
+startup_class="$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")"
 # A home and a runtime folder of its own, to see that it writes nothing.
 mkdir -m 700 "$work/home" "$work/runtime"
-# The command is split into words as the desktop would.
-# shellcheck disable=SC2086
-(cd / && exec env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$work/home" \
-    XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 $command) &
-pimo=$!
-children+=("$pimo")
-if ! window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Pimo$' | head -n 1); then
-    fail "no window appeared"
-else
-    sleep 1.5
-    # The size of the screenshot that the metadata refers to.
-    import -window root "$output/installed-${width}x${height}.png"
+
+# start_installed WIDTH HEIGHT: the installed program on a private screen of
+# that size, as the desktop starts it; screenshots it once it is shown and
+# idle, checks its window, then leaves it through "Quitter".
+start_installed() {
+    screen="$1x$2"
+    start_xvfb "$1" "$2" || { fail "no screen"; return; }
+    load_layout "$probe" "$1" "$2" || { fail "no layout"; stop_xvfb; return; }
+    # The command is split into words as the desktop would.
+    # shellcheck disable=SC2086
+    (cd / && exec env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$work/home" \
+        XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 $command) >"$output/pimo-$screen.log" 2>&1 &
+    PIMO_PID=$!
+    e2e_children+=("$PIMO_PID")
+    local window
+    if ! window=$(wait_for_window Pimo 15 "$PIMO_PID") || ! wait_for_first_frame 10 ||
+        ! wait_for_idle 10 "$PIMO_PID"; then
+        fail "no window, or no first frame, within 15 s"
+        cat "$output/pimo-$screen.log"
+        stop_xvfb
+        return
+    fi
+    screenshot "$screenshots/pimo-$screen.png"
+
+    local wm_class
     wm_class="$(xprop -id "$window" WM_CLASS | sed 's/.*= //')"
-    startup_class="$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")"
     [[ "$wm_class" == *"\"$startup_class\""* ]] ||
         fail "window class $wm_class does not match the menu entry's $startup_class"
-    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || fail "the window has no icon"
+    # Read whole: grep -q would leave xprop writing into a closed pipe.
+    local icons
+    icons="$(xprop -id "$window" _NET_WM_ICON)"
+    grep -q 'Icon (16 x 16)' <<<"$icons" || fail "the window has no icon"
 
-    xdotool mousemove "$quitter_x" "$button_y" click 1
-    if timeout 6 tail --pid="$pimo" -f /dev/null; then
-        status=0
-        wait "$pimo" || status=$?
-        [ "$status" -eq 0 ] || fail "the program ended with status $status"
-    else
-        fail "still running 6 s after Quitter"
-    fi
-fi
+    quit_program 6 || fail "did not quit cleanly"
+    stop_xvfb
+}
+start_installed 1024 768
+start_installed 3840 2160
+screen=""
+
 leftovers="$(find "$work/home" "$work/runtime" -mindepth 1)"
 [ -z "$leftovers" ] || fail "the program wrote files: $leftovers"
 
@@ -136,7 +152,7 @@ while read -r path; do
     fi
 done <"$work/files"
 
-if [ "$failures" -eq 0 ]; then
-    echo "package: installed, started, quit and removed cleanly; screenshot in $output"
+if [ "$e2e_failures" -eq 0 ]; then
+    echo "package: installed, started, quit and removed cleanly; screenshots in $screenshots"
 fi
-exit $((failures > 0))
+exit $((e2e_failures > 0))

@@ -15,7 +15,7 @@ namespace pimo::testing {
 struct RecordedShot {
     double vo;       // m/s
     double degrees;  // converted as the program converts angles
-    float g = 0;  // 0: the field the scene has, as the fire command records it
+    float g = 0;     // 0: the field the scene has, as the fire command records it
 };
 
 // Puts shots on record as the fire command records them, entry 0 unused.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pimo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "commands/help.h"
+#include "conditions/help.h"
 
 namespace pimo {
 

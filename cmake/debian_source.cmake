@@ -1,0 +1,128 @@
+# SPDX-FileCopyrightText: 2026 The Pimo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Reads the Debian source package, the one place for what a package says of
+# Pimo, so that the CMake build's own package, the AppStream metadata and the
+# manual page say the same. The files are walked line by line in plain strings,
+# since a CMake list would split the lines at their semicolons.
+
+# pimo_next_line(TEXT LINE): moves the first line of the variable TEXT into the
+# variable LINE, without its newline.
+macro(pimo_next_line text line)
+    string(FIND "${${text}}" "\n" pimo_end)
+    if(pimo_end EQUAL -1)
+        set(${line} "${${text}}")
+        set(${text} "")
+    else()
+        string(SUBSTRING "${${text}}" 0 ${pimo_end} ${line})
+        math(EXPR pimo_end "${pimo_end} + 1")
+        string(SUBSTRING "${${text}}" ${pimo_end} -1 ${text})
+    endif()
+endmacro()
+
+# pimo_debian_field(FILE FIELD VARIABLE): the value of FIELD in the first
+# paragraph of the control file FILE that has it. A value over several lines
+# comes as lines without their leading space, a lone "." as an empty line, and
+# the first line is dropped when it is empty (as in a folded list).
+function(pimo_debian_field file field variable)
+    file(READ ${file} text)
+    set(value "")
+    set(found FALSE)
+    set(inside FALSE)
+    while(NOT text STREQUAL "")
+        pimo_next_line(text line)
+        if(line MATCHES "^#")
+            continue()
+        elseif(inside AND line MATCHES "^ (.*)$")
+            set(more "${CMAKE_MATCH_1}")
+            if(more STREQUAL ".")
+                set(more "")
+            endif()
+            if(value STREQUAL "")
+                set(value "${more}")
+            else()
+                string(APPEND value "\n${more}")
+            endif()
+        elseif(line MATCHES "^${field}:[ \t]*(.*)$")
+            set(value "${CMAKE_MATCH_1}")
+            set(found TRUE)
+            set(inside TRUE)
+        elseif(found)
+            break()
+        else()
+            set(inside FALSE)
+        endif()
+    endwhile()
+    if(NOT found)
+        message(FATAL_ERROR "${file} has no ${field} field")
+    endif()
+    set(${variable} "${value}" PARENT_SCOPE)
+endfunction()
+
+function(pimo_xml_text variable text)
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(REPLACE ">" "&gt;" text "${text}")
+    set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+
+# pimo_end_item(): adds the changelog item being read, if any, to the entry's items.
+macro(pimo_end_item)
+    if(NOT item STREQUAL "")
+        pimo_xml_text(item "${item}")
+        string(APPEND items "${indent}      <li>${item}</li>\n")
+        set(item "")
+    endif()
+endmacro()
+
+# pimo_debian_releases(CHANGELOG VERSION DATE RELEASES): the latest release's
+# version and its day (YYYY-MM-DD, as its maintainer wrote it), and every
+# release as AppStream <release> elements, newest first, each entry's items
+# as a list.
+function(pimo_debian_releases changelog version_variable date_variable releases_variable)
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    set(numbers 01 02 03 04 05 06 07 08 09 10 11 12)
+    set(indent "    ")
+    file(READ ${changelog} text)
+    set(releases "")
+    set(latest_version "")
+    set(latest_date "")
+    set(items "")
+    set(item "")
+    while(NOT text STREQUAL "")
+        pimo_next_line(text line)
+        if(line MATCHES "^[a-z0-9][a-z0-9.+-]* \\(([^) ]+)\\)")
+            set(version "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^  \\* (.*)$")
+            set(next_item "${CMAKE_MATCH_1}")
+            pimo_end_item()
+            set(item "${next_item}")
+        elseif(line MATCHES "^    +(.*)$")
+            string(APPEND item " ${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^ -- .*>  [A-Z][a-z][a-z], +([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+            set(year "${CMAKE_MATCH_3}")
+            list(FIND months "${CMAKE_MATCH_2}" month)
+            string(REGEX REPLACE "^([0-9])$" "0\\1" day "${CMAKE_MATCH_1}")
+            if(month EQUAL -1)
+                message(FATAL_ERROR "${changelog}: no month in: ${line}")
+            endif()
+            list(GET numbers ${month} month)
+            set(date "${year}-${month}-${day}")
+            pimo_end_item()
+            string(APPEND releases "${indent}<release version=\"${version}\" date=\"${date}\">\n"
+                   "${indent}  <description>\n${indent}    <ul>\n${items}${indent}    </ul>\n"
+                   "${indent}  </description>\n${indent}</release>\n")
+            if(latest_version STREQUAL "")
+                set(latest_version "${version}")
+                set(latest_date "${date}")
+            endif()
+            set(items "")
+        endif()
+    endwhile()
+    if(latest_version STREQUAL "")
+        message(FATAL_ERROR "${changelog} has no complete entry")
+    endif()
+    string(STRIP "${releases}" releases)
+    set(${version_variable} "${latest_version}" PARENT_SCOPE)
+    set(${date_variable} "${latest_date}" PARENT_SCOPE)
+    set(${releases_variable} "${releases}" PARENT_SCOPE)
+endfunction()

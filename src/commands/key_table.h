@@ -1,0 +1,205 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/motion_commands.h"
+#include "range/keys.h"
+
+namespace pimo {
+
+// The keys the program answers, whatever keyboard or presenter's remote sends them.
+enum class Key : std::uint8_t {
+    Space,
+    Enter,
+    PageDown,  // "Page suivante", a remote's "next"
+    PageUp,    // "Page précédente", a remote's "back"
+    Backspace,
+    Delete,
+    Escape,
+    Up,
+    Down,
+    Left,
+    Right,
+    A,
+    C,
+    G,
+    P,
+    Q,
+    S,
+    T,
+    V,
+    Z,
+    F1,
+};
+
+// Where a key acts, in the order the key list tells them.
+enum class KeyGroup : std::uint8_t { Commands, Aiming, Motion, Dialogs, Help };
+
+// One key of the key table: the key, with Ctrl or not, where it acts, and what
+// it does there: it clicks `button`, runs `motion`, or does what `what` says
+// in French. Only the motion's keys look at Shift.
+// Successive rows of a group that do the same make one line of the key list.
+// The help and the manual page list the keys from this table; a key that a
+// feature adds is a row here.
+struct KeyRow {
+    KeyGroup group;
+    Key key;
+    bool ctrl = false;
+    bool shift = false;
+    std::string_view button = {};
+    std::string_view what = {};
+    std::optional<MotionCommand> motion = {};
+};
+
+namespace key_texts {
+
+inline constexpr std::string_view kTurnCannon = "lève ou abaisse le canon de 5°";
+inline constexpr std::string_view kChangeSpeed =
+    "augmente ou diminue la vitesse initiale de 1\u00a0m.s⁻¹, de 10 avec Ctrl, dans les "
+    "limites de sa fenêtre de réglage";
+inline constexpr std::string_view kMoveSlider = "déplace son curseur, à grands pas avec Ctrl";
+inline constexpr std::string_view kScrollHelp = "fait défiler le texte";
+
+}  // namespace key_texts
+
+inline constexpr auto kKeyTable = std::to_array<KeyRow>({
+    {.group = KeyGroup::Commands, .key = Key::Space, .button = keys::kFeu},
+    {.group = KeyGroup::Commands, .key = Key::Enter, .button = keys::kFeu},
+    {.group = KeyGroup::Commands, .key = Key::PageDown, .button = keys::kFeu},
+    {.group = KeyGroup::Commands, .key = Key::T, .button = keys::kTrace},
+    {.group = KeyGroup::Commands, .key = Key::A, .button = keys::kAxes},
+    {.group = KeyGroup::Commands, .key = Key::Backspace, .button = keys::kAnnuler},
+    {.group = KeyGroup::Commands, .key = Key::Z, .ctrl = true, .button = keys::kAnnuler},
+    {.group = KeyGroup::Commands, .key = Key::PageUp, .button = keys::kAnnuler},
+    {.group = KeyGroup::Commands, .key = Key::Delete, .button = keys::kEffacer},
+    {.group = KeyGroup::Commands, .key = Key::G, .button = keys::kGraphes},
+    {.group = KeyGroup::Commands, .key = Key::C, .button = keys::kCondini},
+    {.group = KeyGroup::Commands, .key = Key::Q, .ctrl = true, .button = keys::kQuitter},
+
+    {.group = KeyGroup::Aiming, .key = Key::Up, .what = key_texts::kTurnCannon},
+    {.group = KeyGroup::Aiming, .key = Key::Down, .what = key_texts::kTurnCannon},
+    {.group = KeyGroup::Aiming, .key = Key::Right, .what = key_texts::kChangeSpeed},
+    {.group = KeyGroup::Aiming, .key = Key::Left, .what = key_texts::kChangeSpeed},
+
+    {.group = KeyGroup::Motion,
+     .key = Key::V,
+     .what = "montre ou cache le vecteur vitesse de chaque point tracé",
+     .motion = MotionCommand::VelocityArrows},
+    {.group = KeyGroup::Motion,
+     .key = Key::V,
+     .shift = true,
+     .what = "montre ou cache la variation de vitesse de chaque point au suivant",
+     .motion = MotionCommand::VelocityChanges},
+    {.group = KeyGroup::Motion,
+     .key = Key::C,
+     .ctrl = true,
+     .what = "copie les données des points pour un tableur\u00a0; dans les graphes, copie le "
+             "graphe",
+     .motion = MotionCommand::CopyData},
+    {.group = KeyGroup::Motion,
+     .key = Key::S,
+     .ctrl = true,
+     .what = "enregistre les données des points en CSV\u00a0; dans les graphes, enregistre le "
+             "graphe en SVG, PNG ou PDF",
+     .motion = MotionCommand::SaveData},
+    {.group = KeyGroup::Motion,
+     .key = Key::P,
+     .ctrl = true,
+     .what = "dans les graphes, imprime le graphe",
+     .motion = MotionCommand::PrintPlot},
+
+    {.group = KeyGroup::Dialogs, .key = Key::Right, .what = key_texts::kMoveSlider},
+    {.group = KeyGroup::Dialogs, .key = Key::Left, .what = key_texts::kMoveSlider},
+    {.group = KeyGroup::Dialogs, .key = Key::Up, .what = key_texts::kMoveSlider},
+    {.group = KeyGroup::Dialogs, .key = Key::Down, .what = key_texts::kMoveSlider},
+    {.group = KeyGroup::Dialogs, .key = Key::Enter, .what = "vaut «\u00a0OK\u00a0»"},
+    {.group = KeyGroup::Dialogs, .key = Key::Escape, .what = "vaut «\u00a0Annuler\u00a0»"},
+
+    {.group = KeyGroup::Help, .key = Key::F1, .what = "ouvre ou ferme l’aide"},
+    {.group = KeyGroup::Help, .key = Key::Escape, .what = "ferme l’aide"},
+    {.group = KeyGroup::Help, .key = Key::Down, .what = key_texts::kScrollHelp},
+    {.group = KeyGroup::Help, .key = Key::Up, .what = key_texts::kScrollHelp},
+    {.group = KeyGroup::Help, .key = Key::PageDown, .what = key_texts::kScrollHelp},
+    {.group = KeyGroup::Help, .key = Key::PageUp, .what = key_texts::kScrollHelp},
+    {.group = KeyGroup::Help, .key = Key::Space, .what = key_texts::kScrollHelp},
+});
+
+// A key that gives a toolbar command: it clicks that button.
+struct CommandKey {
+    Key key = Key::Space;
+    bool ctrl = false;
+    std::string_view button;
+};
+
+// The rows of the key table that click a button.
+inline constexpr auto kCommandKeys = [] {
+    constexpr auto kCount = static_cast<std::size_t>(
+        std::ranges::count_if(kKeyTable, [](const KeyRow& row) { return !row.button.empty(); }));
+    std::array<CommandKey, kCount> commands{};
+    std::size_t next = 0;
+    for (const KeyRow& row : kKeyTable) {
+        if (!row.button.empty()) {
+            commands.at(next++) = {row.key, row.ctrl, row.button};
+        }
+    }
+    return commands;
+}();
+
+// A key that reads the motion off the trace dots: it runs that command.
+struct MotionKey {
+    Key key = Key::V;
+    bool ctrl = false;
+    bool shift = false;
+    MotionCommand command = MotionCommand::VelocityArrows;
+};
+
+// The rows of the key table that run a motion command.
+inline constexpr auto kMotionKeys = [] {
+    constexpr auto kCount = static_cast<std::size_t>(
+        std::ranges::count_if(kKeyTable, [](const KeyRow& row) { return row.motion.has_value(); }));
+    std::array<MotionKey, kCount> motions{};
+    std::size_t next = 0;
+    for (const KeyRow& row : kKeyTable) {
+        if (row.motion) {
+            motions.at(next++) = {row.key, row.ctrl, row.shift, *row.motion};
+        }
+    }
+    return motions;
+}();
+
+// The key as written on a French keyboard: "Entrée", "↑", "Ctrl+Z", "Maj+V".
+[[nodiscard]] std::string frenchKeyName(Key key, bool ctrl = false, bool shift = false);
+
+// The key of a motion command, as the menus show it beside the command: "Maj+V".
+[[nodiscard]] std::string motionKeyName(MotionCommand command);
+
+// One line of the key list: the keys that do the same, and what they do; a
+// command's line says the name of its button.
+struct KeyLine {
+    std::vector<std::string> keys;
+    std::string what;
+    bool command = false;
+};
+
+// One group of the key list, with its title and a sentence that holds for all its keys.
+struct KeySection {
+    KeyGroup group;
+    std::string_view title;
+    std::string_view note;
+    std::vector<KeyLine> lines;
+};
+
+// The key table as the help and the manual page list it: its groups in their
+// order, each with its lines in the table's order.
+[[nodiscard]] std::vector<KeySection> keyList();
+
+}  // namespace pimo

@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The manual page's key list, written from the key table: troff reads it
+// without a warning and prints every key and every text as the table has them.
+
+#include "manual_key_list.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace pimo::manual {
+namespace {
+
+struct Rendered {
+    std::string text;  // every run of blanks as one space, as the page reads
+    std::string warnings;
+};
+
+std::string commandOutput(const std::string& command)
+{
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return output;
+    }
+    std::array<char, 4096> chunk{};
+    while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), pipe)) {
+        output.append(chunk.data(), read);
+    }
+    pclose(pipe);
+    return output;
+}
+
+// Spaces of any kind and line ends as single spaces.
+std::string oneSpaced(std::string text)
+{
+    for (std::size_t at = text.find("\u00a0"); at != std::string::npos; at = text.find("\u00a0")) {
+        text.replace(at, std::string_view("\u00a0").size(), " ");
+    }
+    std::string out;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\t';
+        if (!blank || (!out.empty() && out.back() != ' ')) {
+            out += blank ? ' ' : c;
+        }
+    }
+    return out;
+}
+
+// The page as `man` shows it, in plain text, and what troff says of it.
+Rendered rendered(const std::filesystem::path& page)
+{
+    const std::string groff = "LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww ";
+    const std::string quoted = "'" + page.string() + "'";
+    return {oneSpaced(commandOutput(groff + "-P-cbou " + quoted + " 2>/dev/null")),
+            commandOutput(groff + "-z " + quoted + " 2>&1")};
+}
+
+std::filesystem::path pageWith(const std::vector<KeySection>& sections)
+{
+    const auto page = std::filesystem::temp_directory_path() / "pimo-key-list-test.1";
+    std::ofstream out(page);
+    out << ".TH PIMO 1\n.nh\n.SH TOUCHES\n";
+    writeKeyList(out, sections);
+    return page;
+}
+
+TEST(ManualKeyList, PrintsWhatTroffWouldTakeForItsOwnAsItStands)
+{
+    const std::vector<KeySection> sections{
+        {KeyGroup::Commands,
+         "Des \"touches\"",
+         ".un point d’abord",
+         {{{"Page suivante", "\\", "."}, "a\\b vaut «\u00a0OK\u00a0»", true},
+          {{"'"}, "'guillemet d’abord", false}}},
+    };
+    const Rendered page = rendered(pageWith(sections));
+    EXPECT_EQ(page.warnings, "");
+    for (const char* shown : {"Des \"touches\"", ".un point d’abord", "Page suivante, \\, .",
+                              "A\\b vaut « OK ».", "'guillemet d’abord."}) {
+        EXPECT_NE(page.text.find(shown), std::string::npos) << shown << " in:\n" << page.text;
+    }
+}
+
+TEST(ManualPage, ListsEveryKeyOfTheKeyTable)
+{
+    const Rendered page = rendered(PIMO_MANUAL_PAGE);
+    EXPECT_EQ(page.warnings, "");
+    for (const KeySection& section : keyList()) {
+        EXPECT_NE(page.text.find(oneSpaced(std::string(section.title))), std::string::npos)
+            << section.title;
+        for (const KeyLine& line : section.lines) {
+            // The page makes a sentence of it: a capital first, a full stop last.
+            EXPECT_NE(page.text.find(oneSpaced(line.what.substr(1)) + "."), std::string::npos)
+                << line.what;
+            std::string keys;
+            for (const std::string& key : line.keys) {
+                keys += (keys.empty() ? "" : ", ") + key;
+            }
+            EXPECT_NE(page.text.find(keys), std::string::npos) << keys;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pimo::manual
