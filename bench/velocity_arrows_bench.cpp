@@ -29,8 +29,7 @@ QSize sceneSize()
 void paintArea(desktop::ScenePainter& painter, QImage& image, const desktop::Repaint& repaint)
 {
     QPainter device(&image);
-    painter.paint(device, image.size(),
-                  repaint.everything ? QRegion(image.rect()) : repaint.area);
+    painter.paint(device, image.size(), repaint.everything ? QRegion(image.rect()) : repaint.area);
 }
 
 struct StrobeScene {

@@ -6,6 +6,7 @@
 #include "desktop/application_style.h"
 #include "desktop/program.h"
 #include "desktop/program_identity.h"
+#include "desktop/qt_french.h"
 #include "desktop/settings_off_disk.h"
 #include "desktop/start_checks.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     pimo::desktop::keepQtSettingsOffDisk();
+    pimo::desktop::speakFrenchInQtDialogs(*application);
     pimo::desktop::applyApplicationStyle(*application);
     // The task switcher shows the window under its menu entry's name and icon.
     QGuiApplication::setDesktopFileName(pimo::desktop::applicationId());

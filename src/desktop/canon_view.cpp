@@ -137,8 +137,7 @@ void CanonView::connectEvents()
                 });
             });
     connect(scene_, &SceneWidget::motionCommand, this, [&session](MotionCommand command) {
-        session.dispatch(
-            [command](Application& app) { runMotionCommand(app.canon, command); });
+        session.dispatch([command](Application& app) { runMotionCommand(app.canon, command); });
     });
     connectHelp();
 }

@@ -38,7 +38,8 @@ bool Program::start()
     // The core's start-up measures its texts while the pictures are still being read.
     const QScreen* screen = QGuiApplication::primaryScreen();
     display_ = std::make_unique<VirtualDisplay>(screen->size());
-    app_ = std::make_unique<Application>(Ports{*display_, textMetrics_, messageBox_, locale_, dataOut_});
+    app_ = std::make_unique<Application>(
+        Ports{*display_, textMetrics_, messageBox_, locale_, dataOut_});
     StartUp(*app_);
     if (!picturesAreComplete(pictures_)) {
         return false;

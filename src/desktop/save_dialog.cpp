@@ -40,6 +40,7 @@ void askWhereToSave(QWidget* parent, double layoutScale, const QString& suggeste
     dialog->setObjectName(QStringLiteral("saveDialog"));
     // Readable on a projector, as the message boxes are.
     dialog->setFont(standInFont(Font{}, layoutScale));
+    dialog->resize((QSizeF(560, 360) * layoutScale).toSize());
     // The desktop's own dialog may remember the file among its recent ones.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);

@@ -17,10 +17,10 @@ namespace pimo::desktop {
 // replaced only once the new one is complete. False when it cannot be written.
 [[nodiscard]] bool writeWholeFile(const QString& path, const QByteArray& bytes);
 
-// Opens the file dialog over `parent`, its texts at `layoutScale`, to save a file, offering `suggestedName`
-// with the `filters` ("Données CSV (*.csv)"), and returns at once; `chosen`
-// gets the path and the filter picked, only if the pupil picks one. The
-// dialog is Qt's own, which writes nothing of its own anywhere.
+// Opens the file dialog over `parent`, its texts at `layoutScale`, to save a file, offering
+// `suggestedName` with the `filters` ("Données CSV (*.csv)"), and returns at once; `chosen` gets
+// the path and the filter picked, only if the pupil picks one. The dialog is Qt's own, which writes
+// nothing of its own anywhere.
 void askWhereToSave(QWidget* parent, double layoutScale, const QString& suggestedName,
                     const QStringList& filters,
                     std::function<void(const QString& path, const QString& filter)> chosen);

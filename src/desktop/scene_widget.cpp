@@ -16,8 +16,8 @@
 #include "commands/key_table.h"
 #include "desktop/font_stand_ins.h"
 #include "desktop/unit_mapping.h"
-#include "results/dot_readout.h"
 #include "desktop/viewport.h"
+#include "results/dot_readout.h"
 
 namespace pimo::desktop {
 

@@ -12,8 +12,8 @@
 
 class QHelpEvent;
 
-#include "desktop/picture_library.h"
 #include "commands/motion_commands.h"
+#include "desktop/picture_library.h"
 #include "desktop/scene_painter.h"
 #include "range/canon.h"
 

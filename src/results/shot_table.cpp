@@ -68,22 +68,21 @@ std::vector<Row> conditionRows(const Canon& canon, std::string_view mark)
     std::int16_t color = 0;
     for (std::size_t i = 1; i <= static_cast<std::size_t>(canon.ShotCount); ++i) {
         const double degrees = std::round(canon.ShotAlpha[i] * kDegreesPerRadian * 10) / 10;
-        rows.push_back({{mark.empty() ? std::to_string(i) + " (" +
-                                            std::string(kShotColourNames.at(
-                                                static_cast<std::size_t>(color))) +
-                                            ")"
-                                      : std::string(mark) + " " + std::to_string(i),
-                         numberText(canon.ShotVo[i], separator), numberText(degrees, separator),
-                         numberText(static_cast<float>(canon.ShotG[i]), separator)},
-                        canon.graph.Font,
-                        paletteColor(color++)});
+        rows.push_back(
+            {{mark.empty()
+                  ? std::to_string(i) + " (" +
+                        std::string(kShotColourNames.at(static_cast<std::size_t>(color))) + ")"
+                  : std::string(mark) + " " + std::to_string(i),
+              numberText(canon.ShotVo[i], separator), numberText(degrees, separator),
+              numberText(static_cast<float>(canon.ShotG[i]), separator)},
+             canon.graph.Font,
+             paletteColor(color++)});
     }
     return rows;
 }
 
 // The equations of shots `first` to `last`: each shot's in a row of three, or one under the other.
-std::vector<Row> equationRows(const Canon& canon, bool stacked, std::size_t first,
-                              std::size_t last)
+std::vector<Row> equationRows(const Canon& canon, bool stacked, std::size_t first, std::size_t last)
 {
     const std::string separator = canon.ports.locale.DecimalSeparator();
     std::vector<Row> rows;
@@ -91,7 +90,8 @@ std::vector<Row> equationRows(const Canon& canon, bool stacked, std::size_t firs
         const MotionEquations equations = motionEquations(recordedLaunch(canon, i), separator);
         const Color shotColor = paletteColor(static_cast<std::int16_t>(i - 1));
         if (stacked) {
-            for (const std::string* equation : {&equations.xOfT, &equations.zOfT, &equations.zOfX}) {
+            for (const std::string* equation :
+                 {&equations.xOfT, &equations.zOfT, &equations.zOfX}) {
                 rows.push_back({{*equation}, canon.graph.Font, shotColor});
             }
         } else {

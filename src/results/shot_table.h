@@ -14,8 +14,8 @@ namespace pimo {
 
 inline constexpr std::array<std::string_view, 3> kShotTableHeadings{"portée", "hauteur maximale",
                                                                     "durée du vol"};
-inline constexpr std::array<std::string_view, 4> kShotConditionHeadings{"tir", "Vo (m.s-1)", "α (°)",
-                                                                        "g (m.s-2)"};
+inline constexpr std::array<std::string_view, 4> kShotConditionHeadings{"tir", "Vo (m.s-1)",
+                                                                        "α (°)", "g (m.s-2)"};
 
 // Room kept between the table and anything else in the plot, and between its
 // columns, in pixels of the layout. The room around it also absorbs the

@@ -582,8 +582,8 @@ void expectClearOfTheDrawing(const PictureBox& graph, const PlotPixels& pixels,
             for (int i = 0; i <= samples; ++i) {
                 const double t = static_cast<double>(i) / samples;
                 ASSERT_FALSE(kept.contains(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t))
-                    << "line from (" << line.x1 << ", " << line.y1 << ") to (" << line.x2
-                    << ", " << line.y2 << ")";
+                    << "line from (" << line.x1 << ", " << line.y1 << ") to (" << line.x2 << ", "
+                    << line.y2 << ")";
             }
         }
         for (const PrintedText& text : textsOf(graph)) {
@@ -660,12 +660,12 @@ TEST(ShotTable, IsFollowedByEachShotsConditionsAndEquationsInItsColour)
 {
     Plotted plot({{30, 45}, {30, 45, 1.62F}}, ",");
     const std::vector<PrintedText> after = textsAfterTable(plot.graph(), 2);
-    EXPECT_EQ(captions(after),
-              (std::vector<std::string>{"tir", "Vo (m.s-1)", "α (°)", "g (m.s-2)", "■ 1", "30",
-                                        "45", "9,81", "■ 2", "30", "45", "1,62", "x(t) = 21,2·t",
-                                        "z(t) = −4,91·t² + 21,2·t", "z(x) = −0,0109·x² + 1,00·x",
-                                        "x(t) = 21,2·t", "z(t) = −0,810·t² + 21,2·t",
-                                        "z(x) = −0,00180·x² + 1,00·x"}));
+    EXPECT_EQ(
+        captions(after),
+        (std::vector<std::string>{
+            "tir", "Vo (m.s-1)", "α (°)", "g (m.s-2)", "■ 1", "30", "45", "9,81", "■ 2", "30", "45",
+            "1,62", "x(t) = 21,2·t", "z(t) = −4,91·t² + 21,2·t", "z(x) = −0,0109·x² + 1,00·x",
+            "x(t) = 21,2·t", "z(t) = −0,810·t² + 21,2·t", "z(x) = −0,00180·x² + 1,00·x"}));
     const Color navy{0, 0, 128};
     for (std::size_t i = 0; i < after.size(); ++i) {
         const bool second = (i >= 8 && i < 12) || i >= 15;

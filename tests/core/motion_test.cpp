@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "conditions/help.h"
 #include "commands/key_table.h"
 #include "commands/keyboard.h"
 #include "commands/motion_commands.h"
+#include "conditions/help.h"
 #include "range/keys.h"
 #include "range/launches.h"
 #include "results/dot_readout.h"
@@ -358,7 +358,8 @@ TEST_F(MotionCommands, AFileThatCannotBeWrittenIsToldInFrenchAndChangesNothingEl
     const std::int16_t dots = canon().BallIndex;
     dataFileNotWritten(canon(), "tirs.csv");
     ASSERT_EQ(scene.program.messages.shown.size(), 1U);
-    EXPECT_EQ(scene.program.messages.shown[0].text, " Impossible d'enregistrer le fichier : tirs.csv");
+    EXPECT_EQ(scene.program.messages.shown[0].text,
+              " Impossible d'enregistrer le fichier : tirs.csv");
     EXPECT_EQ(scene.program.messages.shown[0].icon, MessageIcon::Error);
     EXPECT_EQ(scene.program.messages.shown[0].title, "Pimo");
     EXPECT_EQ(canon().BallIndex, dots);

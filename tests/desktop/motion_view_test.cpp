@@ -152,8 +152,8 @@ void expectEveryDot(const Canon& canon, const std::vector<std::vector<double>>& 
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(canon.BallIndex));
     for (std::int16_t member = 1; member <= canon.BallIndex; ++member) {
         const DotReadout dot = *readPlacedBall(canon, member);
-        const std::vector<double> expected{static_cast<double>(dot.shot), dot.t, dot.x, dot.z,
-                                           dot.vx, dot.vz};
+        const std::vector<double> expected{
+            static_cast<double>(dot.shot), dot.t, dot.x, dot.z, dot.vx, dot.vz};
         const std::vector<double>& row = rows[static_cast<std::size_t>(member - 1)];
         ASSERT_EQ(row.size(), expected.size());
         for (std::size_t i = 0; i < row.size(); ++i) {
@@ -171,9 +171,8 @@ TEST_F(MotionInTheWindow, CtrlCPutsEveryDotOnTheClipboardAsTextAndCsvThatReadBac
     const std::string decimal = canon().ports.locale.DecimalSeparator();
     expectEveryDot(canon(), numbersOf(data->text(), QLatin1Char('\t'), decimal));
     const QChar comma = decimal == "," ? QLatin1Char(';') : QLatin1Char(',');
-    expectEveryDot(canon(),
-                   numbersOf(QString::fromUtf8(data->data(QStringLiteral("text/csv"))), comma,
-                             decimal));
+    expectEveryDot(canon(), numbersOf(QString::fromUtf8(data->data(QStringLiteral("text/csv"))),
+                                      comma, decimal));
 }
 
 TEST_F(MotionInTheWindow, CtrlSWritesTheCsvWhereChosenAndAPathRefusedLosesNothing)
@@ -187,9 +186,9 @@ TEST_F(MotionInTheWindow, CtrlSWritesTheCsvWhereChosenAndAPathRefusedLosesNothin
     file.close();
     const std::string decimal = canon().ports.locale.DecimalSeparator();
     EXPECT_EQ(written.toStdString(), motionRows(canon(), RowLayout::Csv, decimal));
-    expectEveryDot(canon(), numbersOf(QString::fromUtf8(written),
-                                      decimal == "," ? QLatin1Char(';') : QLatin1Char(','),
-                                      decimal));
+    expectEveryDot(canon(),
+                   numbersOf(QString::fromUtf8(written),
+                             decimal == "," ? QLatin1Char(';') : QLatin1Char(','), decimal));
     EXPECT_TRUE(program.messages.shown.empty());
 
     const std::int16_t dots = canon().BallIndex;

@@ -16,8 +16,8 @@
 #include <QWindow>
 
 #include "desktop/frame_window.h"
-#include "desktop/qt_locale.h"
 #include "desktop/qt_data_out.h"
+#include "desktop/qt_locale.h"
 #include "desktop/qt_text_metrics.h"
 #include "desktop/session.h"
 #include "desktop/virtual_display.h"

@@ -13,8 +13,10 @@ set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 scenario_arguments "$@"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# The files the scenario writes, beside its screenshots.
+files="$e2e_shots/motion-files"
+rm -rf "$files"
+mkdir -p "$files"
 
 # changed_pixels A B: how many pixels differ between two screenshots, small shades aside.
 changed_pixels() {
@@ -81,7 +83,7 @@ on_screen() {
         fail "V and Maj+V again left arrows"
 
     xdotool key ctrl+c
-    local csv="$work/copied.csv" rows
+    local csv="$files/$screen-copied.csv" rows
     wait_until 5 xclip -o -selection clipboard -t text/csv >"$csv" 2>/dev/null || true
     xclip -o -selection clipboard -t text/csv >"$csv" 2>/dev/null || true
     # A spreadsheet's reading: every cell after the header a number, six a row.
@@ -95,7 +97,7 @@ on_screen() {
         END { print (bad || !found) ? -1 : n }')
     [ "$rows" -gt 10 ] || fail "the clipboard's text/csv does not read as a table of numbers"
 
-    local svg="$work/graphes.svg"
+    local svg="$files/$screen-graphes.svg"
     xdotool key g
     wait_for_idle 5 "$PIMO_PID" || true
     screenshot "$prefix-graphs.png"

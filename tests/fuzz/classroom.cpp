@@ -26,8 +26,8 @@ constexpr std::size_t kFlightTick = 0;  // TimeB's binding
 constexpr std::uint32_t kKeyCount = static_cast<std::uint32_t>(Key::Z) + 1;
 
 constexpr const char* kKeyNames[kKeyCount] = {
-    "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape", "Up", "Down",
-    "Left",  "Right", "A",        "C",      "G",         "P",      "Q",      "S",      "T",      "V",      "Z",
+    "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape", "Up", "Down", "Left",
+    "Right", "A",     "C",        "G",      "P",         "Q",      "S",      "T",  "V",    "Z",
 };
 
 bool isArrow(Key key)
