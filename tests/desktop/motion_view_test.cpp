@@ -9,9 +9,11 @@
 #include <vector>
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -126,6 +128,32 @@ TEST_F(MotionInTheWindow, TheArrowsFollowTheirKeysAndTheDotsUndone)
     EXPECT_EQ(arrows(), 2 * left - 1);
     press(program, Qt::Key_Delete);  // "Effacer"
     EXPECT_EQ(arrows(), 0U);
+}
+
+TEST_F(MotionInTheWindow, ARightClickOnTheSceneOffersTheMotionsCommandsWithTheirKeys)
+{
+    press(program, Qt::Key_V);
+    const QPoint sky(scene().width() - 10, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, sky, scene().mapToGlobal(sky));
+    QApplication::sendEvent(&scene(), &event);
+    auto* menu = scene().findChild<QMenu*>(QStringLiteral("sceneMenu"));
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts.push_back(action->text());
+        }
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Vecteurs vitesse\tV"),
+                                  QStringLiteral("Variations de vitesse\tMaj+V"),
+                                  QStringLiteral("Copier les données\tCtrl+C"),
+                                  QStringLiteral("Enregistrer les données…\tCtrl+S")}));
+    const QList<QAction*> actions = menu->actions();
+    EXPECT_TRUE(actions[0]->isChecked());
+    EXPECT_FALSE(actions[1]->isChecked());
+    actions[1]->trigger();
+    EXPECT_TRUE(canon().velocityChangesShown) << "the menu's command reaches the core";
+    menu->close();
 }
 
 // A table of numbers as the locale writes them, back into numbers.
