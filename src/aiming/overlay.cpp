@@ -109,7 +109,7 @@ void drawArc(Canon& canon, ScenePoint m)
             break;
         }
         ++canon.ArcDotCount;
-        // A new member already stands in front of the scene's other controls.
+        // A new member already stands in front of the arc layer, under the vector.
         Shape& dot = canon.Pa.Load(canon.ArcDotCount);
         dot.Top = static_cast<float>(m.z + arcDot.dz);
         dot.Left = static_cast<float>(m.x + arcDot.dx);

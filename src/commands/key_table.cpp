@@ -33,6 +33,19 @@ constexpr auto kKeyNames = std::to_array<std::pair<Key, std::string_view>>({
     {Key::V, "V"},
     {Key::Z, "Z"},
     {Key::F1, "F1"},
+    {Key::Home, "Début"},
+    {Key::End, "Fin"},
+    {Key::Digit0, "0"},
+    {Key::Digit1, "1"},
+    {Key::Digit2, "2"},
+    {Key::Digit3, "3"},
+    {Key::Digit4, "4"},
+    {Key::Digit5, "5"},
+    {Key::Digit6, "6"},
+    {Key::Digit7, "7"},
+    {Key::Digit8, "8"},
+    {Key::Digit9, "9"},
+    {Key::DecimalSeparator, "virgule"},
 });
 
 struct GroupText {
@@ -54,7 +67,9 @@ constexpr auto kGroups = std::to_array<GroupText>({
      "la vitesse\u00a0; le clic droit sur la scène ouvre le menu «\u00a0Vecteurs vitesse\u00a0», "
      "«\u00a0Variations de vitesse\u00a0», «\u00a0Copier les données\u00a0», «\u00a0Enregistrer "
      "les données…\u00a0»."},
-    {KeyGroup::Dialogs, "Dans une fenêtre de réglage", "La fenêtre de devant prend le clavier."},
+    {KeyGroup::Dialogs, "Dans une fenêtre de réglage",
+     "La fenêtre de devant prend le clavier. Une valeur tapée hors des bornes du curseur n’est "
+     "pas prise\u00a0: la borne la plus proche s’affiche un instant en rouge."},
     {KeyGroup::Help, "L’aide",
      "Tant qu’elle est ouverte, les touches de la scène n’agissent pas, sauf celle de "
      "«\u00a0Quitter\u00a0»."},

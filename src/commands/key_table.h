@@ -39,6 +39,44 @@ enum class Key : std::uint8_t {
     V,
     Z,
     F1,
+    Home,  // "Début"
+    End,   // "Fin"
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    DecimalSeparator,  // the comma or the point, whichever the keyboard has
+};
+
+// The digit a key types, if it types one.
+[[nodiscard]] constexpr std::optional<char> digitOf(Key key)
+{
+    if (key < Key::Digit0 || key > Key::Digit9) {
+        return std::nullopt;
+    }
+    return static_cast<char>('0' + (static_cast<int>(key) - static_cast<int>(Key::Digit0)));
+}
+
+// What a key does in the open dialog in front.
+enum class DialogKeyAction : std::uint8_t {
+    None,             // the row is not a dialog's
+    SmallChangeDown,  // the slider down by its small change, by its large one with Ctrl
+    SmallChangeUp,
+    LargeChangeDown,  // the slider down by its large change
+    LargeChangeUp,
+    ToMinimum,  // the slider at its least value
+    ToMaximum,
+    TypeDigit,  // into the value label
+    TypeSeparator,
+    EraseTyped,  // the last typed character
+    Ok,          // "OK", which a typed value reaches as a click's does
+    Cancel,      // drops a typed value, else "Annuler"
 };
 
 // Where a key acts, in the order the key list tells them.
@@ -46,10 +84,10 @@ enum class KeyGroup : std::uint8_t { Commands, Aiming, Motion, Dialogs, Help };
 
 // One key of the key table: the key, with Ctrl or not, where it acts, and what
 // it does there: it clicks `button`, runs `motion`, or does what `what` says
-// in French. Only the motion's keys look at Shift.
-// Successive rows of a group that do the same make one line of the key list.
-// The help and the manual page list the keys from this table; a key that a
-// feature adds is a row here.
+// in French, in a dialog by its `dialog` action. Only the motion's keys look
+// at Shift. Successive rows of a group that do the same make one line of the
+// key list. The help and the manual page list the keys from this table; a key
+// that a feature adds is a row here.
 struct KeyRow {
     KeyGroup group;
     Key key;
@@ -57,6 +95,7 @@ struct KeyRow {
     bool shift = false;
     std::string_view button = {};
     std::string_view what = {};
+    DialogKeyAction dialog = DialogKeyAction::None;
     std::optional<MotionCommand> motion = {};
 };
 
@@ -67,6 +106,9 @@ inline constexpr std::string_view kChangeSpeed =
     "augmente ou diminue la vitesse initiale de 1\u00a0m.s⁻¹, de 10 avec Ctrl, dans les "
     "limites de sa fenêtre de réglage";
 inline constexpr std::string_view kMoveSlider = "déplace son curseur, à grands pas avec Ctrl";
+inline constexpr std::string_view kPageSlider = "déplace son curseur à grands pas";
+inline constexpr std::string_view kTypeValue =
+    "tapent une valeur, que «\u00a0OK\u00a0» prend si elle tient entre les bornes du curseur";
 inline constexpr std::string_view kScrollHelp = "fait défiler le texte";
 
 }  // namespace key_texts
@@ -117,12 +159,94 @@ inline constexpr auto kKeyTable = std::to_array<KeyRow>({
      .what = "dans les graphes, imprime le graphe",
      .motion = MotionCommand::PrintPlot},
 
-    {.group = KeyGroup::Dialogs, .key = Key::Right, .what = key_texts::kMoveSlider},
-    {.group = KeyGroup::Dialogs, .key = Key::Left, .what = key_texts::kMoveSlider},
-    {.group = KeyGroup::Dialogs, .key = Key::Up, .what = key_texts::kMoveSlider},
-    {.group = KeyGroup::Dialogs, .key = Key::Down, .what = key_texts::kMoveSlider},
-    {.group = KeyGroup::Dialogs, .key = Key::Enter, .what = "vaut «\u00a0OK\u00a0»"},
-    {.group = KeyGroup::Dialogs, .key = Key::Escape, .what = "vaut «\u00a0Annuler\u00a0»"},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Right,
+     .what = key_texts::kMoveSlider,
+     .dialog = DialogKeyAction::SmallChangeUp},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Left,
+     .what = key_texts::kMoveSlider,
+     .dialog = DialogKeyAction::SmallChangeDown},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Up,
+     .what = key_texts::kMoveSlider,
+     .dialog = DialogKeyAction::SmallChangeUp},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Down,
+     .what = key_texts::kMoveSlider,
+     .dialog = DialogKeyAction::SmallChangeDown},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::PageDown,
+     .what = key_texts::kPageSlider,
+     .dialog = DialogKeyAction::LargeChangeUp},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::PageUp,
+     .what = key_texts::kPageSlider,
+     .dialog = DialogKeyAction::LargeChangeDown},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Home,
+     .what = "mène son curseur à sa plus petite valeur",
+     .dialog = DialogKeyAction::ToMinimum},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::End,
+     .what = "mène son curseur à sa plus grande valeur",
+     .dialog = DialogKeyAction::ToMaximum},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit0,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit1,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit2,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit3,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit4,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit5,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit6,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit7,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit8,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Digit9,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeDigit},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::DecimalSeparator,
+     .what = key_texts::kTypeValue,
+     .dialog = DialogKeyAction::TypeSeparator},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Backspace,
+     .what = "efface le dernier chiffre tapé",
+     .dialog = DialogKeyAction::EraseTyped},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Enter,
+     .what = "vaut «\u00a0OK\u00a0»",
+     .dialog = DialogKeyAction::Ok},
+    {.group = KeyGroup::Dialogs,
+     .key = Key::Escape,
+     .what = "efface la valeur tapée, sinon vaut «\u00a0Annuler\u00a0»",
+     .dialog = DialogKeyAction::Cancel},
 
     {.group = KeyGroup::Help, .key = Key::F1, .what = "ouvre ou ferme l’aide"},
     {.group = KeyGroup::Help, .key = Key::Escape, .what = "ferme l’aide"},

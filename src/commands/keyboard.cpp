@@ -8,6 +8,7 @@
 #include "aiming/angle.h"
 #include "aiming/overlay.h"
 #include "aiming/speed.h"
+#include "commands/dialog_keys.h"
 #include "conditions/help.h"
 #include "conditions/parameter_dialogs.h"
 #include "range/parameter_designs.h"
@@ -52,34 +53,6 @@ const MotionKey* motionKeyOf(Key key, bool ctrl, bool shift)
 void clickButton(Canon& canon, std::string_view key)
 {
     Toolbar1_ButtonClick(canon, canon.Toolbar1.button(key));
-}
-
-void press(Canon& canon, const CommandButton& button, void (*handler)(Canon&, ParameterDialog&),
-           ParameterDialog& dialog)
-{
-    if (button.Enabled && button.Visible) {
-        handler(canon, dialog);
-    }
-}
-
-void dialogKey(Canon& canon, ParameterDialog& dialog, Key key, bool ctrl, bool autoRepeat)
-{
-    ScrollBar& slider = dialog.slider;
-    if (isArrow(key)) {
-        const int step = ctrl ? slider.LargeChange : slider.SmallChange;
-        const int wanted = std::clamp(slider.Value() + arrowSign(key) * step,
-                                      static_cast<int>(slider.Min), static_cast<int>(slider.Max));
-        slider.SetValue(static_cast<std::int16_t>(wanted));
-        return;
-    }
-    if (ctrl || autoRepeat) {
-        return;
-    }
-    if (key == Key::Enter) {
-        press(canon, dialog.ok, parameterDialogOk, dialog);
-    } else if (key == Key::Escape) {
-        press(canon, dialog.cancel, closeParameterDialog, dialog);
-    }
 }
 
 void turnCannon(Canon& canon, int positions)
@@ -148,7 +121,7 @@ void Canon_KeyDown(Canon& canon, Key key, bool ctrl, bool autoRepeat, bool shift
         return;
     }
     if (const auto front = frontParameterDialog(canon)) {
-        dialogKey(canon, canon.dialogs[*front], key, ctrl, autoRepeat);
+        dialogKeyDown(canon, canon.dialogs[*front], key, ctrl, autoRepeat);
         return;
     }
     if (isArrow(key)) {

@@ -13,8 +13,9 @@ namespace pimo {
 // Ctrl+Q quits whatever is on screen, as "Quitter" is never disabled. Otherwise:
 // - the help takes the keyboard while it is shown: Échap closes it, nothing else acts;
 // - while the cannon or the vector is dragged, no key acts;
-// - the open dialog in front takes the keys: the arrows move its slider (Ctrl:
-//   by its large change), Entrée is its "OK" and Échap its "Annuler";
+// - the open dialog in front takes the keys of the key table's dialog rows
+//   (see dialogKeyDown): they move its slider, type a value into its label,
+//   and give its "OK" and "Annuler";
 // - else a motion key runs its command, a command key clicks its button,
 //   through the toolbar's dispatcher, and
 //   the arrows turn the cannon one position (up: higher) and change `Vo` by 1

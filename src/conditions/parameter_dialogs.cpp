@@ -12,6 +12,8 @@
 #include "aiming/angle.h"
 #include "aiming/overlay.h"
 #include "aiming/speed.h"
+#include "conditions/dialog_value.h"
+#include "conditions/typed_value.h"
 #include "range/constants.h"
 #include "range/field_titles.h"
 #include "range/form_load.h"
@@ -120,13 +122,6 @@ const DialogRole& roleOf(const ParameterDialog& dialog)
     return kDialogRoles[indexOf(dialog.design->parameter)];
 }
 
-// The label sizes itself to its new caption.
-void showValue(const Canon& canon, Label& label, std::string text)
-{
-    label.Caption = std::move(text);
-    autoSize(label, canon.ports.textMetrics, kTwipsPerPixel);
-}
-
 void bringToFront(Canon& canon, ParameterDialog& dialog)
 {
     std::int64_t front = 0;
@@ -143,18 +138,12 @@ void bringToFront(Canon& canon, ParameterDialog& dialog)
 void installParameterDialogs(Canon& canon)
 {
     for (ParameterDialog& dialog : canon.dialogs) {
-        // A whole count of hundredths is written with at most two decimals:
-        // 981 / 100 as 9.81, the nearest double to it.
-        const auto showSlider = [&canon, &dialog] {
-            const double value = static_cast<double>(dialog.slider.Value()) /
-                                 static_cast<double>(dialog.design->stepsPerUnit);
-            showValue(canon, dialog.value,
-                      numberText(value, canon.ports.locale.DecimalSeparator()));
-        };
+        const auto showSlider = [&canon, &dialog] { showSliderValue(canon, dialog); };
         dialog.slider.Change = showSlider;
         if (dialog.design->labelFollowsThumb) {
             dialog.slider.Scroll = showSlider;
         }
+        writeSliderLimits(canon, dialog);
     }
 }
 
@@ -182,7 +171,9 @@ void openParameterDialog(Canon& canon, Panel& panel, ParameterDialog& dialog)
 {
     panel.Bevel = Bevel::Inset;
     const std::string separator = canon.ports.locale.DecimalSeparator();
-    showValue(canon, dialog.value, roleOf(dialog).currentText(canon, separator));
+    dialog.typing = false;
+    dialog.value.ForeColor = colors::kBlack;
+    showDialogValue(canon, dialog, roleOf(dialog).currentText(canon, separator));
     // A value that differs runs the slider's Change, which writes the label again as a whole
     // number.
     if (const auto whole =
@@ -195,6 +186,9 @@ void openParameterDialog(Canon& canon, Panel& panel, ParameterDialog& dialog)
 
 void parameterDialogOk(Canon& canon, ParameterDialog& dialog)
 {
+    if (!admitDialogValue(canon, dialog)) {
+        return;
+    }
     const auto value = readNumber(dialog.value.Caption, canon.ports.locale.DecimalSeparator());
     if (value) {
         roleOf(dialog).apply(canon, dialog, *value);
@@ -202,15 +196,17 @@ void parameterDialogOk(Canon& canon, ParameterDialog& dialog)
     closeParameterDialog(canon, dialog);
 }
 
-void parameterDialogPreset(ParameterDialog& dialog, std::size_t preset)
+void parameterDialogPreset(Canon& canon, ParameterDialog& dialog, std::size_t preset)
 {
     if (preset < dialog.design->presets.size()) {
+        dropTypedValue(canon, dialog);
         dialog.slider.SetValue(dialog.design->presets[preset].value);
     }
 }
 
 void closeParameterDialog(Canon& canon, ParameterDialog& dialog)
 {
+    dialog.typing = false;
     dialog.box.Visible = false;
     canon.StatusBar1.panel(dialog.design->panelKey).Bevel = Bevel::Raised;
 }

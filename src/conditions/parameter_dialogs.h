@@ -13,7 +13,7 @@ namespace pimo {
 
 // Gives every dialog's slider its Change handler, and its Scroll handler where
 // the label follows the thumb: both show the slider's value in the label, in
-// the label's unit.
+// the label's unit. Writes the slider's limits under its ends.
 void installParameterDialogs(Canon& canon);
 
 // The dialog that the status panel `key` opens, or none.
@@ -28,11 +28,12 @@ void installParameterDialogs(Canon& canon);
 // label. An open dialog gets the current value again.
 void openParameterDialog(Canon& canon, Panel& panel, ParameterDialog& dialog);
 
-// "OK": the value of the label goes into the scene state, then the dialog closes.
+// "OK": the value of the label goes into the scene state, then the dialog
+// closes; a value outside the slider's range is not taken (see admitDialogValue).
 void parameterDialogOk(Canon& canon, ParameterDialog& dialog);
-// A preset button: the slider goes to the preset's value, and its Change
-// rewrites the label when that differs.
-void parameterDialogPreset(ParameterDialog& dialog, std::size_t preset);
+// A preset button: a typed value is dropped, the slider goes to the preset's
+// value, and its Change rewrites the label when that differs.
+void parameterDialogPreset(Canon& canon, ParameterDialog& dialog, std::size_t preset);
 
 // "Annuler" and the close box: the dialog hidden and its panel raised, nothing applied.
 void closeParameterDialog(Canon& canon, ParameterDialog& dialog);

@@ -120,7 +120,7 @@ void CanonView::connectEvents()
         connect(view, &ParameterDialogView::presetClicked, this,
                 [&session, index](std::size_t preset) {
                     session.dispatch([index, preset](Application& app) {
-                        parameterDialogPreset(app.canon.dialogs.at(index), preset);
+                        parameterDialogPreset(app.canon, app.canon.dialogs.at(index), preset);
                     });
                 });
     }

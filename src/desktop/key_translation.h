@@ -21,7 +21,9 @@ struct KeyPress {
 
 // The core's key for a key event; none for a key the program does not know,
 // or one pressed with Alt or the system key, which belong to the desktop.
-// The keypad does not change a key; Shift is told, for the one key that looks at it.
+// Shift and the keypad do not change a key: the digits of a French keyboard's
+// top row, typed with Shift, and those of the keypad are the same digits.
+// Shift is told, for the one key that looks at it.
 [[nodiscard]] std::optional<KeyPress> translateKey(const QKeyEvent& event);
 
 }  // namespace pimo::desktop

@@ -3,11 +3,16 @@
 
 #include "desktop/parameter_dialog_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "desktop/bevel.h"
 #include "desktop/font_stand_ins.h"
 #include "desktop/windowless_painting.h"
 
@@ -26,7 +31,62 @@ void syncButton(QPushButton& widget, const CommandButton& button, const Viewport
     widget.setVisible(button.Visible);
 }
 
+// A label of the dialog's, in its font and colour, where the core has it. The
+// slack for the stand-in's rounding goes on the side away from its alignment,
+// so that its text stays where the core has it.
+void syncLabel(QLabel& widget, const Label& label, const Viewport& viewport, QPoint origin)
+{
+    widget.setText(standInText(label.Caption, label.Font));
+    widget.setFont(standInFont(label.Font, viewport.scale()));
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, qColor(label.ForeColor));
+    widget.setPalette(palette);
+    widget.setAlignment(qtAlignment(label.Alignment) | Qt::AlignTop);
+    const double before = label.Alignment == Alignment::Left ? 0 : kLabelSlackTwips;
+    const double after = label.Alignment == Alignment::Right ? 0 : kLabelSlackTwips;
+    widget.setGeometry(
+        viewport
+            .deviceRect(label.Left - before, label.Top, label.Width + before + after, label.Height)
+            .translated(origin));
+    widget.setVisible(label.Visible);
+}
+
+// The field's frame and caret, in pixels of the layout.
+constexpr double kFieldPadding = 2;
+constexpr double kCaretWidth = 1;
+
 }  // namespace
+
+void ValueField::showField(std::optional<int> width, double scale)
+{
+    if (width == field_ && scale == scale_) {
+        return;
+    }
+    field_ = width;
+    scale_ = scale;
+    const int pad = width ? static_cast<int>(std::lround(kFieldPadding * scale)) : 0;
+    setContentsMargins(2 * pad, pad, 0, pad);
+    update();
+}
+
+void ValueField::paintEvent(QPaintEvent* event)
+{
+    if (field_) {
+        const int line = std::max(1, static_cast<int>(std::lround(scale_)));
+        const int textWidth = fontMetrics().horizontalAdvance(text());
+        const int caretWidth = std::max(1, static_cast<int>(std::lround(kCaretWidth * scale_)));
+        const QMargins margins = contentsMargins();
+        const int room = 2 * margins.left() + std::max(*field_, textWidth + caretWidth + line);
+        const QRect field(0, 0, std::min(width(), room), height());
+        QPainter painter(this);
+        painter.fillRect(field, qColor(colors::kWindow));
+        drawBevel(painter, field, line, QColor(0x80, 0x80, 0x80), QColor(0xff, 0xff, 0xff));
+        painter.fillRect(QRect(margins.left() + textWidth + line, margins.top(), caretWidth,
+                               field.height() - margins.top() - margins.bottom()),
+                         palette().color(QPalette::WindowText));
+    }
+    QLabel::paintEvent(event);
+}
 
 void ClickArea::mouseReleaseEvent(QMouseEvent* event)
 {
@@ -40,13 +100,16 @@ ParameterDialogView::ParameterDialogView(ParameterDialog& dialog, Session& sessi
     : PictureBoxView(dialog.box, windowless, parent),
       dialog_(&dialog),
       slider_(new QScrollBar(this)),
-      value_(new QLabel(this)),
+      value_(new ValueField(this)),
+      minimum_(new QLabel(this)),
+      maximum_(new QLabel(this)),
       ok_(new QPushButton(this)),
       cancel_(new QPushButton(this)),
       closeBox_(new ClickArea(this)),
       sliderBinding_(dialog.slider, *slider_, session)
 {
-    value_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    minimum_->setObjectName(QStringLiteral("minimum"));
+    maximum_->setObjectName(QStringLiteral("maximum"));
     for (std::size_t preset = 0; preset < dialog.presets.size(); ++preset) {
         auto* button = new QPushButton(this);
         connect(button, &QPushButton::clicked, this,
@@ -69,15 +132,19 @@ void ParameterDialogView::syncChildren(const Viewport& viewport)
     sliderBinding_.sync(viewport, insideOrigin());
 
     const Label& value = dialog_->value;
-    value_->setText(standInText(value.Caption, value.Font));
-    value_->setFont(standInFont(value.Font, viewport.scale()));
-    QPalette palette = value_->palette();
-    palette.setColor(QPalette::WindowText, qColor(value.ForeColor));
-    value_->setPalette(palette);
-    value_->setGeometry(
-        viewport.deviceRect(value.Left, value.Top, value.Width + kLabelSlackTwips, value.Height)
-            .translated(insideOrigin()));
-    value_->setVisible(value.Visible);
+    syncLabel(*value_, value, viewport, insideOrigin());
+    // The field spans the room the core gives a typed value, and a little more
+    // above and below the text, which stays where the label has it.
+    if (dialog_->typing) {
+        const int pad = static_cast<int>(std::lround(kFieldPadding * viewport.scale()));
+        value_->setGeometry(value_->geometry().adjusted(0, -pad, 0, pad));
+        value_->showField(static_cast<int>(std::lround(viewport.pixels(value.Width))),
+                          viewport.scale());
+    } else {
+        value_->showField(std::nullopt, viewport.scale());
+    }
+    syncLabel(*minimum_, dialog_->minimum, viewport, insideOrigin());
+    syncLabel(*maximum_, dialog_->maximum, viewport, insideOrigin());
 
     syncButton(*ok_, dialog_->ok, viewport, insideOrigin());
     syncButton(*cancel_, dialog_->cancel, viewport, insideOrigin());

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
+#include <QLabel>
 #include <QWidget>
 
 #include "desktop/picture_box_view.h"
@@ -13,7 +15,6 @@
 #include "desktop/session.h"
 #include "range/canon.h"
 
-class QLabel;
 class QPushButton;
 class QScrollBar;
 
@@ -33,9 +34,29 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// One parameter dialog: its picture as background, the slider, the value
-// label, "OK", "Annuler", the close box and the preset buttons, each
-// reporting its clicks.
+// The value label of a dialog. While the pupil types a value into it, it
+// looks like a field to type in: white, sunken, with a caret after the text.
+class ValueField : public QLabel {
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+    // While a value is typed, the field is `width` pixels wide at the layout's
+    // `scale`; none when the label shows the slider's value.
+    void showField(std::optional<int> width, double scale);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<int> field_;
+    double scale_ = 1;
+};
+
+// One parameter dialog: its picture as background, the slider and its
+// limits, the value label, "OK", "Annuler", the close box and the preset
+// buttons, each reporting its clicks.
 class ParameterDialogView : public PictureBoxView {
     Q_OBJECT
 
@@ -57,7 +78,9 @@ protected:
 private:
     const ParameterDialog* dialog_;
     QScrollBar* slider_;
-    QLabel* value_;
+    ValueField* value_;
+    QLabel* minimum_;
+    QLabel* maximum_;
     QPushButton* ok_;
     QPushButton* cancel_;
     ClickArea* closeBox_;

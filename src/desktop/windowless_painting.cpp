@@ -107,8 +107,7 @@ QRectF areaOf(const UnitMapping& mapping, const Label& label)
     const QRectF area = mapping.rectInPixels(label.Left, label.Top, label.Width, label.Height);
     const double scale = mapping.layoutScale();
     const QFontMetricsF metrics(standInFont(label.Font));
-    const Qt::Alignment alignment =
-        label.Alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment alignment = qtAlignment(label.Alignment);
     const QRectF text = metrics.boundingRect(QRectF(QPointF(0, 0), area.size() / scale),
                                              alignment | Qt::AlignTop | Qt::TextDontClip,
                                              standInText(label.Caption, label.Font));
@@ -304,8 +303,7 @@ void WindowlessPainter::draw(QPainter& painter, const UnitMapping& mapping, cons
     if (!label.Transparent) {
         painter.fillRect(area, qColor(colors::kButtonFace));
     }
-    const Qt::Alignment alignment =
-        label.Alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment alignment = qtAlignment(label.Alignment);
     drawScaledText(painter, area.topLeft(), mapping.layoutScale(),
                    standInText(label.Caption, label.Font), label.Font, label.ForeColor, area.size(),
                    alignment);

@@ -21,6 +21,20 @@ namespace pimo::desktop {
     return QColor(color.red, color.green, color.blue);
 }
 
+// Where a label's text stands across its width.
+[[nodiscard]] inline Qt::Alignment qtAlignment(Alignment alignment)
+{
+    switch (alignment) {
+        case Alignment::Center:
+            return Qt::AlignHCenter;
+        case Alignment::Right:
+            return Qt::AlignRight;
+        case Alignment::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
 // Whole pixels of the box that drawing `child` may touch, antialiasing and
 // rounding to device pixels included: nothing outside them changes when it
 // moves or goes.

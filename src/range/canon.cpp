@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "range/designs.h"
+#include "range/scene_layers.h"
 #include "ui/units.h"
 
 namespace pimo {
@@ -15,9 +16,10 @@ namespace {
 const Font kLegendFont{"MS Sans Serif", 9.75F, true};
 const Font kOverlayFont{"Times New Roman", 12, true};
 
-Shape circleOf(float size)
+Shape circleOf(float size, SceneLayer layer = SceneLayer::Landscape)
 {
     Shape shape;
+    shape.Layer = layerOf(layer);
     shape.Kind = ShapeKind::Circle;
     shape.Width = size;
     shape.Height = size;
@@ -27,6 +29,7 @@ Shape circleOf(float size)
 Shape arcDotTemplate(float size)
 {
     Shape dot;
+    dot.Layer = layerOf(SceneLayer::Arc);
     dot.Kind = ShapeKind::Square;
     dot.Width = size;
     dot.Height = size;
@@ -35,16 +38,18 @@ Shape arcDotTemplate(float size)
     return dot;
 }
 
-Line lineOf(Color color)
+Line lineOf(Color color, SceneLayer layer)
 {
     Line line;
+    line.Layer = layerOf(layer);
     line.BorderColor = color;
     return line;
 }
 
-Label labelOf(std::string caption, Font font, Color color)
+Label labelOf(std::string caption, Font font, Color color, SceneLayer layer = SceneLayer::Landscape)
 {
     Label label;
+    label.Layer = layerOf(layer);
     label.Caption = std::move(caption);
     label.Font = std::move(font);
     label.ForeColor = color;
@@ -66,18 +71,24 @@ Canon::Canon(Ports ports_)
       bouletlegend(Legende, circleOf(105)),
       VScrolleg(Orientation::Vertical, 0, 10, 1, 1, 0),
       StatusBar1(makeStatusBar(ports_.textMetrics)),
-      boulet(Fond, circleOf(100 / kTwipsPerPixel)),
+      boulet(Fond, circleOf(100 / kTwipsPerPixel, SceneLayer::Shots)),
       Pa(Fond, arcDotTemplate(25 / kTwipsPerPixel)),
-      Vio(lineOf(colors::kRed)),
-      fdvo(lineOf(colors::kRed)),
-      fgvo(lineOf(colors::kRed)),
-      vect(lineOf(colors::kRed)),
-      vectd(lineOf(colors::kRed)),
-      vectg(lineOf(colors::kRed)),
-      LegVo(labelOf("Vo", Font{"Times New Roman", 9.75F, true}, colors::kRed)),
-      Legaxex(labelOf("x", kOverlayFont, colors::kBlack)),
-      legaxez(labelOf("z", kOverlayFont, colors::kBlack)),
-      Legalpha(labelOf("a", Font{"Symbol", 12, true}, colors::kBlue)),
+      Vio(lineOf(colors::kRed, SceneLayer::Vector)),
+      fdvo(lineOf(colors::kRed, SceneLayer::Vector)),
+      fgvo(lineOf(colors::kRed, SceneLayer::Vector)),
+      vect(lineOf(colors::kRed, SceneLayer::Vector)),
+      vectd(lineOf(colors::kRed, SceneLayer::Vector)),
+      vectg(lineOf(colors::kRed, SceneLayer::Vector)),
+      Linex(lineOf(colors::kBlack, SceneLayer::Axes)),
+      Linez(lineOf(colors::kBlack, SceneLayer::Axes)),
+      fdx(lineOf(colors::kBlack, SceneLayer::Axes)),
+      fgx(lineOf(colors::kBlack, SceneLayer::Axes)),
+      fdz(lineOf(colors::kBlack, SceneLayer::Axes)),
+      fgz(lineOf(colors::kBlack, SceneLayer::Axes)),
+      LegVo(labelOf("Vo", Font{"Times New Roman", 9.75F, true}, colors::kRed, SceneLayer::Vector)),
+      Legaxex(labelOf("x", kOverlayFont, colors::kBlack, SceneLayer::Axes)),
+      legaxez(labelOf("z", kOverlayFont, colors::kBlack, SceneLayer::Axes)),
+      Legalpha(labelOf("a", Font{"Symbol", 12, true}, colors::kBlue, SceneLayer::Arc)),
       Oleg(labelOf("0", Font{"MS Sans Serif", 8.25F, true}, colors::kBlack)),
       dialogs(makeDialogs(ports_.textMetrics,
                           std::make_index_sequence<kParameterDialogDesigns.size()>()))
@@ -131,6 +142,7 @@ Canon::Canon(Ports ports_)
     Timexplo.Interval = 100;
     timequit1.Interval = 1000;
     Timequit2.Interval = 1000;
+    limitFlash.Interval = 700;
 }
 
 }  // namespace pimo

@@ -112,6 +112,8 @@ struct Canon {
     Timer Timexplo;
     Timer timequit1;
     Timer Timequit2;
+    // The moment a dialog's value label stays red after a typed value outside its range.
+    Timer limitFlash;
 
     // Shared state.
     std::int16_t AngleIndex = 0;

@@ -10,6 +10,7 @@
 #include "range/field_titles.h"
 #include "range/keys.h"
 #include "range/muzzle_table.h"
+#include "range/target.h"
 #include "ui/number_text.h"
 
 namespace pimo {
@@ -109,8 +110,8 @@ void Form_Load(Canon& canon)
     canon.ICanon.Visible = true;
 
     setPicture(canon.Cible, Picture{PictureSet::Mediacanon, 2}, 1);
-    canon.Cible.Top = 94;
-    canon.Cible.Left = 641;
+    canon.Cible.Top = kTargetTop;
+    canon.Cible.Left = kTargetLeft;
     fond.SendToBack(canon.Cible);
 
     Toolbar& toolbar = canon.Toolbar1;
@@ -142,7 +143,7 @@ void Form_Load(Canon& canon)
     canon.MuzzleZ = kMuzzleTableZ;
 
     canon.alpha = 0;
-    canon.Vo = 50;
+    canon.Vo = kStartSpeed;
     canon.AngleIndex = 0;
     canon.Vox = std::cos(canon.alpha) * canon.Vo;
     canon.mb = 1.0;

@@ -18,9 +18,11 @@ constexpr float kButtonGap = 450;  // twips from the top of "OK" to that of "Ann
 constexpr float kSliderTop = 1650;
 constexpr float kSliderWidth = 3495;
 constexpr float kSliderHeight = 255;
-// The presets stand in one row under the slider, as wide as it, clear of
-// the prompt, the icon, the caption and the value above it.
-constexpr float kPresetTop = 2040;
+// The slider's limits stand just under its ends, in the dialog's small print.
+constexpr float kLimitGap = 15;
+// The presets stand in one row under the slider and its limits, as wide as
+// the slider, clear of the prompt, the icon, the caption and the value above.
+constexpr float kPresetTop = 2160;
 constexpr float kPresetHeight = 345;
 constexpr float kPresetGap = 105;
 
@@ -87,6 +89,16 @@ Label valueLabel(const ParameterDialogDesign& design, const TextMetrics& metrics
     return label;
 }
 
+// Captioned and put in place once the locale is known.
+Label limitLabel(const ParameterDialogDesign& design)
+{
+    Label label;
+    label.Top = kSliderTop + kSliderHeight + kLimitGap;
+    label.Left = design.sliderLeft;
+    label.Visible = true;
+    return label;
+}
+
 Image closeBoxOf(const ParameterDialogDesign& design)
 {
     Image box;
@@ -104,6 +116,8 @@ ParameterDialog::ParameterDialog(const ParameterDialogDesign& design_, const Tex
     : design(&design_),
       slider(sliderOf(design_)),
       value(valueLabel(design_, metrics)),
+      minimum(limitLabel(design_)),
+      maximum(limitLabel(design_)),
       ok(buttonOf("OK", design_.okTop)),
       cancel(buttonOf("Annuler", design_.okTop + kButtonGap)),
       closeBox(closeBoxOf(design_)),

@@ -16,9 +16,10 @@
 namespace pimo {
 
 // A dialog of the scene window: a borderless picture panel with a slider, the
-// value label after the caption painted in its picture, "OK", "Annuler", a
-// close box lying over the one painted in the picture, and the buttons of its
-// presets, if it has any.
+// value label after the caption painted in its picture, the slider's least
+// and greatest values under its two ends, "OK", "Annuler", a close box lying
+// over the one painted in the picture, and the buttons of its presets, if it
+// has any.
 struct ParameterDialog {
     ParameterDialog(const ParameterDialogDesign& design, const TextMetrics& metrics);
 
@@ -26,6 +27,10 @@ struct ParameterDialog {
     PictureBox box;
     ScrollBar slider;
     Label value;
+    Label minimum;
+    Label maximum;
+    // The value label holds what the pupil types rather than the slider's value.
+    bool typing = false;
     CommandButton ok;
     CommandButton cancel;
     Image closeBox;

@@ -18,7 +18,7 @@ constexpr std::int16_t kMostShots = 5;
 constexpr std::string_view kTitle = "Pimo";
 constexpr std::string_view kRecordFull = " Désolé, vous ne pouvez plus effectuer de tir !";
 constexpr std::string_view kAngleOutOfRange = " L'angle de tir doit être compris entre 0° et 90°";
-constexpr std::string_view kAlreadyFired = " Ce tir a déja été effectué !";
+constexpr std::string_view kAlreadyFired = " Ce tir a déjà été effectué !";
 constexpr std::string_view kTooManyDots =
     " Il y a trop de points sur la scène : effacez les traces pour tracer un nouveau tir !";
 

@@ -93,4 +93,20 @@ struct PathOverDistance {
     return x * path.slope - path.g * x * x / path.fall;
 }
 
+// The time, in seconds, at which the ball on its way down passes `height`
+// metres above the launch point, or below it when `height` is negative.
+[[nodiscard]] constexpr double timeAtHeight(const Launch& launch, double height)
+{
+    const double up = std::sin(launch.angle) * launch.speed;
+    return (up + std::sqrt(up * up - 2 * launch.g * height)) / launch.g;
+}
+
+// The launch speed at `angle` whose path passes `x` metres along from the
+// launch point and `height` metres above it (below it when negative): the
+// path's equation solved for the speed.
+[[nodiscard]] constexpr double speedThrough(double angle, double g, double x, double height)
+{
+    return x / std::cos(angle) * std::sqrt(g / (2 * (x * std::tan(angle) - height)));
+}
+
 }  // namespace pimo

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "conditions/typed_value.h"
 #include "range/firing.h"
 #include "range/form_load.h"
 #include "shell/timed_quit.h"
@@ -72,13 +73,14 @@ void unloadFrmMain(Application& app)
     app.Ended = true;
 }
 
-const std::array<TimerBinding, 4>& timerBindings()
+const std::array<TimerBinding, kTimerCount>& timerBindings()
 {
-    static constexpr std::array<TimerBinding, 4> kBindings{{
+    static constexpr std::array<TimerBinding, kTimerCount> kBindings{{
         {&Canon::TimeB, [](Application& app) { TimeB_Timer(app.canon); }},
         {&Canon::Timexplo, [](Application& app) { Timexplo_Timer(app.canon); }},
         {&Canon::timequit1, [](Application& app) { timequit1_Timer(app.canon); }},
         {&Canon::Timequit2, Timequit2_Timer},
+        {&Canon::limitFlash, [](Application& app) { limitFlash_Timer(app.canon); }},
     }};
     return kBindings;
 }

@@ -52,6 +52,7 @@ struct TimerBinding {
     Timer Canon::*timer;
     void (*tick)(Application&);
 };
-[[nodiscard]] const std::array<TimerBinding, 4>& timerBindings();
+inline constexpr std::size_t kTimerCount = 5;
+[[nodiscard]] const std::array<TimerBinding, kTimerCount>& timerBindings();
 
 }  // namespace pimo

@@ -49,7 +49,7 @@ public:
     }
 
     // A new member starts hidden, whatever the template shows, in front of the
-    // container's other controls.
+    // container's other controls of its layer, the template's.
     Control& Load(std::int16_t index)
     {
         if (index <= 0 || IsLoaded(index)) {

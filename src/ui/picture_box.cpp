@@ -15,6 +15,16 @@ namespace {
 // Past this many noted changes a viewer repaints the whole box anyway.
 constexpr std::size_t kMostNotedChanges = 4096;
 
+// Each layer ranks its controls in a band of its own, so that one ordered map
+// holds the whole drawing order and a control keeps its layer's place without
+// any sorting: 2^40 ranks a band, more than a run ever hands out.
+constexpr std::int64_t kLayerBand = std::int64_t{1} << 40;
+
+std::int64_t rankIn(std::uint8_t layer, std::int64_t rank)
+{
+    return static_cast<std::int64_t>(layer) * kLayerBand + rank;
+}
+
 Windowless& mutableControlOf(const Child& child)
 {
     return *std::visit([](auto* control) -> Windowless* { return control; }, child);
@@ -63,10 +73,31 @@ void PictureBox::Cls()
     CurrentY = ScaleTop;
 }
 
+std::uint8_t PictureBox::layerOf(const Windowless& control) const
+{
+    if (control.Layer >= kLayerCount) {
+        reportRefusal("a windowless control in a layer that no picture box has");
+        return kLayerCount - 1;
+    }
+    return control.Layer;
+}
+
+std::int64_t PictureBox::nextFront(const Windowless& control)
+{
+    const std::uint8_t layer = layerOf(control);
+    return rankIn(layer, ++layers_[layer].front);
+}
+
+std::int64_t PictureBox::nextBack(const Windowless& control)
+{
+    const std::uint8_t layer = layerOf(control);
+    return rankIn(layer, --layers_[layer].back);
+}
+
 void PictureBox::Add(Child child)
 {
     Windowless& control = mutableControlOf(child);
-    control.ZOrder = ++front_;
+    control.ZOrder = nextFront(control);
     children_.emplace(control.ZOrder, child);
     design_.push_back(child);
 }
@@ -74,7 +105,7 @@ void PictureBox::Add(Child child)
 void PictureBox::AddCreated(Child child)
 {
     Windowless& control = mutableControlOf(child);
-    control.ZOrder = ++front_;
+    control.ZOrder = nextFront(control);
     children_.emplace(control.ZOrder, child);
     note(control, child);
 }
@@ -92,12 +123,12 @@ void PictureBox::Remove(const Windowless& control)
 
 void PictureBox::BringToFront(Windowless& control)
 {
-    reorder(control, ++front_);
+    reorder(control, nextFront(control));
 }
 
 void PictureBox::SendToBack(Windowless& control)
 {
-    reorder(control, --back_);
+    reorder(control, nextBack(control));
 }
 
 void PictureBox::reorder(Windowless& control, std::int64_t zOrder)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -104,12 +105,12 @@ public:
     // Grows with every change of the kept drawing, so that a viewer redraws it only then.
     [[nodiscard]] std::uint64_t revision() const { return revision_; }
 
-    // A control laid out at design time, put in front of the others. Viewers
-    // compare these few with what they showed after every event.
+    // A control laid out at design time, put in front of the others of its
+    // layer. Viewers compare these few with what they showed after every event.
     void Add(Child child);
-    // A control created at run time, put in front; it is noted as changed.
-    // Its later changes are noted by the calls below, and by its control
-    // array, which gives write access to a member only through edit().
+    // A control created at run time, put in front of its layer; it is noted as
+    // changed. Its later changes are noted by the calls below, and by its
+    // control array, which gives write access to a member only through edit().
     void AddCreated(Child child);
     void Remove(const Windowless& control);
     void BringToFront(Windowless& control);
@@ -137,8 +138,17 @@ public:
     [[nodiscard]] Changes takeChanges();
 
 private:
+    // The ranks of one layer: front and back move apart from its middle.
+    struct LayerEnds {
+        std::int64_t front = 0;
+        std::int64_t back = 0;
+    };
+
     void note(const Windowless& control, std::optional<Child> now);
     void reorder(Windowless& control, std::int64_t zOrder);
+    [[nodiscard]] std::int64_t nextFront(const Windowless& control);
+    [[nodiscard]] std::int64_t nextBack(const Windowless& control);
+    [[nodiscard]] std::uint8_t layerOf(const Windowless& control) const;
 
     std::vector<DrawOperation> drawing_;
     std::uint64_t revision_ = 0;
@@ -146,8 +156,7 @@ private:
     std::vector<Child> design_;
     std::unordered_map<const Windowless*, std::optional<Child>> changed_;
     bool everythingChanged_ = false;
-    std::int64_t front_ = 0;
-    std::int64_t back_ = 0;
+    std::array<LayerEnds, kLayerCount> layers_{};
 };
 
 }  // namespace pimo

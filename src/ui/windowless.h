@@ -14,9 +14,15 @@
 namespace pimo {
 
 // Controls drawn inside a picture box, in its scale units. `ZOrder` ranks
-// them: a higher value is drawn later, in front.
+// them: a higher value is drawn later, in front. The box keeps every control
+// of a higher `Layer` in front of those of a lower one, whatever is brought to
+// the front later: a control comes forward or goes back within its layer.
+// The layer is set before the control joins its box.
+inline constexpr std::uint8_t kLayerCount = 8;
+
 struct Windowless {
     bool Visible = false;
+    std::uint8_t Layer = 0;
     std::int64_t ZOrder = 0;
 };
 
@@ -40,7 +46,7 @@ struct Line : Windowless {
     Color BorderColor = colors::kBlack;
 };
 
-enum class Alignment : std::uint8_t { Left, Center };
+enum class Alignment : std::uint8_t { Left, Center, Right };
 
 struct Label : Windowless {
     std::string Caption;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pimo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -220,10 +221,77 @@ TEST_F(AimingScene, ArcDotsStandInFrontOfTheTraceDots)
     turnTo(4);
     clickAxes();
     const std::vector<Child> shown = testing::visibleChildren(canon().Fond);
-    ASSERT_GE(shown.size(), 8U);
-    for (std::size_t i = shown.size() - 8; i < shown.size(); ++i) {
-        ASSERT_TRUE(std::holds_alternative<Shape*>(shown[i])) << i;
-        EXPECT_EQ(std::get<Shape*>(shown[i])->FillColor, colors::kRed) << i;
+    const auto ballAt = std::find(shown.begin(), shown.end(), Child(&ball));
+    ASSERT_NE(ballAt, shown.end());
+    const auto arcDots = std::count_if(ballAt, shown.end(), [](const Child& child) {
+        return std::holds_alternative<Shape*>(child) &&
+               std::get<Shape*>(child)->FillColor == colors::kRed;
+    });
+    EXPECT_EQ(arcDots, 8) << "every dot of the arc after the ball";
+}
+
+// Where a control of the scene stands in the overlay's order: the landscape,
+// the shots, the black axes, the arc, the red vector.
+int overlayRank(Canon& canon, const Child& child)
+{
+    const Windowless* control = &controlOf(child);
+    const auto isMemberOf = [control](const ControlArray<Shape>& array) {
+        for (std::int16_t i = 0; i <= array.highestIndex(); ++i) {
+            if (array.IsLoaded(i) && control == &array[i]) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto isOneOf = [control](std::initializer_list<const Windowless*> controls) {
+        return std::find(controls.begin(), controls.end(), control) != controls.end();
+    };
+    if (isMemberOf(canon.boulet)) {
+        return 1;
+    }
+    if (isOneOf({&canon.Linex, &canon.Linez, &canon.fgx, &canon.fdx, &canon.fgz, &canon.fdz,
+                 &canon.Legaxex, &canon.legaxez})) {
+        return 2;
+    }
+    if (isMemberOf(canon.Pa) || control == &canon.Legalpha) {
+        return 3;
+    }
+    if (isOneOf({&canon.Vio, &canon.fdvo, &canon.fgvo, &canon.vect, &canon.vectd, &canon.vectg,
+                 &canon.LegVo})) {
+        return 4;
+    }
+    return 0;
+}
+
+TEST_F(AimingScene, OverlayStandsOverTheShotsAndTheVectorOverTheAxesWhateverComesLater)
+{
+    for (const std::int16_t position : {0, 9, 18}) {
+        FakeProgram fresh;
+        fresh.start();
+        Canon& c = fresh.canon();
+        c.AngleIndex = position;
+        ApplyAngle(c);
+        Toolbar1_ButtonClick(c, c.Toolbar1.button("Axes"));
+        // Dots loaded and a ball brought forward after the overlay, as a traced flight does.
+        const ScenePoint tip = tipPoint(c);
+        for (std::int16_t dot = 1; dot <= 3; ++dot) {
+            Shape& loaded = c.boulet.Load(dot);
+            loaded.Left = static_cast<float>(tip.x) - 3;
+            loaded.Top = static_cast<float>(tip.z) + 3;
+            loaded.Visible = true;
+            c.Fond.BringToFront(loaded);
+        }
+        Shape& ball = c.boulet.edit(0);
+        ball.Visible = true;
+        c.Fond.BringToFront(ball);
+
+        int before = 0;
+        for (const Child& child : testing::visibleChildren(c.Fond)) {
+            const int rank = overlayRank(c, child);
+            EXPECT_GE(rank, before) << "at position " << position;
+            before = rank;
+        }
+        EXPECT_EQ(before, 4) << "the vector comes last at position " << position;
     }
 }
 

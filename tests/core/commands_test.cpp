@@ -2,16 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "aiming/angle.h"
+#include "aiming/speed.h"
+#include "commands/help_figures.h"
 #include "commands/toolbar_pointer.h"
 #include "commands/toolbar_rules.h"
 #include "conditions/help.h"
 #include "fake_ports.h"
 #include "manual_clock.h"
+#include "range/constants.h"
 #include "range/designs.h"
+#include "range/field_titles.h"
+#include "range/keys.h"
+#include "range/muzzle_table.h"
 #include "range/toolbar_click.h"
 
 namespace pimo {
@@ -172,6 +183,88 @@ TEST(Help, LetsAFlightRunOnToItsEndBeneathIt)
     EXPECT_TRUE(canon.helpShown);
     EXPECT_EQ(canon.FlightTime, 12 * 250) << "the whole flight, as without the help";
     EXPECT_TRUE(canon.Toolbar1.button("Feu").Enabled);
+}
+
+// What a pupil reads in the help's aiming section, by field.
+std::string figure(std::string_view field)
+{
+    for (const HelpFigure& shown : helpFigures()) {
+        if (shown.field == field) {
+            return shown.text;
+        }
+    }
+    ADD_FAILURE() << "no figure for " << field;
+    return {};
+}
+
+// Fires an untraced shot through "Feu" and follows the ball tick by tick:
+// whether it hit the target, and where its point stood at each tick.
+struct FiredShot {
+    bool hit = false;
+    std::vector<std::pair<double, double>> points;  // x, z in the scene
+};
+
+FiredShot fire(std::int16_t position, double speed)
+{
+    testing::FakeProgram program;
+    testing::ManualClock clock(program.start());
+    Canon& canon = program.canon();
+    canon.AngleIndex = position;
+    ApplyAngle(canon);
+    applySpeed(canon, speed);
+    Toolbar1_ButtonClick(canon, canon.Toolbar1.button(keys::kFeu));
+    clock.sync();
+    FiredShot shot;
+    while (canon.TimeB.Enabled && shot.points.size() < 1000) {
+        clock.advance(canon.TimeB.Interval);
+        const Shape& ball = canon.boulet[0];
+        shot.points.emplace_back(ball.Left + 3, ball.Top - 3);
+        shot.hit = shot.hit || canon.Timexplo.Enabled;
+    }
+    return shot;
+}
+
+// A pupil who takes the help's D and h at a traced angle, solves the help's
+// equation for the speed and sets it to the nearest m/s hits the target.
+TEST(HelpFigures, TheSpeedSolvedFromEachSightingHitsTheTarget)
+{
+    const auto sightings = targetSightings();
+    ASSERT_EQ(sightings.front().degrees, 0);
+    ASSERT_EQ(sightings.back().degrees, 90);
+    for (std::int16_t position = 1; position <= 17; ++position) {
+        const TargetSighting& seen = sightings.at(static_cast<std::size_t>(position));
+        EXPECT_EQ(seen.degrees, position * 5);
+        const double alpha = position * 5 * kPi / 180;
+        const auto distance = static_cast<double>(seen.distance);
+        const auto below = static_cast<double>(seen.below);
+        const double speed = distance / std::cos(alpha) *
+                             std::sqrt(kEarthField / (2 * (distance * std::tan(alpha) + below)));
+        EXPECT_TRUE(fire(position, std::round(speed)).hit)
+            << seen.degrees << "° at " << std::round(speed) << " m/s";
+    }
+}
+
+TEST(HelpFigures, TheWorkedExamplesAreWhatTheScreenShows)
+{
+    EXPECT_EQ(figure("{{visee_angle}}"), "45");
+    EXPECT_EQ(figure("{{visee_distance}}"), std::to_string(targetSightings()[9].distance));
+    EXPECT_EQ(figure("{{visee_hauteur}}"), std::to_string(targetSightings()[9].below));
+    EXPECT_TRUE(fire(9, std::stod(figure("{{visee_vitesse_entiere}}"))).hit)
+        << "at " << figure("{{visee_vitesse_entiere}}") << " m/s and 45°";
+
+    // The first shot, as it stands at start, falls to the bottom of the scene
+    // between two ticks, where the help says.
+    EXPECT_EQ(figure("{{depart_portee}}"), "0") << "the range formula knows no fall";
+    const FiredShot first = fire(0, 50);
+    const auto ground = std::find_if(first.points.begin(), first.points.end(),
+                                     [](const auto& point) { return point.second < 0; });
+    ASSERT_NE(ground, first.points.begin());
+    ASSERT_NE(ground, first.points.end());
+    const double landing = std::stod(figure("{{depart_distance}}")) + kMuzzleTableX[0];
+    EXPECT_LT(std::prev(ground)->first, landing);
+    EXPECT_GT(ground->first, landing);
+    const auto ticks = static_cast<double>(ground - first.points.begin());
+    EXPECT_NEAR(std::stod(figure("{{depart_duree}}").replace(1, 1, ".")), ticks * 0.25, 0.25);
 }
 
 }  // namespace

@@ -473,7 +473,8 @@ protected:
                 buttons.begin(), buttons.end(),
                 [&c](const CommandButton& button) { return button.Caption == c.preset; });
             ASSERT_NE(found, buttons.end()) << c.preset;
-            parameterDialogPreset(gravity(), static_cast<std::size_t>(found - buttons.begin()));
+            parameterDialogPreset(canon(), gravity(),
+                                  static_cast<std::size_t>(found - buttons.begin()));
         } else if (c.slid != 0) {
             gravity().slider.SetValue(c.slid);
         }
@@ -591,6 +592,47 @@ TEST_F(ConditionsScene, GravityPresetsStandInARowUnderTheSliderInsideTheDialog)
     EXPECT_EQ(gravity.presets.front().Left, slider.Left);
     EXPECT_EQ(gravity.presets.back().Left + gravity.presets.back().Width,
               slider.Left + slider.Width);
+}
+
+struct LimitsCase {
+    std::string_view panelKey;
+    const char* least;
+    const char* greatest;
+};
+
+// The slider's two ends, written as its label writes its value, under them
+// and above whatever stands lower in the dialog, in both locales.
+TEST(DialogLimits, StandUnderTheSlidersEndsInTheLabelsUnitAndFormat)
+{
+    constexpr LimitsCase kLimits[] = {
+        {keys::kVitini, "30", "200"}, {keys::kAngini, "0", "90"},    {keys::kMasseb, "500", "5000"},
+        {keys::kDt, "100", "2000"},   {keys::kPesanteur, "1", "25"},
+    };
+    for (const char* separator : {".", ","}) {
+        testing::FakeProgram program(800, 600, separator);
+        program.start();
+        for (const LimitsCase& c : kLimits) {
+            const ParameterDialog& dialog = *dialogOpenedBy(program.canon(), c.panelKey);
+            const ScrollBar& slider = dialog.slider;
+            const Label& least = dialog.minimum;
+            const Label& greatest = dialog.maximum;
+            EXPECT_EQ(least.Caption, c.least) << c.panelKey << separator;
+            EXPECT_EQ(greatest.Caption, c.greatest) << c.panelKey << separator;
+            EXPECT_EQ(least.Left, slider.Left) << c.panelKey;
+            EXPECT_EQ(greatest.Left + greatest.Width, slider.Left + slider.Width) << c.panelKey;
+            EXPECT_FLOAT_EQ(least.Width, testing::FakeTextMetrics::kCharWidth * 15 *
+                                             static_cast<float>(std::string_view(c.least).size()))
+                << "sized to its text";
+            for (const Label* limit : {&least, &greatest}) {
+                EXPECT_TRUE(limit->Visible) << c.panelKey;
+                EXPECT_GT(limit->Top, slider.Top + slider.Height) << c.panelKey;
+                EXPECT_LE(limit->Top + limit->Height, dialog.box.Height) << c.panelKey;
+                for (const CommandButton& preset : dialog.presets) {
+                    EXPECT_LE(limit->Top + limit->Height, preset.Top) << preset.Caption;
+                }
+            }
+        }
+    }
 }
 
 struct Flight {

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,8 @@
 #include "conditions/help.h"
 #include "conditions/parameter_dialogs.h"
 #include "conditions/status_panels.h"
+#include "fake_ports.h"
+#include "manual_clock.h"
 #include "range/keys.h"
 #include "scene_driver.h"
 #include "scene_fingerprint.h"
@@ -296,7 +300,7 @@ TEST_F(KeyedScene, TheFrontDialogTakesTheArrowsEntreeAndEchap)
     EXPECT_EQ(speed.slider.Value(), 70) << "held, it goes on";
     EXPECT_EQ(canon().Vo, 50) << "nothing is applied before OK";
     EXPECT_EQ(canon().AngleIndex, 0) << "the cannon did not turn";
-    expectNothingFrom({Key::Space, Key::PageDown, Key::T, Key::A, Key::Backspace, Key::G});
+    expectNothingFrom({Key::Space, Key::T, Key::A, Key::Backspace, Key::G});
     key(Key::Enter, false, true);
     EXPECT_TRUE(speed.box.Visible) << "a held Entrée gives no second OK";
 
@@ -375,6 +379,214 @@ TEST_F(KeyedScene, NoKeyActsWhileTheCannonOrTheVectorIsDragged)
     key(Key::Escape);
     key(Key::PageDown);
     EXPECT_TRUE(canon().TimeB.Enabled) << "the keys act again once the button is let go";
+}
+
+// A scene in a locale, for the keys of a dialog and what they type.
+class DialogScene {
+public:
+    explicit DialogScene(const char* separator)
+        : program(800, 600, separator), clock(program.start())
+    {
+    }
+
+    Canon& canon() { return program.canon(); }
+    ParameterDialog& open(std::string_view panelKey)
+    {
+        StatusBar1_PanelClick(canon(), canon().StatusBar1.panel(panelKey));
+        return *dialogOpenedBy(canon(), panelKey);
+    }
+    void key(Key pressed, bool ctrl = false)
+    {
+        Canon_KeyDown(canon(), pressed, ctrl, false);
+        clock.sync();
+        for (const std::string& rule : brokenSceneRules(canon())) {
+            ADD_FAILURE() << rule;
+        }
+    }
+    // Digits and a separator, '.' or ',' alike, as a pupil types them.
+    void type(std::string_view text)
+    {
+        for (const char c : text) {
+            key(c == '.' || c == ',' ? Key::DecimalSeparator
+                                     : static_cast<Key>(static_cast<int>(Key::Digit0) + (c - '0')));
+        }
+    }
+
+    testing::FakeProgram program;
+    testing::ManualClock clock;
+};
+
+struct TypedCase {
+    const char* name;
+    const char* separator;
+    std::string_view panelKey;
+    const char* typed;
+    const char* shown;  // the label while typing
+    // The panel's text once "OK" took it; none when the value is refused.
+    std::optional<const char*> panel;
+    const char* nearestLimit;  // what a refused value's label shows
+};
+
+void PrintTo(const TypedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const TypedCase kTypedValues[] = {
+    {"SpeedInside", ".", keys::kVitini, "75", "75", "75", ""},
+    {"SpeedAtItsLeast", ".", keys::kVitini, "30", "30", "30", ""},
+    {"SpeedAtItsGreatest", ".", keys::kVitini, "200", "200", "200", ""},
+    {"SpeedBelow", ".", keys::kVitini, "29", "29", std::nullopt, "30"},
+    {"SpeedAbove", ".", keys::kVitini, "2000", "2000", std::nullopt, "200"},
+    {"SpeedHasNoDecimals", ".", keys::kVitini, "7.5", "75", "75", ""},
+    {"SpeedTakesNoFifthDigit", ".", keys::kVitini, "10000", "1000", std::nullopt, "200"},
+    {"AngleFallsToTheMultipleOfFive", ".", keys::kAngini, "47", "47", "45", ""},
+    {"AngleAbove", ".", keys::kAngini, "95", "95", std::nullopt, "90"},
+    {"MassWrittenAsTheSliderWritesIt", ".", keys::kMasseb, "0500", "0500", "500", ""},
+    {"TimeStepBelow", ".", keys::kDt, "99", "99", std::nullopt, "100"},
+    {"GravityWithTheComma", ",", keys::kPesanteur, "1,62", "1,62", "1,62", ""},
+    {"GravityWithThePoint", ".", keys::kPesanteur, "3.71", "3.71", "3.71", ""},
+    {"GravityKeyedWithThePointInACommaLocale", ",", keys::kPesanteur, "3.71", "3,71", "3,71", ""},
+    {"GravityTakesTwoDecimalsAndOneSeparator", ",", keys::kPesanteur, "9,,815", "9,81", "9,81", ""},
+    {"GravityAtItsGreatest", ",", keys::kPesanteur, "25", "25", "25", ""},
+    {"GravityEndingInTheSeparator", ",", keys::kPesanteur, "9,", "9,", "9", ""},
+    {"GravityBelow", ",", keys::kPesanteur, "0,5", "0,5", std::nullopt, "1"},
+    {"GravityAbove", ",", keys::kPesanteur, "26", "26", std::nullopt, "25"},
+};
+
+class TypedValue : public ::testing::TestWithParam<TypedCase> {};
+
+// Entrée and a click on "OK" take a typed value alike.
+TEST_P(TypedValue, ReplacesTheLabelAndIsTakenByOkOrShownAtTheNearestLimit)
+{
+    const TypedCase& c = GetParam();
+    for (const bool byClick : {false, true}) {
+        DialogScene scene(c.separator);
+        ParameterDialog& dialog = scene.open(c.panelKey);
+        const std::int16_t slider = dialog.slider.Value();
+        const std::string before = scene.canon().StatusBar1.panel(c.panelKey).Text;
+        scene.type(c.typed);
+        EXPECT_EQ(dialog.value.Caption, c.shown);
+        EXPECT_TRUE(dialog.typing);
+        EXPECT_EQ(dialog.slider.Value(), slider) << "the slider stays where it was";
+
+        if (byClick) {
+            parameterDialogOk(scene.canon(), dialog);
+            scene.clock.sync();
+        } else {
+            scene.key(Key::Enter);
+        }
+        const std::string panel = scene.canon().StatusBar1.panel(c.panelKey).Text;
+        if (c.panel) {
+            EXPECT_FALSE(dialog.box.Visible) << "by click: " << byClick;
+            EXPECT_EQ(panel, *c.panel) << "by click: " << byClick;
+            continue;
+        }
+        EXPECT_TRUE(dialog.box.Visible) << "a value out of range is not taken";
+        EXPECT_EQ(panel, before) << "nothing else changes";
+        EXPECT_EQ(dialog.slider.Value(), slider);
+        EXPECT_EQ(dialog.value.Caption, c.nearestLimit);
+        EXPECT_EQ(dialog.value.ForeColor, colors::kRed);
+        scene.clock.advance(scene.canon().limitFlash.Interval);
+        EXPECT_EQ(dialog.value.ForeColor, colors::kBlack) << "red for a moment";
+        EXPECT_FALSE(scene.canon().limitFlash.Enabled);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, TypedValue, ::testing::ValuesIn(kTypedValues),
+                         [](const ::testing::TestParamInfo<TypedCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(DialogKeys, EchapDropsATypedValueThenCloses)
+{
+    DialogScene scene(".");
+    ParameterDialog& speed = scene.open(keys::kVitini);
+    scene.type("75");
+    scene.key(Key::Backspace);
+    EXPECT_EQ(speed.value.Caption, "7") << "Retour arrière takes the last digit back";
+    scene.key(Key::Escape);
+    EXPECT_FALSE(speed.typing);
+    EXPECT_EQ(speed.value.Caption, "50") << "back to the slider's value";
+    EXPECT_TRUE(speed.box.Visible);
+    scene.type("9");
+    scene.key(Key::Backspace);
+    EXPECT_FALSE(speed.typing) << "the last digit taken back, the typing is over";
+    EXPECT_EQ(speed.value.Caption, "50");
+    scene.key(Key::Escape);
+    EXPECT_FALSE(speed.box.Visible);
+    EXPECT_EQ(scene.canon().Vo, 50);
+
+    ParameterDialog& gravity = scene.open(keys::kPesanteur);
+    scene.type("3.7");
+    scene.key(Key::Backspace);
+    scene.key(Key::Backspace);
+    EXPECT_EQ(gravity.value.Caption, "3") << "the separator goes with the decimals";
+}
+
+TEST(DialogKeys, RefusedValueLeavesItsLimitForOkAndANewDigitTypesAfresh)
+{
+    DialogScene scene(".");
+    ParameterDialog& speed = scene.open(keys::kVitini);
+    scene.type("250");
+    scene.key(Key::Enter);
+    ASSERT_EQ(speed.value.Caption, "200");
+    scene.type("6");
+    EXPECT_EQ(speed.value.Caption, "6") << "a new value, not 2006";
+    EXPECT_EQ(speed.value.ForeColor, colors::kBlack);
+    scene.key(Key::Escape);
+    scene.type("999");
+    scene.key(Key::Enter);
+    scene.key(Key::Enter);
+    EXPECT_FALSE(speed.box.Visible) << "the limit shown is a value OK takes";
+    EXPECT_EQ(scene.canon().Vo, 200);
+}
+
+struct SliderKeyCase {
+    Key key;
+    bool ctrl;
+    std::int16_t from;
+    std::int16_t to;
+};
+
+TEST(DialogKeys, HomeEndAndThePageKeysMoveTheSliderWithinItsEndsAndDropATypedValue)
+{
+    constexpr SliderKeyCase kCases[] = {
+        {Key::Home, false, 50, 30},       {Key::End, false, 50, 200},
+        {Key::PageDown, false, 50, 60},   {Key::PageUp, false, 50, 40},
+        {Key::PageDown, false, 195, 200}, {Key::PageUp, false, 35, 30},
+        {Key::Right, true, 50, 60},       {Key::Home, true, 50, 50},
+    };
+    for (const SliderKeyCase& c : kCases) {
+        DialogScene scene(".");
+        ParameterDialog& speed = scene.open(keys::kVitini);
+        speed.slider.SetValue(c.from);
+        scene.type("12");
+        scene.key(c.key, c.ctrl);
+        EXPECT_EQ(speed.slider.Value(), c.to) << static_cast<int>(c.key) << " from " << c.from;
+        const bool moves = c.to != c.from || !c.ctrl;
+        EXPECT_EQ(speed.typing, !moves) << static_cast<int>(c.key) << " from " << c.from;
+        if (moves) {
+            EXPECT_EQ(speed.value.Caption, std::to_string(c.to)) << "the label shows the slider";
+        }
+        EXPECT_EQ(scene.canon().Vo, 50) << "nothing applied before OK";
+    }
+}
+
+TEST(DialogKeys, DigitsGoToTheDialogInFrontAndDoNothingWithoutOne)
+{
+    DialogScene scene(".");
+    const std::string start = sceneFingerprint(scene.canon());
+    scene.type("7.");
+    scene.key(Key::Home);
+    EXPECT_EQ(sceneFingerprint(scene.canon()), start) << "no dialog, no value to type";
+
+    ParameterDialog& mass = scene.open(keys::kMasseb);
+    ParameterDialog& angle = scene.open(keys::kAngini);
+    scene.type("30");
+    EXPECT_EQ(angle.value.Caption, "30");
+    EXPECT_FALSE(mass.typing);
+    EXPECT_EQ(mass.value.Caption, "1000");
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ struct Refusal {
 
 const Refusal kRecordFull{" Désolé, vous ne pouvez plus effectuer de tir !", MessageIcon::Error};
 const Refusal kAngle{" L'angle de tir doit être compris entre 0° et 90°", MessageIcon::Error};
-const Refusal kRepeat{" Ce tir a déja été effectué !", MessageIcon::Warning};
+const Refusal kRepeat{" Ce tir a déjà été effectué !", MessageIcon::Warning};
 const Refusal kNoRoomForDots{
     " Il y a trop de points sur la scène : effacez les traces pour tracer un nouveau tir !",
     MessageIcon::Warning};
@@ -197,7 +197,7 @@ TEST(TracedShotAdmission, TakesTheSameShotInAnotherGravityFieldAsANewOne)
 
     scene.traceShots({30});
     ASSERT_EQ(scene.program.messages.shown.size(), 1U) << "the Moon shot is on record";
-    EXPECT_EQ(scene.program.messages.shown[0].text, " Ce tir a déja été effectué !");
+    EXPECT_EQ(scene.program.messages.shown[0].text, " Ce tir a déjà été effectué !");
 }
 
 TEST(TraceKey, SwitchesTheModeAndNothingOnTheScene)

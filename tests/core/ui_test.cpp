@@ -361,6 +361,27 @@ TEST(PictureBox, HoldsItsChildrenInDrawingOrder)
     EXPECT_EQ(order(), (std::vector<const Windowless*>{&c, &b, &a})) << "a stranger is refused";
 }
 
+TEST(PictureBox, KeepsAHigherLayerInFrontWhateverComesForwardLater)
+{
+    PictureBox box;
+    Shape top;
+    top.Layer = 2;
+    Shape middle;
+    middle.Layer = 1;
+    Shape bottom;
+    box.Add(&top);
+    box.Add(&middle);
+    box.Add(&bottom);
+    Shape created;
+    box.AddCreated(&created);
+    box.BringToFront(bottom);
+    box.SendToBack(top);
+    std::vector<const Windowless*> order;
+    box.forEachChild([&order](const Child& child) { order.push_back(&controlOf(child)); });
+    EXPECT_EQ(order, (std::vector<const Windowless*>{&created, &bottom, &middle, &top}))
+        << "each comes forward or goes back within its own layer";
+}
+
 TEST(PictureBox, NotesWhatBecameOfTheControlsCreatedAtRunTime)
 {
     PictureBox box;

@@ -12,14 +12,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QUrl>
 
 #include "active_program.h"
@@ -121,6 +125,66 @@ TEST(Help, WritesTheEquationsOfTheMotionTheVersionAndTheLicence)
           "Pimo est un logiciel libre", "(GPL-3.0-or-later)"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
     }
+}
+
+// The bullseye's centre in the target's picture, as the picture draws it.
+QPointF bullseyeInPicture()
+{
+    QFile file(QStringLiteral(PIMO_ASSETS_DIR "/pictures/target.svg"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no target picture";
+        return {};
+    }
+    static const QRegularExpression disc(
+        QStringLiteral(R"re(<circle cx="([\d.]+)" cy="([\d.]+)" r="1")re"));
+    const QRegularExpressionMatch centre = disc.match(QString::fromUtf8(file.readAll()));
+    EXPECT_TRUE(centre.hasMatch()) << "the bullseye's white centre";
+    return {centre.captured(1).toDouble(), centre.captured(2).toDouble()};
+}
+
+// The help's table of the target seen from the muzzle, against the target as
+// the scene places and draws it and the muzzle at each cannon position.
+TEST(Help, GivesTheTargetsCentreSeenFromTheMuzzleAtEveryAngle)
+{
+    ActiveProgram program;
+    press(program, Qt::Key_F1);
+    const Canon& canon = program.canon();
+    const QPointF bullseye = bullseyeInPicture();
+    const double x = canon.Cible.Left + bullseye.x();
+    const double z = canon.Cible.Top - bullseye.y();
+
+    QStringList angles;
+    QStringList distances;
+    QStringList heights;
+    for (QTextBlock block = program.help().text()->document()->begin(); block.isValid();
+         block = block.next()) {
+        if (const auto* table = qobject_cast<QTextTable*>(QTextCursor(block).currentTable());
+            table != nullptr &&
+            table->cellAt(0, 0).firstCursorPosition().block().text() == QStringLiteral("α") &&
+            block == table->cellAt(0, 0).firstCursorPosition().block()) {
+            for (int column = 1; column < table->columns(); ++column) {
+                const auto cell = [&](int row) {
+                    return table->cellAt(row, column).firstCursorPosition().block().text();
+                };
+                angles << cell(0);
+                distances << cell(1);
+                heights << cell(2);
+            }
+        }
+    }
+    ASSERT_EQ(angles.size(), 19);
+    for (int position = 0; position < 19; ++position) {
+        const auto at = static_cast<std::size_t>(position);
+        EXPECT_EQ(angles[position], QStringLiteral("%1°").arg(position * 5));
+        EXPECT_EQ(distances[position].toLong(), std::lround(x - canon.MuzzleX.at(at)))
+            << position * 5 << "°";
+        EXPECT_EQ(heights[position].toLong(), std::lround(canon.MuzzleZ.at(at) - z))
+            << position * 5 << "°";
+    }
+    const QString text = readText(program.help());
+    EXPECT_FALSE(text.contains(QStringLiteral("{{"))) << "every figure filled in";
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("à α = 45°, D = %1 m et h = %2 m").arg(distances[9], heights[9])));
 }
 
 TEST(HelpStyleSheet, ScalesEveryLengthInPixelsAndNothingElse)

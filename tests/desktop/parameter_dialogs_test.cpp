@@ -5,6 +5,8 @@
 // panels, slid and closed with real mouse events.
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 #include <QLabel>
 #include <QPushButton>
@@ -217,6 +219,43 @@ TEST_F(DialogsOnScreen, GravityPresetsCoverNothingOfTheDialog)
                     << caption.toStdString() << " and " << other.toStdString();
             }
         }
+    }
+}
+
+// The slider's limits, in the installed fonts: under its two ends, inside
+// the dialog and clear of the presets below them.
+TEST_F(DialogsOnScreen, SliderLimitsShowWholeUnderTheSlidersEnds)
+{
+    for (std::size_t index = 0; index < canon().dialogs.size(); ++index) {
+        const ParameterDialog& core = canon().dialogs.at(index);
+        clickPanel(core.design->panelKey);
+        const QRect bar = slider(index).geometry();
+        std::vector<QRect> limits;
+        for (const auto& [name, caption] : {std::pair{"minimum", core.minimum.Caption},
+                                            std::pair{"maximum", core.maximum.Caption}}) {
+            const auto* label = dialog(index).findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_NE(label, nullptr) << name;
+            EXPECT_TRUE(label->isVisible()) << name;
+            EXPECT_EQ(label->text(), QString::fromStdString(caption)) << name;
+            const QSize text = label->fontMetrics().size(0, label->text());
+            const bool right = label->alignment().testFlag(Qt::AlignRight);
+            limits.emplace_back(
+                right ? label->geometry().topRight() - QPoint(text.width() - 1, 0) : label->pos(),
+                text);
+        }
+        EXPECT_NEAR(limits.front().left(), bar.left(), 1) << core.design->panelKey;
+        EXPECT_NEAR(limits.back().right(), bar.right(), 1) << core.design->panelKey;
+        for (const QRect& limit : limits) {
+            EXPECT_GE(limit.top(), bar.bottom()) << core.design->panelKey;
+            EXPECT_TRUE(dialog(index).rect().adjusted(0, 0, 0, -2).contains(limit))
+                << core.design->panelKey << ": the text stands clear of the dialog's edge";
+            for (const CommandButton& preset : core.presets) {
+                EXPECT_FALSE(limit.intersects(
+                    button(index, QString::fromStdString(preset.Caption)).geometry()))
+                    << preset.Caption;
+            }
+        }
+        QTest::mouseClick(&button(index, QStringLiteral("Annuler")), Qt::LeftButton);
     }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Pimo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Aiming with the mouse on the real program, at 800 x 600 and 1024 x 768: the
+# Aiming with the mouse on the real program, at 800 x 600 and 1024 x 768: at
+# 0°, "Axes" must show the red vector whole along the black x axis; the
 # cannon dragged by its mouth to 45° must show the same angle panel and cannon
 # as 45° set in the angle dialog (nine clicks on its right arrow), and 0° again
 # when dragged back; with the axes shown, the vector's tip dragged to 80 m/s
@@ -31,9 +32,32 @@ ball_above() {
     [ "$height" -gt "$1" ]
 }
 
+# not_red_on_shaft SCREENSHOT: how many points along the shaft of the level
+# vector at 50 m/s, from the muzzle to the foot of its head, are not red.
+not_red_on_shaft() {
+    local mx mz x px py r g b missing=0
+    read -r mx mz <<<"${e2e_layout[muzzle 0]}"
+    for ((x = mx + 2; x <= mx + 45; x += 3)); do
+        read -r px py <<<"$(scene_point "$x" "$mz")"
+        read -r r g b <<<"$(pixel_in "$1" "$px" "$py")"
+        [ "$r" -gt 180 ] && [ "$g" -lt 90 ] && [ "$b" -lt 90 ] || missing=$((missing + 1))
+    done
+    echo "$missing"
+}
+
 on_screen() {
     screenshot "$prefix-start-scene.png" fond
     screenshot "$prefix-start-bar.png" statusbar
+
+    # Level, the vector lies along the x axis, and is drawn over it.
+    click_on button Axes
+    wait_for_change 5 "$prefix-start-scene.png" "$prefix-axes-0-scene.png" fond || fail "Axes showed nothing at 0°"
+    screenshot "$prefix-axes-0.png"
+    local missing
+    missing=$(not_red_on_shaft "$prefix-axes-0.png")
+    [ "$missing" -eq 0 ] || fail "$missing points of the red shaft at 0° do not show red"
+    click_on button Axes
+    wait_for_same 5 "$prefix-start-scene.png" "$prefix-axes-0-gone.png" fond || fail "Axes did not hide the overlay"
 
     # 45° through the angle dialog, as the reference for the drag.
     set_with_dialog angini right 9 || fail "the angle dialog did not open, step and close"

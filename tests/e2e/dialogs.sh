@@ -6,7 +6,9 @@
 # on the slider's right arrow and "OK" must make the panels read as they do
 # with 80 m/s set by dragging the vector's tip, and the next shot's dots must
 # reach about 80/50 as far as the first's; two dialogs open at once close one
-# by one, by "Annuler" and by the close box.
+# by one, by "Annuler" and by the close box; 75 typed on the keyboard in the
+# speed dialog and taken by Entrée must make the next traced shot's dots stand
+# on the parabola of 75 m/s at 5°.
 # Usage: dialogs.sh PROGRAM LAYOUT_PROBE SCREENSHOT_DIR
 set -euo pipefail
 
@@ -40,11 +42,57 @@ traced_reach() {
     click_on button Feu
     wait_for_change 15 "$prefix-$1-legend-before.png" "$prefix-$1-legend.png" legend || return 1
     screenshot "$prefix-$1.png" fond
+    screenshot "$prefix-$1-screen.png"
     local x w muzzle unit
     read -r x _ w _ <<<"$(changed_box "$prefix-$1-before.png" "$prefix-$1.png")"
     read -r muzzle _ <<<"${e2e_layout[muzzle 1]}"
     read -r _ _ unit _ <<<"${e2e_layout[scene]}"
     awk -v x=$((${x:-0} + ${w:-0})) -v m="$muzzle" -v u="$unit" 'BEGIN { printf "%d\n", x / u - m }'
+}
+
+# off_parabola SPEED COLOUR SCREENSHOT: how many ticks of a shot at SPEED m/s
+# and 5° that land inside the scene show no dot of about COLOUR ("R G B") at
+# the centre of the dot each leaves; the count of such ticks follows.
+off_parabola() {
+    local mx mz
+    read -r mx mz <<<"${e2e_layout[muzzle 1]}"
+    # A dot's corner stands 3 units left of and above the tick's point; its
+    # centre 3.33 units right of and below the corner.
+    awk -v x0="$mx" -v z0="$mz" -v v="$1" 'BEGIN {
+        a = 5 * 3.14159 / 180
+        for (k = 1; ; k++) {
+            t = k * 0.25; x = x0 + v * cos(a) * t; z = z0 + v * sin(a) * t - 4.905 * t * t
+            if (x > 740 || z < 6) break
+            printf "%f %f\n", x + 0.33, z - 0.33
+        }
+    }' | {
+        local x z px py r g b off=0 ticks=0
+        read -r want_r want_g want_b <<<"$2"
+        while read -r x z; do
+            read -r px py <<<"$(scene_point "$x" "$z")"
+            read -r r g b <<<"$(pixel_in "$3" "$px" "$py")"
+            ticks=$((ticks + 1))
+            if [ $((r > want_r ? r - want_r : want_r - r)) -gt 60 ] ||
+                [ $((g > want_g ? g - want_g : want_g - g)) -gt 60 ] ||
+                [ $((b > want_b ? b - want_b : want_b - b)) -gt 60 ]; then
+                off=$((off + 1))
+            fi
+        done
+        echo "$off $ticks"
+    }
+}
+
+# type_speed DIGITS: opens the speed dialog, types DIGITS and takes them with Entrée.
+type_speed() {
+    local under="$e2e_shots/under-speed.png"
+    screenshot "$under" dialog vitini
+    click_on panel vitini
+    wait_for_change 5 "$under" "$prefix-typing.png" dialog vitini || return 1
+    xdotool key --window "$e2e_main_window" $(echo "$1" | sed 's/./& /g')
+    wait_for_idle 5 "$PIMO_PID"
+    screenshot "$prefix-typed.png" dialog vitini
+    xdotool key --window "$e2e_main_window" Return
+    wait_for_same 5 "$under" "$e2e_shots/speed-gone.png" dialog vitini
 }
 
 on_screen() {
@@ -86,6 +134,16 @@ on_screen() {
     wait_for_same 5 "$prefix-no-dialog.png" "$prefix-angle-closed.png" dialog angini ||
         fail "the close box did not close the angle dialog"
     e2e_quitter=openedbutton
+
+    # Typed on the keyboard, 75 m/s flies the third traced shot, in green.
+    type_speed 75 || fail "75 typed in the speed dialog was not taken by Entrée"
+    traced_reach third >/dev/null || fail "the third shot did not end"
+    local off ticks
+    read -r off ticks <<<"$(off_parabola 75 "0 128 0" "$prefix-third-screen.png")"
+    echo "$screen: $((ticks - off)) of the $ticks ticks of 75 m/s at 5° show a green dot"
+    [ "$ticks" -gt 10 ] && [ "$off" -eq 0 ] || fail "$off of $ticks ticks of 75 m/s show no green dot"
+    read -r off ticks <<<"$(off_parabola 80 "0 128 0" "$prefix-third-screen.png")"
+    [ "$off" -gt $((ticks / 2)) ] || fail "the green dots stand on the parabola of 80 m/s as well"
 }
 
 run_on_screens dialogs on_screen

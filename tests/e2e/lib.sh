@@ -19,6 +19,7 @@
 #   drag_cannon FROM TO            turns the cannon from position FROM to TO (5 degrees a step)
 #   changed_box A B                where two images differ: "X Y W H", nothing if nowhere
 #   colour_pixels FILE COLOUR      how many pixels of an image are of about that colour
+#   pixel_in FILE X Y              "R G B" of one pixel of an image
 #   message_box                    the id of a shown message box besides the main window
 #   message_text WINDOW            the text of a message box, selected with the mouse
 #   wait_for_idle SECONDS PID      until the program waits for events
@@ -215,6 +216,11 @@ wait_for_window() {
     local window
     window=$(e2e_window_id "^$1\$")
     [ -n "$window" ] && echo "$window"
+}
+
+# pixel_in FILE X Y: "R G B" of a pixel of an image, 0 to 255 each.
+pixel_in() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:- 2>/dev/null
 }
 
 # pixel_at X Y: the colour of a screen pixel, as ImageMagick writes it.

@@ -23,12 +23,22 @@ namespace {
 constexpr std::int16_t kButtonCount = 15;  // "Quitter" is the last
 constexpr std::uint32_t kQuitOdds = 500;
 constexpr std::size_t kFlightTick = 0;  // TimeB's binding
-constexpr std::uint32_t kKeyCount = static_cast<std::uint32_t>(Key::Z) + 1;
+constexpr std::uint32_t kKeyCount = static_cast<std::uint32_t>(Key::DecimalSeparator) + 1;
 
 constexpr const char* kKeyNames[kKeyCount] = {
-    "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape", "Up", "Down", "Left",
-    "Right", "A",     "C",        "G",      "P",         "Q",      "S",      "T",  "V",    "Z",
+    "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape",    "Up", "Down",
+    "Left",  "Right", "A",        "C",      "G",         "P",      "Q",         "S",  "T",
+    "V",     "Z",     "F1",       "Home",   "End",       "0",      "1",         "2",  "3",
+    "4",     "5",     "6",        "7",      "8",         "9",      "Separator",
 };
+
+// The keys the window hands the core, all but F1, which reaches the help
+// through a shortcut of its own (a HelpKey event).
+Key windowKey(std::uint32_t pick)
+{
+    const auto key = static_cast<Key>(pick);
+    return key < Key::F1 ? key : static_cast<Key>(pick + 1);
+}
 
 bool isArrow(Key key)
 {
@@ -227,7 +237,8 @@ PupilEvent Classroom::pick(ChoiceSource& choices) const
 
 PupilEvent Classroom::pickKey(ChoiceSource& choices) const
 {
-    PupilEvent event{EventKind::KeyPress, static_cast<std::int16_t>(choices.below(kKeyCount))};
+    PupilEvent event{EventKind::KeyPress,
+                     static_cast<std::int16_t>(windowKey(choices.below(kKeyCount - 1)))};
     event.ctrl = choices.below(4) == 0;
     event.autoRepeat = choices.below(6) == 0;
     // Only V looks at Shift: the velocity's changes.
@@ -399,7 +410,7 @@ void Classroom::inDialog(const PupilEvent& event)
             break;
         case EventKind::DialogPreset:
             dialog.slider.ReleaseThumb();
-            parameterDialogPreset(dialog, static_cast<std::size_t>(event.x));
+            parameterDialogPreset(canon, dialog, static_cast<std::size_t>(event.x));
             break;
         default:
             break;

@@ -34,7 +34,7 @@ private:
 
     Application* app_;
     std::int64_t now_ = 0;
-    std::array<std::optional<std::int64_t>, 4> due_{};
+    std::array<std::optional<std::int64_t>, kTimerCount> due_{};
 };
 
 template <class Condition>

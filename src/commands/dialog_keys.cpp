@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "commands/dialog_keys.h"
+
+#include <algorithm>
+
+#include "conditions/parameter_dialogs.h"
+#include "conditions/typed_value.h"
+
+namespace pimo {
+
+namespace {
+
+// What `key` does in a dialog; with Ctrl, a step of the slider becomes a large one.
+DialogKeyAction actionOf(Key key, bool ctrl)
+{
+    const auto* row = std::ranges::find_if(kKeyTable, [key](const KeyRow& candidate) {
+        return candidate.group == KeyGroup::Dialogs && candidate.key == key && !candidate.ctrl;
+    });
+    if (row == kKeyTable.end()) {
+        return DialogKeyAction::None;
+    }
+    if (!ctrl) {
+        return row->dialog;
+    }
+    switch (row->dialog) {
+        case DialogKeyAction::SmallChangeDown:
+            return DialogKeyAction::LargeChangeDown;
+        case DialogKeyAction::SmallChangeUp:
+            return DialogKeyAction::LargeChangeUp;
+        default:
+            return DialogKeyAction::None;
+    }
+}
+
+// The same path as a click, so that a disabled or hidden button does nothing.
+void press(Canon& canon, const CommandButton& button, void (*handler)(Canon&, ParameterDialog&),
+           ParameterDialog& dialog)
+{
+    if (button.Enabled && button.Visible) {
+        handler(canon, dialog);
+    }
+}
+
+// The slider moved as its arrows and trough move it; a typed value gives way
+// to the slider's, even where the slider stays put at its end.
+void moveSlider(Canon& canon, ParameterDialog& dialog, int wanted)
+{
+    ScrollBar& slider = dialog.slider;
+    dropTypedValue(canon, dialog);
+    slider.SetValue(static_cast<std::int16_t>(
+        std::clamp(wanted, static_cast<int>(slider.Min), static_cast<int>(slider.Max))));
+}
+
+}  // namespace
+
+void dialogKeyDown(Canon& canon, ParameterDialog& dialog, Key key, bool ctrl, bool autoRepeat)
+{
+    const ScrollBar& slider = dialog.slider;
+    switch (actionOf(key, ctrl)) {
+        case DialogKeyAction::None:
+            break;
+        case DialogKeyAction::SmallChangeDown:
+            moveSlider(canon, dialog, slider.Value() - slider.SmallChange);
+            break;
+        case DialogKeyAction::SmallChangeUp:
+            moveSlider(canon, dialog, slider.Value() + slider.SmallChange);
+            break;
+        case DialogKeyAction::LargeChangeDown:
+            moveSlider(canon, dialog, slider.Value() - slider.LargeChange);
+            break;
+        case DialogKeyAction::LargeChangeUp:
+            moveSlider(canon, dialog, slider.Value() + slider.LargeChange);
+            break;
+        case DialogKeyAction::ToMinimum:
+            moveSlider(canon, dialog, slider.Min);
+            break;
+        case DialogKeyAction::ToMaximum:
+            moveSlider(canon, dialog, slider.Max);
+            break;
+        case DialogKeyAction::TypeDigit:
+            typeDigit(canon, dialog, digitOf(key).value_or(' '));
+            break;
+        case DialogKeyAction::TypeSeparator:
+            typeDecimalSeparator(canon, dialog);
+            break;
+        case DialogKeyAction::EraseTyped:
+            eraseTypedCharacter(canon, dialog);
+            break;
+        case DialogKeyAction::Ok:
+            if (!autoRepeat) {
+                press(canon, dialog.ok, parameterDialogOk, dialog);
+            }
+            break;
+        case DialogKeyAction::Cancel:
+            if (autoRepeat) {
+                break;
+            }
+            if (dialog.typing) {
+                dropTypedValue(canon, dialog);
+            } else {
+                press(canon, dialog.cancel, closeParameterDialog, dialog);
+            }
+            break;
+    }
+}
+
+}  // namespace pimo
