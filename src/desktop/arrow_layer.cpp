@@ -8,6 +8,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPathStroker>
 
 #include "desktop/font_stand_ins.h"
 #include "desktop/windowless_painting.h"
@@ -22,7 +23,7 @@ constexpr double kHeadLength = 6;
 constexpr double kHeadHalfWidth = 3;
 constexpr double kScaleTextMargin = 6;
 constexpr double kEdgeWidth = 0.75;
-const QColor kEdgeColor(255, 255, 255, 200);
+const QColor kEdgeColor(255, 255, 255);
 const Font kScaleFont{"MS Sans Serif", 8.25F, true};
 
 constexpr std::array<ArrowKind, 2> kKinds{ArrowKind::Velocity, ArrowKind::Change};
@@ -68,17 +69,28 @@ ArrowLayer::Drawn ArrowLayer::layOut(const Arrow& arrow) const
     const double headLength = std::min(kHeadLength * scale, length);
     const double headHalfWidth = kHeadHalfWidth * scale * headLength / (kHeadLength * scale);
     const QPointF base = head - unit * headLength;
-    drawn.shaft.moveTo(tail);
-    drawn.shaft.lineTo(base);
-    drawn.head.moveTo(head);
-    drawn.head.lineTo(base + across * headHalfWidth);
-    drawn.head.lineTo(base - across * headHalfWidth);
-    drawn.head.closeSubpath();
+    QPainterPath shaft(tail);
+    shaft.lineTo(base);
+    QPainterPath tip(head);
+    tip.lineTo(base + across * headHalfWidth);
+    tip.lineTo(base - across * headHalfWidth);
+    tip.closeSubpath();
+
+    QPainterPathStroker stroker(shaftPen(drawn.color, arrow.kind, scale));
+    drawn.body = stroker.createStroke(shaft);
+    drawn.body.addPath(tip);
+    if (arrow.kind == ArrowKind::Velocity) {
+        // A pale edge keeps each velocity apart from the dots it lies along.
+        QPainterPathStroker edge;
+        edge.setWidth((kShaftWidth + 2 * kEdgeWidth) * scale);
+        edge.setJoinStyle(Qt::MiterJoin);
+        drawn.edge = edge.createStroke(shaft);
+        edge.setWidth(2 * kEdgeWidth * scale);
+        drawn.edge.addPath(edge.createStroke(tip));
+    }
     const double margin = (kShaftWidth + 2 * kEdgeWidth) * scale + 2;
-    drawn.area = drawn.shaft.boundingRect()
-                     .united(drawn.head.boundingRect())
-                     .adjusted(-margin, -margin, margin, margin)
-                     .toAlignedRect();
+    drawn.area =
+        drawn.body.boundingRect().adjusted(-margin, -margin, margin, margin).toAlignedRect();
     return drawn;
 }
 
@@ -145,9 +157,11 @@ void ArrowLayer::placeScaleText(DirtyRegion* dirty)
     }
 }
 
-void ArrowLayer::rebuild(const UnitMapping& mapping, QSize pixels)
+void ArrowLayer::rebuild(const UnitMapping& mapping, QSize pixels, qreal pixelRatio)
 {
     mapping_ = mapping;
+    pixels_ = pixels;
+    pixelRatio_ = pixelRatio;
     grid_ = CellGrid(pixels);
     cells_.assign(static_cast<std::size_t>(grid_.cellCount()), {});
     drawn_.clear();
@@ -162,9 +176,31 @@ void ArrowLayer::rebuild(const UnitMapping& mapping, QSize pixels)
         }
     }
     placeScaleText(nullptr);
+    image_ = QImage();
+    render(QRect(QPoint(0, 0), pixels));
 }
 
-void ArrowLayer::sync(const UnitMapping& mapping, QSize pixels,
+void ArrowLayer::render(const QRegion& area)
+{
+    if (!velocities_ && !changes_) {
+        image_ = QImage();
+        return;
+    }
+    if (image_.isNull()) {
+        image_ =
+            QImage((QSizeF(pixels_) * pixelRatio_).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image_.setDevicePixelRatio(pixelRatio_);
+        image_.fill(Qt::transparent);
+    }
+    QPainter painter(&image_);
+    painter.setClipRegion(area);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(area.boundingRect(), Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    drawArrows(painter, area);
+}
+
+void ArrowLayer::sync(const UnitMapping& mapping, QSize pixels, qreal pixelRatio,
                       const std::vector<ChildChange>& changed, DirtyRegion& dirty)
 {
     if (canon_->velocityArrowsShown != velocities_ || canon_->velocityChangesShown != changes_) {
@@ -173,16 +209,17 @@ void ArrowLayer::sync(const UnitMapping& mapping, QSize pixels,
             dirty.add(drawn.area);
         }
         placeScaleText(&dirty);
-        rebuild(mapping, pixels);
+        rebuild(mapping, pixels, pixelRatio);
         for (const auto& [id, drawn] : drawn_) {
             dirty.add(drawn.area);
         }
         placeScaleText(&dirty);
         return;
     }
+    DirtyRegion changedArrows(pixels_);
     std::vector<std::int16_t> touched;
     for (std::int16_t member = knownTop_; member > canon_->BallIndex; --member) {
-        forget(member, &dirty);
+        forget(member, &changedArrows);
         touched.push_back(canon_->BallIndex);
     }
     for (const ChildChange& change : changed) {
@@ -211,11 +248,30 @@ void ArrowLayer::sync(const UnitMapping& mapping, QSize pixels,
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     for (const std::int16_t member : touched) {
-        follow(member, &dirty);
+        follow(member, &changedArrows);
+    }
+    const QRegion region = changedArrows.region();
+    if (region.isEmpty()) {
+        return;
+    }
+    render(region);
+    for (const QRect& rect : region) {
+        dirty.add(rect);
     }
 }
 
 void ArrowLayer::paint(QPainter& painter, const QRegion& area) const
+{
+    if (image_.isNull()) {
+        return;
+    }
+    painter.save();
+    painter.setClipRegion(area, Qt::IntersectClip);
+    painter.drawImage(QPointF(0, 0), image_);
+    painter.restore();
+}
+
+void ArrowLayer::drawArrows(QPainter& painter, const QRegion& area) const
 {
     if (drawn_.empty() && scaleTextArea_.isEmpty()) {
         return;
@@ -237,15 +293,10 @@ void ArrowLayer::paint(QPainter& painter, const QRegion& area) const
         if (!area.intersects(drawn.area)) {
             continue;
         }
-        if (drawn.kind == ArrowKind::Velocity) {
-            // A pale edge keeps each velocity apart from the dots it lies along.
-            QPen edge(kEdgeColor, (kShaftWidth + 2 * kEdgeWidth) * scale, Qt::SolidLine,
-                      Qt::FlatCap, Qt::MiterJoin);
-            painter.strokePath(drawn.shaft, edge);
-            painter.strokePath(drawn.head, QPen(kEdgeColor, 2 * kEdgeWidth * scale));
+        if (!drawn.edge.isEmpty()) {
+            painter.fillPath(drawn.edge, kEdgeColor);
         }
-        painter.strokePath(drawn.shaft, shaftPen(drawn.color, drawn.kind, scale));
-        painter.fillPath(drawn.head, drawn.color);
+        painter.fillPath(drawn.body, drawn.color);
     }
     if (!scaleTextArea_.isEmpty() && area.intersects(scaleTextArea_)) {
         painter.setFont(standInFont(kScaleFont, scale));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
 #include <QRect>
 #include <QRegion>
@@ -27,8 +28,9 @@ namespace pimo::desktop {
 // The velocity arrows and their changes at the trace dots, over the dots and
 // under the overlay, with the scales' text in a corner while any shows. Each
 // arrow is laid out in pixels once, when the arrows are turned on, when its
-// dot or the next one changes, or when the scene's size or scale changes;
-// a paint draws only the arrows that meet the area painted.
+// dot or the next one changes, or when the scene's size or scale changes, and
+// drawn then into a transparent image of the scene at the device's
+// resolution, where only its area is drawn again; a paint copies that image.
 class ArrowLayer {
 public:
     explicit ArrowLayer(const Canon& canon);
@@ -36,10 +38,10 @@ public:
     // Follows the core after an event in which the children `changed` of the
     // scene changed, drawn through `mapping`; notes in `dirty` what must be
     // painted again.
-    void sync(const UnitMapping& mapping, QSize pixels, const std::vector<ChildChange>& changed,
-              DirtyRegion& dirty);
+    void sync(const UnitMapping& mapping, QSize pixels, qreal pixelRatio,
+              const std::vector<ChildChange>& changed, DirtyRegion& dirty);
     // Lays out every arrow again, as for a scene shown anew.
-    void rebuild(const UnitMapping& mapping, QSize pixels);
+    void rebuild(const UnitMapping& mapping, QSize pixels, qreal pixelRatio);
 
     void paint(QPainter& painter, const QRegion& area) const;
 
@@ -47,9 +49,10 @@ public:
     [[nodiscard]] std::size_t arrowCount() const { return drawn_.size(); }
 
 private:
+    // Outlines ready to fill: the pens are stroked once, when the arrow is laid out.
     struct Drawn {
-        QPainterPath shaft;
-        QPainterPath head;
+        QPainterPath edge;  // empty for a change
+        QPainterPath body;
         QColor color;
         ArrowKind kind;
         QRect area;
@@ -61,6 +64,8 @@ private:
     void forget(std::int16_t member, DirtyRegion* dirty);
     void placeScaleText(DirtyRegion* dirty);
     [[nodiscard]] Drawn layOut(const Arrow& arrow) const;
+    void drawArrows(QPainter& painter, const QRegion& area) const;
+    void render(const QRegion& area);
 
     const Canon* canon_;
     UnitMapping mapping_;
@@ -72,6 +77,9 @@ private:
     bool velocities_ = false;
     bool changes_ = false;
     QRect scaleTextArea_;
+    QSize pixels_;
+    qreal pixelRatio_ = 1;
+    QImage image_;
 };
 
 }  // namespace pimo::desktop

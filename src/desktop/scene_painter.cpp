@@ -5,6 +5,9 @@
 
 #include <variant>
 
+#include <QPaintDevice>
+#include <QPainter>
+
 #include "desktop/viewport.h"
 
 namespace pimo::desktop {
@@ -27,11 +30,12 @@ ScenePainter::ScenePainter(Canon& canon, PictureLibrary& pictures)
     };
 }
 
-void ScenePainter::followSize(QSize pixels, double layoutScale)
+void ScenePainter::followSize(QSize pixels, double layoutScale, qreal pixelRatio)
 {
     arrowsPixels_ = pixels;
     arrowsScale_ = layoutScale;
-    arrows_.rebuild(UnitMapping(canon_->Fond, QSizeF(pixels), layoutScale), pixels);
+    arrowsRatio_ = pixelRatio;
+    arrows_.rebuild(UnitMapping(canon_->Fond, QSizeF(pixels), layoutScale), pixels, pixelRatio);
 }
 
 void ScenePainter::prepare(QSize pixels, qreal pixelRatio)
@@ -57,12 +61,13 @@ Repaint ScenePainter::sync(QSize pixels, qreal pixelRatio)
 {
     const double layoutScale = sceneLayoutScale(*canon_, pixels.width());
     Repaint repaint = canvas_.sync(pixels, layoutScale, pixelRatio);
-    if (repaint.everything || pixels != arrowsPixels_ || layoutScale != arrowsScale_) {
-        followSize(pixels, layoutScale);
+    if (repaint.everything || pixels != arrowsPixels_ || layoutScale != arrowsScale_ ||
+        pixelRatio != arrowsRatio_) {
+        followSize(pixels, layoutScale, pixelRatio);
         return {true, {}};
     }
     DirtyRegion dirty(pixels);
-    arrows_.sync(UnitMapping(canon_->Fond, QSizeF(pixels), layoutScale), pixels,
+    arrows_.sync(UnitMapping(canon_->Fond, QSizeF(pixels), layoutScale), pixels, pixelRatio,
                  canvas_.lastChanges(), dirty);
     repaint.area += dirty.region();
     return repaint;
@@ -71,8 +76,10 @@ Repaint ScenePainter::sync(QSize pixels, qreal pixelRatio)
 void ScenePainter::paint(QPainter& painter, QSize pixels, const QRegion& area)
 {
     const double layoutScale = sceneLayoutScale(*canon_, pixels.width());
-    if (pixels != arrowsPixels_ || layoutScale != arrowsScale_) {
-        followSize(pixels, layoutScale);
+    const qreal pixelRatio =
+        painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    if (pixels != arrowsPixels_ || layoutScale != arrowsScale_ || pixelRatio != arrowsRatio_) {
+        followSize(pixels, layoutScale, pixelRatio);
     }
     canvas_.paint(painter, pixels, layoutScale, area, &between_);
 }
