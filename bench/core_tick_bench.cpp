@@ -12,6 +12,7 @@
 #include "range/constants.h"
 #include "range/firing.h"
 #include "range/toolbar_click.h"
+#include "shell/deliver.h"
 #include "strewn_scene.h"
 
 namespace pimo {
@@ -63,6 +64,23 @@ void tracedFlightTick(benchmark::State& state)
     }
 }
 BENCHMARK(tracedFlightTick);
+
+// The untraced tick again, through the one way in as the window gives it:
+// the guards look at no dot either.
+void deliveredFlightTick(benchmark::State& state)
+{
+    testing::FakeProgram program;
+    program.start();
+    Canon& canon = program.canon();
+    bench::strewDots(canon, static_cast<std::int16_t>(state.range(0)));
+    deliver(program.app, ToolbarClick{2});  // "Feu"
+    for (auto _ : state) {
+        canon.FlightTime = 1000;  // stay in the air, over the scene
+        deliver(program.app, TimerTick{0});
+        benchmark::DoNotOptimize(canon.boulet[0].Top);
+    }
+}
+BENCHMARK(deliveredFlightTick)->Arg(bench::kTraceDots)->Arg(20000);
 
 }  // namespace
 }  // namespace pimo

@@ -34,9 +34,8 @@ void sliderStep(benchmark::State& state)
     view.resize(screen.toSize());
     view.setViewport(desktop::Viewport::fit(QSizeF(800, 600), screen));
     view.show();
-    session.dispatch([](Application& program) {
-        StatusBar1_PanelClick(program.canon, program.canon.StatusBar1.panel(keys::kVitini));
-    });
+    StatusBar1_PanelClick(app.canon, app.canon.StatusBar1.panel(keys::kVitini));
+    session.settle();
     desktop::ParameterDialogView& dialog = *view.dialog(0);
     dialog.repaint();
 
@@ -47,8 +46,7 @@ void sliderStep(benchmark::State& state)
             step = static_cast<std::int16_t>(-step);
         }
         const auto value = static_cast<std::int16_t>(slider.Value() + step);
-        session.dispatch(
-            [value](Application& program) { program.canon.HScrollVo.SetValue(value); });
+        session.deliver(DialogSlider{0, ScrollAction::Set, value});
         dialog.repaint();
     }
     state.SetLabel("label " + app.canon.ValVo.Caption);

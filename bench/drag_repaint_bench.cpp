@@ -33,7 +33,8 @@ void cannonDragMove(benchmark::State& state)
     DragScene program;
     Canon& canon = program.app.canon;
     canon.AngleIndex = 18;
-    program.session.dispatch([](Application& app) { ApplyAngle(app.canon); });
+    ApplyAngle(canon);
+    program.session.settle();
     program.repaint();
     QWindow* window = program.frame->windowHandle();
     QTest::mousePress(window, Qt::LeftButton, {}, program.pixel(7, 60));
@@ -79,7 +80,8 @@ void aimingKey(benchmark::State& state)
 {
     DragScene program;
     program.app.canon.AngleIndex = 17;
-    program.session.dispatch([](Application& app) { ApplyAngle(app.canon); });
+    ApplyAngle(program.app.canon);
+    program.session.settle();
     program.repaint();
     QWindow* window = program.frame->windowHandle();
     const bool angle = state.range(0) == 0;

@@ -23,10 +23,9 @@ namespace {
 struct LongFlight : ProgramOnScreen {
     LongFlight(QSize screen, std::int16_t dots) : ProgramOnScreen(screen)
     {
-        session.dispatch([dots](Application& program) {
-            bench::strewDots(program.canon, dots);
-            Toolbar1_ButtonClick(program.canon, program.canon.Toolbar1.button(keys::kFeu));
-        });
+        bench::strewDots(app.canon, dots);
+        Toolbar1_ButtonClick(app.canon, app.canon.Toolbar1.button(keys::kFeu));
+        session.settle();
         repaint();
     }
 
@@ -34,10 +33,9 @@ struct LongFlight : ProgramOnScreen {
     // scene so that every tick moves it.
     void tick()
     {
-        session.dispatch([this](Application& program) {
-            program.canon.FlightTime = flightTimes[next ^= 1];
-            TimeB_Timer(program.canon);
-        });
+        app.canon.FlightTime = flightTimes[next ^= 1];
+        TimeB_Timer(app.canon);
+        session.settle();
     }
 
     const float flightTimes[2] = {1000, 1250};

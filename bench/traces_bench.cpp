@@ -70,9 +70,8 @@ void eraseEveryTrace(benchmark::State& state)
     desktop::flushPaints(*program.frame);
     desktop::PaintCounter scene(*program.view().scene());
     for (auto _ : state) {
-        program.session.dispatch([](Application& app) {
-            Toolbar1_ButtonClick(app.canon, app.canon.Toolbar1.button("Effacer"));
-        });
+        Toolbar1_ButtonClick(program.app.canon, program.app.canon.Toolbar1.button(keys::kEffacer));
+        program.session.settle();
         desktop::flushPaints(*program.frame);
         state.PauseTiming();
         traceFiveLongestShots(program);

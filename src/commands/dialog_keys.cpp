@@ -34,15 +34,6 @@ DialogKeyAction actionOf(Key key, bool ctrl)
     }
 }
 
-// The same path as a click, so that a disabled or hidden button does nothing.
-void press(Canon& canon, const CommandButton& button, void (*handler)(Canon&, ParameterDialog&),
-           ParameterDialog& dialog)
-{
-    if (button.Enabled && button.Visible) {
-        handler(canon, dialog);
-    }
-}
-
 // The slider moved as its arrows and trough move it; a typed value gives way
 // to the slider's, even where the slider stays put at its end.
 void moveSlider(Canon& canon, ParameterDialog& dialog, int wanted)
@@ -90,7 +81,7 @@ void dialogKeyDown(Canon& canon, ParameterDialog& dialog, Key key, bool ctrl, bo
             break;
         case DialogKeyAction::Ok:
             if (!autoRepeat) {
-                press(canon, dialog.ok, parameterDialogOk, dialog);
+                clickDialogButton(canon, dialog, DialogButton::Ok);
             }
             break;
         case DialogKeyAction::Cancel:
@@ -100,7 +91,7 @@ void dialogKeyDown(Canon& canon, ParameterDialog& dialog, Key key, bool ctrl, bo
             if (dialog.typing) {
                 dropTypedValue(canon, dialog);
             } else {
-                press(canon, dialog.cancel, closeParameterDialog, dialog);
+                clickDialogButton(canon, dialog, DialogButton::Cancel);
             }
             break;
     }

@@ -211,4 +211,32 @@ void closeParameterDialog(Canon& canon, ParameterDialog& dialog)
     canon.StatusBar1.panel(dialog.design->panelKey).Bevel = Bevel::Raised;
 }
 
+void clickDialogButton(Canon& canon, ParameterDialog& dialog, DialogButton button,
+                       std::size_t preset)
+{
+    const auto usable = [](const CommandButton& shown) { return shown.Enabled && shown.Visible; };
+    switch (button) {
+        case DialogButton::Ok:
+            if (usable(dialog.ok)) {
+                parameterDialogOk(canon, dialog);
+            }
+            break;
+        case DialogButton::Cancel:
+            if (usable(dialog.cancel)) {
+                closeParameterDialog(canon, dialog);
+            }
+            break;
+        case DialogButton::CloseBox:
+            if (dialog.closeBox.Visible) {
+                closeParameterDialog(canon, dialog);
+            }
+            break;
+        case DialogButton::Preset:
+            if (preset < dialog.presets.size() && usable(dialog.presets[preset])) {
+                parameterDialogPreset(canon, dialog, preset);
+            }
+            break;
+    }
+}
+
 }  // namespace pimo

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -37,5 +38,12 @@ void parameterDialogPreset(Canon& canon, ParameterDialog& dialog, std::size_t pr
 
 // "Annuler" and the close box: the dialog hidden and its panel raised, nothing applied.
 void closeParameterDialog(Canon& canon, ParameterDialog& dialog);
+
+// The buttons of a dialog as the pupil clicks them, with the mouse or a key.
+enum class DialogButton : std::uint8_t { Ok, Cancel, CloseBox, Preset };
+// A click on one: a disabled or hidden button does nothing. `preset` counts
+// among the preset buttons.
+void clickDialogButton(Canon& canon, ParameterDialog& dialog, DialogButton button,
+                       std::size_t preset = 0);
 
 }  // namespace pimo

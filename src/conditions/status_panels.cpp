@@ -24,6 +24,10 @@ void showParamPanels(Canon& canon, bool visible)
 
 void StatusBar1_PanelClick(Canon& canon, Panel& panel)
 {
+    // A hidden panel cannot be clicked: in graph mode no dialog may open.
+    if (!panel.Visible) {
+        return;
+    }
     if (ParameterDialog* dialog = dialogOpenedBy(canon, panel.Key)) {
         openParameterDialog(canon, panel, *dialog);
     } else if (&panel == &canon.StatusBar1.panel(1)) {

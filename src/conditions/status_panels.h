@@ -8,7 +8,7 @@
 namespace pimo {
 
 // A click on a status panel: a parameter panel presses in and opens its dialog;
-// panel 1 opens or closes the help.
+// panel 1 opens or closes the help. A hidden panel does nothing.
 void StatusBar1_PanelClick(Canon& canon, Panel& panel);
 
 // Panels 2 to 6 hidden, so that no value can change while the graphs are shown,

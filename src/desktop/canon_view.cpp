@@ -11,15 +11,8 @@
 #include <QShortcut>
 #include <QToolTip>
 
-#include "aiming/angle.h"
-#include "aiming/vector_drag.h"
 #include "commands/motion_commands.h"
-#include "commands/toolbar_pointer.h"
-#include "conditions/help.h"
-#include "conditions/parameter_dialogs.h"
-#include "conditions/status_panels.h"
 #include "desktop/font_stand_ins.h"
-#include "range/toolbar_click.h"
 
 namespace pimo::desktop {
 
@@ -29,38 +22,10 @@ std::vector<ParameterDialogView*> makeDialogs(Session& session, WindowlessPainte
                                               QWidget* parent)
 {
     std::vector<ParameterDialogView*> views;
-    for (ParameterDialog& dialog : session.canon().dialogs) {
-        views.push_back(new ParameterDialogView(dialog, session, windowless, parent));
+    for (std::size_t index = 0; index < session.canon().dialogs.size(); ++index) {
+        views.push_back(new ParameterDialogView(index, session, windowless, parent));
     }
     return views;
-}
-
-// The press, motion and release handlers of one control, in the core's units.
-struct PointerHandlers {
-    void (*down)(Canon&, float, float);
-    void (*move)(Canon&, float, float);
-    void (*up)(Canon&);
-};
-
-constexpr PointerHandlers kCannonHandlers{ICanon_MouseDown, ICanon_MouseMove, ICanon_MouseUp};
-constexpr PointerHandlers kSceneHandlers{Fond_MouseDown, Fond_MouseMove, Fond_MouseUp};
-
-void runPointerHandler(Canon& canon, const PointerHandlers& handlers, PointerAction action,
-                       QPointF at)
-{
-    const auto x = static_cast<float>(at.x());
-    const auto y = static_cast<float>(at.y());
-    switch (action) {
-        case PointerAction::Press:
-            handlers.down(canon, x, y);
-            break;
-        case PointerAction::Move:
-            handlers.move(canon, x, y);
-            break;
-        case PointerAction::Release:
-            handlers.up(canon);
-            break;
-    }
 }
 
 }  // namespace
@@ -87,58 +52,38 @@ CanonView::CanonView(Session& session, PictureLibrary& pictures, QWidget* parent
     connect(&session, &Session::changed, this, &CanonView::sync);
 }
 
-// Each event of a control reaches its core handler here, one connection per event.
+// Each event of a control becomes the core's event here, one connection per event.
 void CanonView::connectEvents()
 {
     Session& session = *session_;
-    connect(toolbar_, &ToolbarView::buttonClicked, this, [&session](std::size_t index) {
-        session.dispatch([index](Application& app) {
-            Toolbar1_ButtonClick(app.canon, app.canon.Toolbar1.button(index));
-        });
-    });
-    connect(toolbar_, &ToolbarView::pointerMoved, this, [&session] {
-        session.dispatch([](Application& app) { Toolbar1_MouseMove(app.canon.Toolbar1); });
-    });
-    connect(statusBar_, &StatusBarView::panelClicked, this, [&session](std::size_t index) {
-        session.dispatch([index](Application& app) {
-            StatusBar1_PanelClick(app.canon, app.canon.StatusBar1.panel(index));
-        });
-    });
+    connect(toolbar_, &ToolbarView::buttonClicked, this,
+            [&session](std::size_t index) { session.deliver(ToolbarClick{index}); });
+    connect(toolbar_, &ToolbarView::pointerMoved, this,
+            [&session] { session.deliver(ToolbarHover{}); });
+    connect(statusBar_, &StatusBarView::panelClicked, this,
+            [&session](std::size_t index) { session.deliver(PanelClick{index}); });
     for (std::size_t index = 0; index < dialogs_.size(); ++index) {
         ParameterDialogView* view = dialogs_[index];
-        const auto dispatchTo = [&session, index](void (*handler)(Canon&, ParameterDialog&)) {
-            return [&session, index, handler] {
-                session.dispatch([index, handler](Application& app) {
-                    handler(app.canon, app.canon.dialogs.at(index));
-                });
-            };
+        const auto click = [&session, index](DialogButton button) {
+            return [&session, index, button] { session.deliver(DialogClick{index, button}); };
         };
-        connect(view, &ParameterDialogView::okClicked, this, dispatchTo(parameterDialogOk));
-        connect(view, &ParameterDialogView::cancelClicked, this, dispatchTo(closeParameterDialog));
-        connect(view, &ParameterDialogView::closeBoxClicked, this,
-                dispatchTo(closeParameterDialog));
+        connect(view, &ParameterDialogView::okClicked, this, click(DialogButton::Ok));
+        connect(view, &ParameterDialogView::cancelClicked, this, click(DialogButton::Cancel));
+        connect(view, &ParameterDialogView::closeBoxClicked, this, click(DialogButton::CloseBox));
         connect(view, &ParameterDialogView::presetClicked, this,
                 [&session, index](std::size_t preset) {
-                    session.dispatch([index, preset](Application& app) {
-                        parameterDialogPreset(app.canon, app.canon.dialogs.at(index), preset);
-                    });
+                    session.deliver(DialogClick{index, DialogButton::Preset, preset});
                 });
     }
-    connect(scene_, &SceneWidget::cannonPointer, this,
-            [&session](PointerAction action, Qt::MouseButton /*button*/, QPointF twips) {
-                session.dispatch([action, twips](Application& app) {
-                    runPointerHandler(app.canon, kCannonHandlers, action, twips);
-                });
-            });
     connect(scene_, &SceneWidget::scenePointer, this,
-            [&session](PointerAction action, Qt::MouseButton /*button*/, QPointF sceneUnits) {
-                session.dispatch([action, sceneUnits](Application& app) {
-                    runPointerHandler(app.canon, kSceneHandlers, action, sceneUnits);
-                });
+            [&session](PointerAction action, QPointF sceneUnits, bool buttonsHeld) {
+                session.deliver(ScenePointer{action, static_cast<float>(sceneUnits.x()),
+                                             static_cast<float>(sceneUnits.y()), buttonsHeld});
             });
-    connect(scene_, &SceneWidget::motionCommand, this, [&session](MotionCommand command) {
-        session.dispatch([command](Application& app) { runMotionCommand(app.canon, command); });
-    });
+    connect(scene_, &SceneWidget::motionCommand, this,
+            [&session](MotionCommand command) { session.deliver(MotionMenu{command}); });
+    connect(scene_, &SceneWidget::pointerLost, this,
+            [&session] { session.deliver(PointerLost{}); });
     connectHelp();
 }
 
@@ -147,14 +92,10 @@ void CanonView::connectEvents()
 void CanonView::connectHelp()
 {
     Session& session = *session_;
-    const auto toggle = [&session] {
-        session.dispatch([](Application& app) { toggleHelp(app.canon); });
-    };
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     helpKey->setContext(Qt::ApplicationShortcut);
-    connect(helpKey, &QShortcut::activated, this, toggle);
-    connect(help_, &HelpWindow::closeRequested, this,
-            [&session] { session.dispatch([](Application& app) { closeHelp(app.canon); }); });
+    connect(helpKey, &QShortcut::activated, this, [&session] { session.deliver(HelpToggle{}); });
+    connect(help_, &HelpWindow::closeRequested, this, [&session] { session.deliver(HelpClose{}); });
 }
 
 void CanonView::paintEvent(QPaintEvent* /*event*/)

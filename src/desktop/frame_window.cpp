@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "commands/keyboard.h"
 #include "desktop/key_translation.h"
 #include "desktop/windowless_painting.h"
 
@@ -55,20 +54,18 @@ void FrameWindow::resizeEvent(QResizeEvent* event)
 
 void FrameWindow::keyPressEvent(QKeyEvent* event)
 {
-    const std::optional<KeyPress> press = translateKey(*event);
-    if (!press) {
+    const std::optional<KeyDown> key = translateKey(*event);
+    if (!key) {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
-    session_->dispatch([press = *press](Application& app) {
-        Canon_KeyDown(app.canon, press.key, press.ctrl, press.autoRepeat, press.shift);
-    });
+    session_->deliver(*key);
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event)
 {
-    session_->dispatch(unloadFrmMain);
+    session_->deliver(FrameClose{});
     event->accept();
 }
 

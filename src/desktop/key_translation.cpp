@@ -53,7 +53,7 @@ constexpr std::array<std::pair<int, Key>, 35> kKeys{{
 
 }  // namespace
 
-std::optional<KeyPress> translateKey(const QKeyEvent& event)
+std::optional<KeyDown> translateKey(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) {
@@ -61,8 +61,8 @@ std::optional<KeyPress> translateKey(const QKeyEvent& event)
     }
     for (const auto& [qtKey, key] : kKeys) {
         if (event.key() == qtKey) {
-            return KeyPress{key, modifiers.testFlag(Qt::ControlModifier), event.isAutoRepeat(),
-                            modifiers.testFlag(Qt::ShiftModifier)};
+            return KeyDown{key, modifiers.testFlag(Qt::ControlModifier), event.isAutoRepeat(),
+                           modifiers.testFlag(Qt::ShiftModifier)};
         }
     }
     return std::nullopt;

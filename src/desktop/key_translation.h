@@ -5,25 +5,17 @@
 
 #include <optional>
 
-#include "commands/keyboard.h"
+#include "shell/event.h"
 
 class QKeyEvent;
 
 namespace pimo::desktop {
-
-// A key as the core knows it.
-struct KeyPress {
-    Key key;
-    bool ctrl;
-    bool autoRepeat;
-    bool shift;
-};
 
 // The core's key for a key event; none for a key the program does not know,
 // or one pressed with Alt or the system key, which belong to the desktop.
 // Shift and the keypad do not change a key: the digits of a French keyboard's
 // top row, typed with Shift, and those of the keypad are the same digits.
 // Shift is told, for the one key that looks at it.
-[[nodiscard]] std::optional<KeyPress> translateKey(const QKeyEvent& event);
+[[nodiscard]] std::optional<KeyDown> translateKey(const QKeyEvent& event);
 
 }  // namespace pimo::desktop

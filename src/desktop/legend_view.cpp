@@ -11,7 +11,10 @@ LegendView::LegendView(Session& session, WindowlessPainter& windowless, QWidget*
     : frame_(new PictureBoxView(session.canon().FLegende, windowless, toolbar)),
       canvas_(new PictureBoxView(session.canon().Legende, windowless, frame_)),
       scrollBar_(new QScrollBar(frame_)),
-      scrollBinding_(session.canon().VScrolleg, *scrollBar_, session)
+      scrollBinding_(session.canon().VScrolleg, *scrollBar_, session,
+                     [](ScrollAction action, std::int16_t value) -> Event {
+                         return LegendScroll{action, value};
+                     })
 {
     frame_->setObjectName(QStringLiteral("FLegende"));
     canvas_->setObjectName(QStringLiteral("Legende"));

@@ -95,10 +95,10 @@ void ClickArea::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-ParameterDialogView::ParameterDialogView(ParameterDialog& dialog, Session& session,
+ParameterDialogView::ParameterDialogView(std::size_t index, Session& session,
                                          WindowlessPainter& windowless, QWidget* parent)
-    : PictureBoxView(dialog.box, windowless, parent),
-      dialog_(&dialog),
+    : PictureBoxView(session.canon().dialogs.at(index).box, windowless, parent),
+      dialog_(&session.canon().dialogs.at(index)),
       slider_(new QScrollBar(this)),
       value_(new ValueField(this)),
       minimum_(new QLabel(this)),
@@ -106,8 +106,12 @@ ParameterDialogView::ParameterDialogView(ParameterDialog& dialog, Session& sessi
       ok_(new QPushButton(this)),
       cancel_(new QPushButton(this)),
       closeBox_(new ClickArea(this)),
-      sliderBinding_(dialog.slider, *slider_, session)
+      sliderBinding_(dialog_->slider, *slider_, session,
+                     [index](ScrollAction action, std::int16_t value) -> Event {
+                         return DialogSlider{index, action, value};
+                     })
 {
+    const ParameterDialog& dialog = *dialog_;
     minimum_->setObjectName(QStringLiteral("minimum"));
     maximum_->setObjectName(QStringLiteral("maximum"));
     for (std::size_t preset = 0; preset < dialog.presets.size(); ++preset) {

@@ -61,7 +61,8 @@ class ParameterDialogView : public PictureBoxView {
     Q_OBJECT
 
 public:
-    ParameterDialogView(ParameterDialog& dialog, Session& session, WindowlessPainter& windowless,
+    // The view of the dialog at `index` in the core's dialogs.
+    ParameterDialogView(std::size_t index, Session& session, WindowlessPainter& windowless,
                         QWidget* parent);
 
     [[nodiscard]] const ParameterDialog& dialog() const { return *dialog_; }

@@ -46,6 +46,7 @@ bool Program::start()
     }
 
     session_ = std::make_unique<Session>(*app_);
+    messageBox_.setAcknowledge([this] { session_->deliver(MessageOk{}); });
     QObject::connect(session_.get(), &Session::ended, qApp, &QCoreApplication::quit);
     connectDataOut(dataOut_, *session_, pictures_);
     frame_ = std::make_unique<FrameWindow>(*session_, *display_, pictures_);

@@ -68,9 +68,7 @@ void connectDataOut(QtDataOut& dataOut, Session& session, PictureLibrary& pictur
     dataOut.showPlotOf(session.canon(), pictures);
     QObject::connect(&dataOut, &QtDataOut::notWritten, &session,
                      [&session](const QString& fileName) {
-                         session.dispatch([name = fileName.toStdString()](Application& app) {
-                             dataFileNotWritten(app.canon, name);
-                         });
+                         session.deliver(FileNotWritten{fileName.toStdString()});
                      });
 }
 

@@ -129,6 +129,11 @@ void QtMessageBox::Show(std::string_view text, MessageIcon icon, std::string_vie
 {
     auto* box = new ScaledMessageBox(qtIcon(icon), fromUtf8(title), fromUtf8(text), frameWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QDialog::finished, box, [this] {
+        if (acknowledge_) {
+            acknowledge_();
+        }
+    });
     box->open();
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <functional>
+
 #include "ui/ports.h"
 
 namespace pimo::desktop {
@@ -13,6 +15,15 @@ namespace pimo::desktop {
 class QtMessageBox final : public MessageBox {
 public:
     void Show(std::string_view text, MessageIcon icon, std::string_view title) override;
+
+    // What to do once the pupil has closed a box: tell the core.
+    void setAcknowledge(std::function<void()> acknowledge)
+    {
+        acknowledge_ = std::move(acknowledge);
+    }
+
+private:
+    std::function<void()> acknowledge_;
 };
 
 }  // namespace pimo::desktop

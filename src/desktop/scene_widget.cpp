@@ -21,20 +21,10 @@
 
 namespace pimo::desktop {
 
-ScenePoint scenePointAt(const Canon& canon, QPointF widgetPixel, QSizeF widgetSize)
+QPointF scenePointAt(const Canon& canon, QPointF widgetPixel, QSizeF widgetSize)
 {
     const UnitMapping mapping(canon.Fond, widgetSize, sceneLayoutScale(canon, widgetSize.width()));
-    ScenePoint point;
-    point.scene = mapping.toUnits(widgetPixel);
-    // One scene unit is one pixel of the layout at any scale, as many twips as a pixel.
-    const Image& cannon = canon.ICanon;
-    point.onCannon = QPointF(point.scene.x() - cannon.Left, cannon.Top - point.scene.y()) *
-                     Viewport::kTwipsPerPixel;
-    point.overCannon = cannon.Visible && point.scene.x() >= cannon.Left &&
-                       point.scene.x() < cannon.Left + cannon.Width &&
-                       point.scene.y() <= cannon.Top &&
-                       point.scene.y() > cannon.Top - cannon.Height;
-    return point;
+    return mapping.toUnits(widgetPixel);
 }
 
 SceneWidget::SceneWidget(Canon& canon, PictureLibrary& pictures, QWidget* parent)
@@ -65,27 +55,17 @@ void SceneWidget::paintEvent(QPaintEvent* event)
 
 void SceneWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (!capturedByCannon_) {
-        capturedByCannon_ = scenePointAt(*canon_, event->position(), size()).overCannon;
-    }
     forward(PointerAction::Press, *event);
 }
 
 void SceneWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    // A move with no button down follows a release that never reached us.
-    if (event->buttons() == Qt::NoButton) {
-        capturedByCannon_.reset();
-    }
     forward(PointerAction::Move, *event);
 }
 
 void SceneWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     forward(PointerAction::Release, *event);
-    if (event->buttons() == Qt::NoButton) {
-        capturedByCannon_.reset();
-    }
 }
 
 void SceneWidget::contextMenuEvent(QContextMenuEvent* event)
@@ -110,14 +90,15 @@ void SceneWidget::contextMenuEvent(QContextMenuEvent* event)
             menu->addSeparator();
         }
     }
+    // The menu takes the pointer, and the release of the press that opened it.
+    Q_EMIT pointerLost();
     menu->popup(event->globalPos());
 }
 
 bool SceneWidget::event(QEvent* event)
 {
-    // The grab can end without a release, when another window takes the pointer.
     if (event->type() == QEvent::UngrabMouse || event->type() == QEvent::WindowDeactivate) {
-        capturedByCannon_.reset();
+        Q_EMIT pointerLost();
     }
     if (event->type() == QEvent::ToolTip) {
         showDotTip(static_cast<const QHelpEvent&>(*event));
@@ -129,7 +110,7 @@ bool SceneWidget::event(QEvent* event)
 // Asked when the pointer rests, never per move nor per tick.
 void SceneWidget::showDotTip(const QHelpEvent& event)
 {
-    const QPointF scene = scenePointAt(*canon_, event.pos(), size()).scene;
+    const QPointF scene = scenePointAt(*canon_, event.pos(), size());
     const std::optional<std::string> tip = dotTipAt(*canon_, {scene.x(), scene.y()});
     if (!tip) {
         QToolTip::hideText();
@@ -143,13 +124,8 @@ void SceneWidget::showDotTip(const QHelpEvent& event)
 
 void SceneWidget::forward(PointerAction action, const QMouseEvent& event)
 {
-    const ScenePoint point = scenePointAt(*canon_, event.position(), size());
-    pointerOverCannon_ = capturedByCannon_.value_or(point.overCannon);
-    if (pointerOverCannon_) {
-        Q_EMIT cannonPointer(action, event.button(), point.onCannon);
-    } else {
-        Q_EMIT scenePointer(action, event.button(), point.scene);
-    }
+    Q_EMIT scenePointer(action, scenePointAt(*canon_, event.position(), size()),
+                        event.buttons() != Qt::NoButton);
     holdPointerDuringDrag();
     showPointer();
 }
@@ -169,7 +145,7 @@ void SceneWidget::holdPointerDuringDrag()
 void SceneWidget::showPointer()
 {
     const PointerShape& pointer =
-        pointerOverCannon_ ? canon_->ICanon.Pointer : canon_->Fond.Pointer;
+        canon_->pointerOn == SceneControl::ICanon ? canon_->ICanon.Pointer : canon_->Fond.Pointer;
     pointer_.show(*this, *pictures_, pointer, layoutScale_);
 }
 

@@ -3,9 +3,6 @@
 
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include <QPointF>
 #include <QSizeF>
 #include <QWidget>
@@ -16,25 +13,18 @@ class QHelpEvent;
 #include "desktop/picture_library.h"
 #include "desktop/scene_painter.h"
 #include "range/canon.h"
+#include "shell/event.h"
 
 namespace pimo::desktop {
 
-enum class PointerAction : std::uint8_t { Press, Move, Release };
+// Converts a pixel of a scene widget of `widgetSize` into scene units: x to
+// the right, z upward.
+[[nodiscard]] QPointF scenePointAt(const Canon& canon, QPointF widgetPixel, QSizeF widgetSize);
 
-// A point of the scene widget in the units the core's handlers take.
-struct ScenePoint {
-    QPointF scene;     // scene units: x to the right, z upward
-    QPointF onCannon;  // twips from the cannon picture's top-left corner, y downward
-    bool overCannon = false;
-};
-
-// Converts a pixel of a scene widget of `widgetSize` into the core's units.
-[[nodiscard]] ScenePoint scenePointAt(const Canon& canon, QPointF widgetPixel, QSizeF widgetSize);
-
-// The scene `Fond`: paints the core's scene and turns pointer events into
-// scene units, or into twips on the cannon for the cannon's handlers. A press
-// on the cannon keeps the following events the cannon's until the release, or
-// until the grab is lost without one.
+// The scene `Fond`: paints the core's scene and tells its pointer events in
+// scene units, the cannon's picture included; the core decides which control
+// takes each, and the widget shows that control's pointer. A drag keeps every
+// pointer event, wherever the pointer goes, until the core ends it.
 class SceneWidget : public QWidget {
     Q_OBJECT
 
@@ -47,9 +37,10 @@ public:
     [[nodiscard]] const ScenePainter& scenePainter() const { return painter_; }
 
 Q_SIGNALS:
-    void cannonPointer(pimo::desktop::PointerAction action, Qt::MouseButton button, QPointF twips);
-    void scenePointer(pimo::desktop::PointerAction action, Qt::MouseButton button,
-                      QPointF sceneUnits);
+    // `buttonsHeld`: a mouse button is still down once the event is over.
+    void scenePointer(pimo::PointerAction action, QPointF sceneUnits, bool buttonsHeld);
+    // The grab ended without a release, when another window took the pointer.
+    void pointerLost();
     void motionCommand(pimo::MotionCommand command);
 
 protected:
@@ -71,8 +62,6 @@ private:
     PictureLibrary* pictures_;
     ScenePainter painter_;
     double layoutScale_ = 1;
-    std::optional<bool> capturedByCannon_;
-    bool pointerOverCannon_ = false;
     ShownPointer pointer_;
 };
 

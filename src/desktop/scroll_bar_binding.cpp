@@ -19,23 +19,21 @@ std::int16_t coreValue(int value)
 
 }  // namespace
 
-ScrollBarBinding::ScrollBarBinding(ScrollBar& core, QScrollBar& widget, Session& session)
+ScrollBarBinding::ScrollBarBinding(const ScrollBar& core, QScrollBar& widget, Session& session,
+                                   ScrollEvent toEvent)
     : core_(&core), widget_(&widget), style_(new ScaledScrollBarStyle(&widget))
 {
     widget.setStyle(style_);
     widget.setOrientation(core.Orientation == Orientation::Horizontal ? Qt::Horizontal
                                                                       : Qt::Vertical);
-    QObject::connect(
-        &widget, &QScrollBar::valueChanged, &widget, [&core, &session, &widget](int value) {
-            if (widget.isSliderDown()) {
-                session.dispatch(
-                    [&core, value](Application&) { core.DragThumb(coreValue(value)); });
-            } else {
-                session.dispatch([&core, value](Application&) { core.SetValue(coreValue(value)); });
-            }
-        });
-    QObject::connect(&widget, &QScrollBar::sliderReleased, &widget, [&core, &session] {
-        session.dispatch([&core](Application&) { core.ReleaseThumb(); });
+    QObject::connect(&widget, &QScrollBar::valueChanged, &widget,
+                     [&session, &widget, toEvent](int value) {
+                         const ScrollAction action =
+                             widget.isSliderDown() ? ScrollAction::DragThumb : ScrollAction::Set;
+                         session.deliver(toEvent(action, coreValue(value)));
+                     });
+    QObject::connect(&widget, &QScrollBar::sliderReleased, &widget, [&session, &widget, toEvent] {
+        session.deliver(toEvent(ScrollAction::ReleaseThumb, coreValue(widget.value())));
     });
 }
 

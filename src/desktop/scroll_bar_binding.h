@@ -3,10 +3,14 @@
 
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include <QPoint>
 
 #include "desktop/session.h"
 #include "desktop/viewport.h"
+#include "shell/event.h"
 #include "ui/scroll_bar.h"
 
 class QScrollBar;
@@ -15,12 +19,16 @@ namespace pimo::desktop {
 
 class ScaledScrollBarStyle;
 
+// The event that tells the core what the pupil did to one scroll bar.
+using ScrollEvent = std::function<Event(ScrollAction action, std::int16_t value)>;
+
 // Makes a QScrollBar stand for a core scroll bar: arrow and trough clicks reach
-// the core as SetValue, the thumb as DragThumb and ReleaseThumb, and the widget
-// shows the core's range and value after every event.
+// the core as a value asked for, the thumb as dragged and let go, and the
+// widget shows the core's range and value after every event.
 class ScrollBarBinding {
 public:
-    ScrollBarBinding(ScrollBar& core, QScrollBar& widget, Session& session);
+    ScrollBarBinding(const ScrollBar& core, QScrollBar& widget, Session& session,
+                     ScrollEvent toEvent);
 
     // Places the bar in its container, whose inside starts at `containerOrigin`.
     void sync(const Viewport& viewport, QPoint containerOrigin = {});

@@ -3,9 +3,20 @@
 
 #include "desktop/session.h"
 
+#include "shell/deliver.h"
+
 namespace pimo::desktop {
 
 Session::Session(Application& app, QObject* parent) : QObject(parent), app_(&app), timers_(*this) {}
+
+void Session::deliver(const Event& event)
+{
+    if (app_->Ended) {
+        return;
+    }
+    pimo::deliver(*app_, event);
+    settle();
+}
 
 void Session::settle()
 {

@@ -7,12 +7,14 @@
 
 #include "desktop/timer_driver.h"
 #include "shell/application.h"
+#include "shell/event.h"
 
 namespace pimo::desktop {
 
-// The one way into the core: every event and every timer tick runs its handler
-// here, after which the timers and the view are brought in step with the core,
-// or the program ends when the core says it has.
+// The window's side of the one way into the core: every event and every timer
+// tick, translated into the core's `Event`, is delivered here, after which the
+// timers and the view are brought in step with the core, or the program ends
+// when the core says it has.
 class Session : public QObject {
     Q_OBJECT
 
@@ -23,17 +25,9 @@ public:
     [[nodiscard]] Canon& canon() { return app_->canon; }
     [[nodiscard]] TimerDriver& timers() { return timers_; }
 
-    // Runs `handler` on the program, unless it has already ended, then settles.
-    // Nothing a handler calls runs an event loop, so handlers never overlap.
-    template <class Handler>
-    void dispatch(Handler&& handler)
-    {
-        if (app_->Ended) {
-            return;
-        }
-        handler(*app_);
-        settle();
-    }
+    // Delivers `event` to the program, unless it has already ended, then settles.
+    // Nothing a handler calls runs an event loop, so deliveries never overlap.
+    void deliver(const Event& event);
 
     // Starts and stops the timers as the core has them, then asks the view to show the core.
     void settle();

@@ -38,7 +38,7 @@ void TimerDriver::stopAll()
 
 void TimerDriver::tick(std::size_t binding)
 {
-    session_->dispatch(timerBindings().at(binding).tick);
+    session_->deliver(TimerTick{binding});
 }
 
 }  // namespace pimo::desktop

@@ -33,6 +33,9 @@ struct Ports {
     DataOut& dataOut;
 };
 
+// The controls of the scene that take the pointer's events.
+enum class SceneControl : std::uint8_t { Fond, ICanon };
+
 // The scene window: every control of the firing range and the state that all
 // its procedures share. Form-level positions are in twips, positions inside
 // `Fond` in scene units.
@@ -148,6 +151,13 @@ struct Canon {
 
     // The help window over the scene; the scene lives on beneath it.
     bool helpShown = false;
+    // A refusal box waits for its OK; until then the pupil can use nothing else.
+    bool messageBoxOpen = false;
+    // The control that the pointer's last event on the scene reached. While a
+    // button is held after a press on it, it keeps every pointer event,
+    // wherever the pointer goes.
+    SceneControl pointerOn = SceneControl::Fond;
+    bool pointerHeld = false;
 
     // Each placed member of `boulet`, by index; entries past `BallIndex` are stale.
     std::vector<DotStamp> dotStamps;

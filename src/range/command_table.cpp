@@ -3,6 +3,8 @@
 
 #include "range/command_table.h"
 
+#include <string>
+
 #include "ui/refusal.h"
 
 namespace pimo {
@@ -15,7 +17,7 @@ void CommandTable::install(std::string_view key, Command command)
             return;
         }
     }
-    reportRefusal("installing a command for a key the toolbar does not dispatch");
+    reportRefusal("the toolbar dispatches no command with the key \"" + std::string(key) + '"');
 }
 
 Command CommandTable::find(std::string_view key) const

@@ -25,6 +25,7 @@ constexpr std::string_view kTooManyDots =
 bool refuse(Canon& canon, std::string_view text, MessageIcon icon)
 {
     canon.ports.messageBox.Show(text, icon, kTitle);
+    canon.messageBoxOpen = true;
     return false;
 }
 

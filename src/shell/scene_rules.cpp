@@ -103,7 +103,8 @@ void checkLegend(const Canon& canon, Report& report)
         canon.bouletlegend.highestIndex() == canon.LegendLines &&
             canon.bouletlegend.loadedCount() == static_cast<std::size_t>(canon.LegendLines) + 1,
         "the legend's swatches are not one per line");
-    for (std::int16_t line = 1; line <= canon.LegendLines; ++line) {
+    for (std::int16_t line = 1; line <= canon.LegendLines && canon.bouletlegend.IsLoaded(line);
+         ++line) {
         const Shape& swatch = canon.bouletlegend[line];
         report.check(
             swatch.FillColor == paletteColor(static_cast<std::int16_t>(line - 1)),
@@ -113,6 +114,53 @@ void checkLegend(const Canon& canon, Report& report)
 }
 
 }  // namespace
+
+BeforeEvent beforeEvent(const Canon& canon)
+{
+    BeforeEvent before;
+    for (std::size_t i = 0; i < canon.dialogs.size(); ++i) {
+        const ParameterDialog& dialog = canon.dialogs[i];
+        before.dialogs[i] = {dialog.box.Visible, dialog.ZOrder, dialog.slider.Value(),
+                             dialog.value.Caption};
+    }
+    for (const Panel& panel : canon.StatusBar1.Panels) {
+        before.panelsShown.push_back(panel.Visible);
+        before.panelBevels.push_back(panel.Bevel);
+    }
+    before.helpShown = canon.helpShown;
+    return before;
+}
+
+std::vector<std::string> brokenEventRules(const BeforeEvent& before, const Event& event,
+                                          const Canon& after)
+{
+    std::vector<std::string> broken;
+    Report report(broken);
+    const BeforeEvent now = beforeEvent(after);
+    if (const auto* click = std::get_if<PanelClick>(&event);
+        click != nullptr && click->panel >= 1 && click->panel <= before.panelsShown.size() &&
+        !before.panelsShown[click->panel - 1]) {
+        bool dialogsKept = true;
+        for (std::size_t i = 0; i < now.dialogs.size(); ++i) {
+            const BeforeEvent::Dialog& was = before.dialogs[i];
+            const BeforeEvent::Dialog& is = now.dialogs[i];
+            dialogsKept = dialogsKept && was.shown == is.shown && was.zOrder == is.zOrder &&
+                          was.slider == is.slider && was.value == is.value;
+        }
+        report.check(dialogsKept && now.panelBevels == before.panelBevels &&
+                         now.helpShown == before.helpShown,
+                     "a click on the hidden status panel " + std::to_string(click->panel) +
+                         " changed the scene");
+    }
+    if (after.Graphefond.Visible) {
+        for (std::size_t i = 0; i < now.dialogs.size(); ++i) {
+            report.check(!now.dialogs[i].shown || before.dialogs[i].shown,
+                         "the dialog of panel \"" + std::string(after.dialogs[i].design->panelKey) +
+                             "\" opened while the graphs are shown");
+        }
+    }
+    return broken;
+}
 
 std::vector<std::string> brokenSceneRules(const Canon& canon)
 {

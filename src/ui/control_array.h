@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 
 #include "ui/picture_box.h"
 #include "ui/refusal.h"
@@ -53,7 +54,8 @@ public:
     Control& Load(std::int16_t index)
     {
         if (index <= 0 || IsLoaded(index)) {
-            reportRefusal("loading a control-array member at an index taken or out of range");
+            reportRefusal("cannot load control-array member " + std::to_string(index) +
+                          ": taken or out of range");
             spare_ = *members_.front();
             return spare_;
         }
@@ -62,6 +64,7 @@ public:
             members_.resize(slot + 1);
         }
         Control& member = members_[slot].emplace(*members_.front());
+        ++loaded_;
         member.Visible = false;
         container_->AddCreated(&member);
         return member;
@@ -70,12 +73,14 @@ public:
     void Unload(std::int16_t index)
     {
         if (index <= 0 || !IsLoaded(index)) {
-            reportRefusal("unloading a control-array member that is not loaded");
+            reportRefusal("cannot unload control-array member " + std::to_string(index) +
+                          ": not loaded");
             return;
         }
         auto& member = members_[static_cast<std::size_t>(index)];
         container_->Remove(*member);
         member.reset();
+        --loaded_;
         while (!members_.back().has_value()) {
             members_.pop_back();
         }
@@ -98,18 +103,13 @@ public:
         }
     }
 
-    [[nodiscard]] std::size_t loadedCount() const
-    {
-        std::size_t count = 0;
-        forEach([&count](const Control&) { ++count; });
-        return count;
-    }
+    [[nodiscard]] std::size_t loadedCount() const { return loaded_; }
 
 private:
     Control& reach(std::int16_t index)
     {
         if (!IsLoaded(index)) {
-            reportRefusal("reaching a control-array member that does not exist");
+            reportRefusal("no control-array member " + std::to_string(index));
             spare_ = *members_.front();
             return spare_;
         }
@@ -120,6 +120,8 @@ private:
     // A deque keeps every member in place as the array grows and shrinks at
     // its end, without a heap block of its own for each.
     std::deque<std::optional<Control>> members_;
+    // Kept as members come and go: the scene's rules ask for it after every event.
+    std::size_t loaded_ = 1;
     Control spare_;
 };
 

@@ -7,11 +7,29 @@
 
 namespace pimo {
 
-void reportRefusal([[maybe_unused]] std::string_view what)
+namespace {
+
+void programRefusal([[maybe_unused]] std::string_view what)
 {
 #ifndef NDEBUG
     std::fprintf(stderr, "pimo: refused: %.*s\n", static_cast<int>(what.size()), what.data());
 #endif
+}
+
+RefusalHandler current = programRefusal;
+
+}  // namespace
+
+RefusalHandler setRefusalHandler(RefusalHandler handler)
+{
+    const RefusalHandler replaced = current;
+    current = handler != nullptr ? handler : programRefusal;
+    return replaced;
+}
+
+void reportRefusal(std::string_view what)
+{
+    current(what);
 }
 
 }  // namespace pimo

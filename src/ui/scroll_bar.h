@@ -39,6 +39,8 @@ public:
     void DragThumb(std::int16_t value);
     // The thumb let go: runs `Change` when the drag moved the value.
     void ReleaseThumb();
+    // The thumb is being dragged: the bar holds the pointer until it is let go.
+    [[nodiscard]] bool thumbHeld() const { return valueBeforeDrag_.has_value(); }
 
 private:
     bool moveTo(std::int16_t value);

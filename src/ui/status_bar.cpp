@@ -4,6 +4,7 @@
 #include "ui/status_bar.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "ui/refusal.h"
@@ -26,7 +27,7 @@ Panel& StatusBar::panel(std::size_t index)
 const Panel& StatusBar::panel(std::size_t index) const
 {
     if (index < 1 || index > Panels.size()) {
-        reportRefusal("no status panel at this index");
+        reportRefusal("no status panel at index " + std::to_string(index));
         return spare();
     }
     return Panels[index - 1];
@@ -42,7 +43,7 @@ const Panel& StatusBar::panel(std::string_view key) const
     const auto found = std::find_if(Panels.begin(), Panels.end(),
                                     [key](const Panel& candidate) { return candidate.Key == key; });
     if (key.empty() || found == Panels.end()) {
-        reportRefusal("no status panel with this key");
+        reportRefusal("no status panel with the key \"" + std::string(key) + '"');
         return spare();
     }
     return *found;

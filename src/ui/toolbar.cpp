@@ -4,6 +4,7 @@
 #include "ui/toolbar.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "ui/refusal.h"
@@ -26,7 +27,7 @@ Button& Toolbar::button(std::size_t index)
 const Button& Toolbar::button(std::size_t index) const
 {
     if (index < 1 || index > Buttons.size()) {
-        reportRefusal("no toolbar button at this index");
+        reportRefusal("no toolbar button at index " + std::to_string(index));
         return spare();
     }
     return Buttons[index - 1];
@@ -43,7 +44,7 @@ const Button& Toolbar::button(std::string_view key) const
         return candidate.Key == key;
     });
     if (key.empty() || found == Buttons.end()) {
-        reportRefusal("no toolbar button with this key");
+        reportRefusal("no toolbar button with the key \"" + std::string(key) + '"');
         return spare();
     }
     return *found;

@@ -14,6 +14,7 @@
 #include "aiming/vector_tip.h"
 #include "children.h"
 #include "fake_ports.h"
+#include "range/keys.h"
 #include "range/launches.h"
 #include "range/toolbar_click.h"
 
@@ -27,7 +28,7 @@ protected:
     AimingScene() { program.start(); }
 
     Canon& canon() { return program.canon(); }
-    void clickAxes() { Toolbar1_ButtonClick(canon(), canon().Toolbar1.button("Axes")); }
+    void clickAxes() { Toolbar1_ButtonClick(canon(), canon().Toolbar1.button(keys::kAxes)); }
     void turnTo(std::int16_t position)
     {
         canon().AngleIndex = position;
@@ -78,7 +79,7 @@ TEST_F(AimingScene, ApplyAngleTurnsCannonPanelAndVectorAtUnchangedSpeed)
     turnTo(11);
     EXPECT_DOUBLE_EQ(canon().alpha, 55 * 3.14159 / 180);
     EXPECT_EQ(canon().ICanon.Picture, (Picture{PictureSet::Canons, 12}));
-    EXPECT_EQ(canon().StatusBar1.panel("angini").Text, "55");
+    EXPECT_EQ(canon().StatusBar1.panel(keys::kAngini).Text, "55");
     EXPECT_EQ(canon().Vo, 50);
     EXPECT_DOUBLE_EQ(canon().Vox, std::cos(canon().alpha) * 50);
     EXPECT_DOUBLE_EQ(canon().Voz, std::sin(canon().alpha) * 50);
@@ -91,8 +92,8 @@ TEST_F(AimingScene, ApplyAngleShowsEveryPositionAsWholeDegreesAndRefitsThePanels
     const StatusBar& bar = canon().StatusBar1;
     for (std::int16_t position = 0; position <= 18; ++position) {
         turnTo(position);
-        EXPECT_EQ(bar.panel("angini").Text, std::to_string(position * 5)) << position;
-        EXPECT_EQ(bar.panel("angini").Width, bar.contentWidth(bar.panel("angini")));
+        EXPECT_EQ(bar.panel(keys::kAngini).Text, std::to_string(position * 5)) << position;
+        EXPECT_EQ(bar.panel(keys::kAngini).Width, bar.contentWidth(bar.panel(keys::kAngini)));
         float widths = 0;
         for (const Panel& panel : bar.Panels) {
             widths += panel.Width;
@@ -107,14 +108,14 @@ TEST_F(AimingScene, ApplyAngleWritesTheAngleWithTheLocalesSeparator)
     french.start();
     french.canon().AngleIndex = 9;
     ApplyAngle(french.canon());
-    EXPECT_EQ(french.canon().StatusBar1.panel("angini").Text, "45");
+    EXPECT_EQ(french.canon().StatusBar1.panel(keys::kAngini).Text, "45");
 }
 
 TEST_F(AimingScene, OverlayAtZeroDegreesHasAxesAHorizontalVectorAndNoArc)
 {
     clickAxes();
     EXPECT_TRUE(canon().AxesShown);
-    EXPECT_EQ(canon().Toolbar1.button("Axes").Value, 1);
+    EXPECT_EQ(canon().Toolbar1.button(keys::kAxes).Value, 1);
     const Canon& c = canon();
     expectEnd(c.Linex, {61, 29}, {740, 29}, "Linex");
     expectEnd(c.fgx, {740, 29}, {737, 32}, "fgx");
@@ -271,7 +272,7 @@ TEST_F(AimingScene, OverlayStandsOverTheShotsAndTheVectorOverTheAxesWhateverCome
         Canon& c = fresh.canon();
         c.AngleIndex = position;
         ApplyAngle(c);
-        Toolbar1_ButtonClick(c, c.Toolbar1.button("Axes"));
+        Toolbar1_ButtonClick(c, c.Toolbar1.button(keys::kAxes));
         // Dots loaded and a ball brought forward after the overlay, as a traced flight does.
         const ScenePoint tip = tipPoint(c);
         for (std::int16_t dot = 1; dot <= 3; ++dot) {
@@ -304,7 +305,7 @@ TEST_F(AimingScene, SwitchingTheOverlayOffAndOnGivesTheSameDrawing)
 
     clickAxes();
     EXPECT_FALSE(canon().AxesShown);
-    EXPECT_EQ(canon().Toolbar1.button("Axes").Value, 0);
+    EXPECT_EQ(canon().Toolbar1.button(keys::kAxes).Value, 0);
     EXPECT_EQ(canon().Pa.loadedCount(), 1U) << "only Pa(0) is left";
     EXPECT_TRUE(canon().Pa.IsLoaded(0));
     EXPECT_TRUE(arcDotsInStep(canon()));
@@ -331,7 +332,7 @@ TEST_F(AimingScene, ChangingTheAngleWithTheOverlayShownLeavesNoOldDot)
 
 TEST_F(AimingScene, TheKeyWorksDuringAFlight)
 {
-    Toolbar1_ButtonClick(canon(), canon().Toolbar1.button("Feu"));
+    Toolbar1_ButtonClick(canon(), canon().Toolbar1.button(keys::kFeu));
     ASSERT_TRUE(canon().TimeB.Enabled);
     clickAxes();
     EXPECT_TRUE(canon().AxesShown);
@@ -410,7 +411,7 @@ TEST_F(AimingScene, DragToFiftyFiveDegreesTurnsPanelAndVector)
     ICanon_MouseMove(canon(), 330, 960);
     ICanon_MouseUp(canon());
     EXPECT_EQ(canon().AngleIndex, 11);
-    EXPECT_EQ(canon().StatusBar1.panel("angini").Text, "55");
+    EXPECT_EQ(canon().StatusBar1.panel(keys::kAngini).Text, "55");
     EXPECT_EQ(canon().Vo, 50);
     EXPECT_DOUBLE_EQ(canon().Vox, std::cos(55 * 3.14159 / 180) * 50);
     EXPECT_DOUBLE_EQ(canon().Voz, std::sin(55 * 3.14159 / 180) * 50);
@@ -455,7 +456,7 @@ TEST_F(AimingScene, FlightBlocksTheCannonDragWhileTheReleaseStillEndsIt)
 {
     ICanon_MouseMove(canon(), 870, 960);
     ICanon_MouseDown(canon(), 870, 960);
-    Toolbar1_ButtonClick(canon(), canon().Toolbar1.button("Feu"));
+    Toolbar1_ButtonClick(canon(), canon().Toolbar1.button(keys::kFeu));
     ASSERT_TRUE(canon().TimeB.Enabled);
 
     ICanon_MouseMove(canon(), 400, 960);
@@ -518,8 +519,8 @@ TEST_F(AimingScene, VectorDragSetsTheSpeedFromTheHorizontalTravelWithinItsLimits
         EXPECT_NEAR(scene.Vox, c.vox, 1e-9) << c.position << ", X = " << c.x;
         EXPECT_NEAR(scene.Voz, std::tan(scene.alpha) * scene.Vox, 1e-6 * scene.Voz);
         EXPECT_EQ(scene.Vo, c.vo) << c.position << ", X = " << c.x;
-        EXPECT_EQ(scene.StatusBar1.panel("vitini").Text, c.panel);
-        EXPECT_EQ(scene.StatusBar1.panel("angini").Text, std::to_string(c.position * 5));
+        EXPECT_EQ(scene.StatusBar1.panel(keys::kVitini).Text, c.panel);
+        EXPECT_EQ(scene.StatusBar1.panel(keys::kAngini).Text, std::to_string(c.position * 5));
         EXPECT_EQ(scene.AngleIndex, c.position);
         expectEnd(scene.Vio, muzzlePoint(scene), tipPoint(scene), "Vio");
     }
@@ -544,8 +545,8 @@ TEST_F(AimingScene, VectorDragRefitsTheSpeedPanel)
     const StatusBar& bar = canon().StatusBar1;
     Fond_MouseDown(canon(), 111, 30);
     Fond_MouseMove(canon(), 250, 30);
-    EXPECT_EQ(bar.panel("vitini").Text, "189");
-    EXPECT_EQ(bar.panel("vitini").Width, bar.contentWidth(bar.panel("vitini")));
+    EXPECT_EQ(bar.panel(keys::kVitini).Text, "189");
+    EXPECT_EQ(bar.panel(keys::kVitini).Width, bar.contentWidth(bar.panel(keys::kVitini)));
     EXPECT_FLOAT_EQ(bar.panel(1).Width + bar.panel(2).Width + bar.panel(3).Width +
                         bar.panel(4).Width + bar.panel(5).Width + bar.panel(6).Width,
                     canon().Fond.Left + canon().Fond.Width - 50);
@@ -593,7 +594,7 @@ TEST_F(AimingScene, FlightBlocksTheVectorDragWhileTheReleaseStillEndsIt)
 {
     Fond_MouseMove(canon(), 112, 31);
     Fond_MouseDown(canon(), 112, 31);
-    Toolbar1_ButtonClick(canon(), canon().Toolbar1.button("Feu"));
+    Toolbar1_ButtonClick(canon(), canon().Toolbar1.button(keys::kFeu));
     Fond_MouseMove(canon(), 141, 31);
     EXPECT_EQ(canon().Vo, 50);
     Fond_MouseMove(canon(), 300, 300);

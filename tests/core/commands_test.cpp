@@ -29,7 +29,7 @@ namespace pimo {
 namespace {
 
 struct ButtonMakeUp {
-    const char* key;
+    std::string_view key;
     ButtonStyle style;
     const char* toolTip;
     std::int16_t picture;
@@ -44,20 +44,20 @@ TEST(ToolbarMakeUp, HasItsFifteenButtonsInOrderWithTheirStartStates)
 
     const ButtonMakeUp expected[] = {
         {"", ButtonStyle::Separator, "", 0, true},
-        {"Feu", ButtonStyle::Push, "Feu", 1, true},
-        {"Trace", ButtonStyle::Push, "Trace", 2, true},
+        {keys::kFeu, ButtonStyle::Push, "Feu", 1, true},
+        {keys::kTrace, ButtonStyle::Push, "Trace", 2, true},
         {"", ButtonStyle::Separator, "", 0, true},
-        {"Annuler", ButtonStyle::Push, "Annuler", 9, false},
-        {"Effacer", ButtonStyle::Push, "Effacer", 3, false},
+        {keys::kAnnuler, ButtonStyle::Push, "Annuler", 9, false},
+        {keys::kEffacer, ButtonStyle::Push, "Effacer", 3, false},
         {"", ButtonStyle::Separator, "", 0, true},
-        {"Axes", ButtonStyle::Push, "Axes", 6, true},
-        {"Graphes", ButtonStyle::Push, "Graphes", 5, false},
+        {keys::kAxes, ButtonStyle::Push, "Axes", 6, true},
+        {keys::kGraphes, ButtonStyle::Push, "Graphes", 5, false},
         {"", ButtonStyle::Separator, "", 0, true},
-        {"Condini", ButtonStyle::Push, "Conditions Initiales", 4, false},
+        {keys::kCondini, ButtonStyle::Push, "Conditions Initiales", 4, false},
         {"", ButtonStyle::Separator, "", 0, true},
-        {"Placelegende", ButtonStyle::Placeholder, "", 0, true},
+        {keys::kPlacelegende, ButtonStyle::Placeholder, "", 0, true},
         {"", ButtonStyle::Separator, "", 0, true},
-        {"Quitter", ButtonStyle::Push, "Quitter", 7, true},
+        {keys::kQuitter, ButtonStyle::Push, "Quitter", 7, true},
     };
     ASSERT_EQ(bar.Buttons.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -89,33 +89,34 @@ struct BrokenState {
 TEST(ToolbarRules, HoldAtStartAndNameEachOneBroken)
 {
     const BrokenState cases[] = {
-        {"Feu down on the ground", [](Canon& c) { c.Toolbar1.button("Feu").Value = 1; },
+        {"Feu down on the ground", [](Canon& c) { c.Toolbar1.button(keys::kFeu).Value = 1; },
          "\"Feu\" is down while TimeB.Enabled is false"},
         {"Trace enabled in flight",
          [](Canon& c) {
              c.TimeB.Enabled = true;
-             c.Toolbar1.button("Feu").Value = 1;
-             c.Toolbar1.button("Feu").Enabled = false;
-             c.Toolbar1.button("Effacer").Enabled = false;
-             c.Toolbar1.button("Graphes").Enabled = false;
-             c.Toolbar1.button("Annuler").Enabled = true;
+             c.Toolbar1.button(keys::kFeu).Value = 1;
+             c.Toolbar1.button(keys::kFeu).Enabled = false;
+             c.Toolbar1.button(keys::kEffacer).Enabled = false;
+             c.Toolbar1.button(keys::kGraphes).Enabled = false;
+             c.Toolbar1.button(keys::kAnnuler).Enabled = true;
          },
          "\"Trace\" is enabled while a ball flies"},
-        {"Trace down out of trace mode", [](Canon& c) { c.Toolbar1.button("Trace").Value = 1; },
+        {"Trace down out of trace mode",
+         [](Canon& c) { c.Toolbar1.button(keys::kTrace).Value = 1; },
          "\"Trace\" is down while TraceMode is false"},
         {"legend shown without its place",
          [](Canon& c) {
              c.FLegende.Visible = true;
-             c.Toolbar1.button("Condini").Value = 1;
+             c.Toolbar1.button(keys::kCondini).Value = 1;
          },
          "\"Placelegende\" is not shown exactly while the legend is"},
         {"Feu enabled in graph mode",
          [](Canon& c) {
              c.Graphefond.Visible = true;
-             c.Toolbar1.button("Graphes").Value = 1;
+             c.Toolbar1.button(keys::kGraphes).Value = 1;
          },
          "button \"Feu\" is enabled in graph mode"},
-        {"Quitter disabled", [](Canon& c) { c.Toolbar1.button("Quitter").Enabled = false; },
+        {"Quitter disabled", [](Canon& c) { c.Toolbar1.button(keys::kQuitter).Enabled = false; },
          "\"Quitter\" is disabled"},
     };
     for (const BrokenState& c : cases) {
@@ -171,18 +172,18 @@ TEST(Help, LetsAFlightRunOnToItsEndBeneathIt)
     testing::FakeProgram program;
     testing::ManualClock clock(program.start());
     Canon& canon = program.canon();
-    Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
+    Toolbar1_ButtonClick(canon, canon.Toolbar1.button(keys::kFeu));
     toggleHelp(canon);
     clock.sync();
     EXPECT_TRUE(canon.TimeB.Enabled);
-    EXPECT_TRUE(canon.Toolbar1.button("Annuler").Enabled) << "the flight can still be stopped";
+    EXPECT_TRUE(canon.Toolbar1.button(keys::kAnnuler).Enabled) << "the flight can still be stopped";
 
     clock.advance(250);
     EXPECT_EQ(canon.FlightTime, canon.dt) << "the first tick came";
     EXPECT_TRUE(clock.advanceUntil([&] { return !canon.TimeB.Enabled; }));
     EXPECT_TRUE(canon.helpShown);
     EXPECT_EQ(canon.FlightTime, 12 * 250) << "the whole flight, as without the help";
-    EXPECT_TRUE(canon.Toolbar1.button("Feu").Enabled);
+    EXPECT_TRUE(canon.Toolbar1.button(keys::kFeu).Enabled);
 }
 
 // What a pupil reads in the help's aiming section, by field.

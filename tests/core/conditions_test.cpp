@@ -120,7 +120,7 @@ protected:
 };
 
 struct PanelClickCase {
-    const char* key;
+    std::string_view key;
     const char* toolTip;
     void (*before)(Canon&);  // brings the value to show
     const char* label;
@@ -128,22 +128,22 @@ struct PanelClickCase {
 };
 
 const PanelClickCase kPanelClicks[] = {
-    {"vitini", "Cliquez pour modifier la vitesse initiale", [](Canon&) {}, "50", 50},
-    {"vitini", "Cliquez pour modifier la vitesse initiale", [](Canon& c) { c.Vo = 200; }, "200",
-     200},
-    {"angini", "Cliquez pour modifier l'angle initial", [](Canon&) {}, "0", 0},
-    {"angini", "Cliquez pour modifier l'angle initial",
+    {keys::kVitini, "Cliquez pour modifier la vitesse initiale", [](Canon&) {}, "50", 50},
+    {keys::kVitini, "Cliquez pour modifier la vitesse initiale", [](Canon& c) { c.Vo = 200; },
+     "200", 200},
+    {keys::kAngini, "Cliquez pour modifier l'angle initial", [](Canon&) {}, "0", 0},
+    {keys::kAngini, "Cliquez pour modifier l'angle initial",
      [](Canon& c) {
          c.AngleIndex = 9;
          ApplyAngle(c);
      },
      "45", 45},
-    {"masseb", "Cliquez pour modifier la masse du boulet", [](Canon&) {}, "1000", 1000},
-    {"masseb", "Cliquez pour modifier la masse du boulet", [](Canon& c) { c.mb = 1.05; }, "1050",
-     1050},
-    {"dt", "Cliquez pour modifier l'intervalle de temps", [](Canon&) {}, "250", 250},
-    {"dt", "Cliquez pour modifier l'intervalle de temps", [](Canon& c) { c.dt = 2000; }, "2000",
-     2000},
+    {keys::kMasseb, "Cliquez pour modifier la masse du boulet", [](Canon&) {}, "1000", 1000},
+    {keys::kMasseb, "Cliquez pour modifier la masse du boulet", [](Canon& c) { c.mb = 1.05; },
+     "1050", 1050},
+    {keys::kDt, "Cliquez pour modifier l'intervalle de temps", [](Canon&) {}, "250", 250},
+    {keys::kDt, "Cliquez pour modifier l'intervalle de temps", [](Canon& c) { c.dt = 2000; },
+     "2000", 2000},
 };
 
 class PanelClick : public ConditionsScene,
@@ -317,7 +317,7 @@ TEST_F(ConditionsScene, PanelsAnswerDuringAFlightAndTheNextTickFliesTheNewSpeed)
 }
 
 struct DialogCase {
-    const char* key;
+    std::string_view key;
     std::int16_t slid;
     const char* slidLabel;
     bool labelFollowsThumb;
@@ -328,9 +328,11 @@ struct DialogCase {
 };
 
 const DialogCase kDialogs[] = {
-    {"vitini", 150, "150", true, "55", "45"},       {"angini", 60, "60", true, "5", "0"},
-    {"masseb", 3000, "3000", false, "1050", "950"}, {"dt", 1500, "1500", false, "300", "250"},
-    {"pesanteur", 500, "5", true, "9.82", "9.72"},
+    {keys::kVitini, 150, "150", true, "55", "45"},
+    {keys::kAngini, 60, "60", true, "5", "0"},
+    {keys::kMasseb, 3000, "3000", false, "1050", "950"},
+    {keys::kDt, 1500, "1500", false, "300", "250"},
+    {keys::kPesanteur, 500, "5", true, "9.82", "9.72"},
 };
 
 struct SceneValues {

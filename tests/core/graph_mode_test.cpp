@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "fake_ports.h"
+#include "range/keys.h"
 #include "range/toolbar_click.h"
 #include "recorded_shots.h"
 
@@ -25,8 +26,9 @@ constexpr Look kOnDown{true, true};
 constexpr Look kOffUp{false, false};
 constexpr Look kOffDown{false, true};
 
-constexpr std::array<const char*, 8> kPushButtons{"Feu",  "Trace",   "Annuler", "Effacer",
-                                                  "Axes", "Graphes", "Condini", "Quitter"};
+constexpr std::array<std::string_view, 8> kPushButtons{
+    keys::kFeu,  keys::kTrace,   keys::kAnnuler, keys::kEffacer,
+    keys::kAxes, keys::kGraphes, keys::kCondini, keys::kQuitter};
 
 struct Toolbar8 {
     std::array<Look, 8> looks;  // in the order of kPushButtons
@@ -61,8 +63,8 @@ protected:
     }
 
     Canon& canon() { return program.canon(); }
-    Button& button(const char* key) { return canon().Toolbar1.button(key); }
-    void click(const char* key) { Toolbar1_ButtonClick(canon(), button(key)); }
+    Button& button(std::string_view key) { return canon().Toolbar1.button(key); }
+    void click(std::string_view key) { Toolbar1_ButtonClick(canon(), button(key)); }
 
     testing::FakeProgram program;
 };
@@ -79,7 +81,7 @@ protected:
             button(kPushButtons[i]).Enabled = scene.before.looks[i].enabled;
             button(kPushButtons[i]).Value = scene.before.looks[i].down ? 1 : 0;
         }
-        button("Placelegende").Visible = scene.before.legendSlotShown;
+        button(keys::kPlacelegende).Visible = scene.before.legendSlotShown;
     }
 
     void expectToolbar(const Toolbar8& expected, const char* when)
@@ -89,7 +91,7 @@ protected:
             EXPECT_EQ((Look{shown.Enabled, shown.Value == 1}), expected.looks[i])
                 << kPushButtons[i] << " " << when;
         }
-        EXPECT_EQ(button("Placelegende").Visible, expected.legendSlotShown) << when;
+        EXPECT_EQ(button(keys::kPlacelegende).Visible, expected.legendSlotShown) << when;
     }
 };
 
@@ -98,17 +100,17 @@ TEST_P(GraphesKey, RestrictsTheToolbarWhileOpenAndEnablesAllButEffacerWithoutTra
     const SceneBefore& scene = GetParam();
     setUp(scene);
 
-    click("Graphes");
+    click(keys::kGraphes);
     ASSERT_TRUE(canon().Graphefond.Visible);
     expectToolbar(scene.open, "open");
     for (std::size_t index = 1; index <= canon().Toolbar1.Buttons.size(); ++index) {
         const Button& shown = canon().Toolbar1.button(index);
-        const bool stays =
-            shown.Key == "Graphes" || shown.Key == "Condini" || shown.Key == "Quitter";
+        const bool stays = shown.Key == keys::kGraphes || shown.Key == keys::kCondini ||
+                           shown.Key == keys::kQuitter;
         EXPECT_EQ(shown.Enabled, stays) << "button " << index << " in graph mode";
     }
 
-    click("Graphes");
+    click(keys::kGraphes);
     ASSERT_FALSE(canon().Graphefond.Visible);
     expectToolbar(scene.closed, "closed");
 }
@@ -148,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GraphWindow, OpensOverTheSceneWithoutTheParameterPanels)
 {
-    button("Graphes").Enabled = true;
-    click("Graphes");
+    button(keys::kGraphes).Enabled = true;
+    click(keys::kGraphes);
     EXPECT_TRUE(canon().Graphefond.Visible);
     EXPECT_FALSE(canon().graph.drawing().empty());
     EXPECT_TRUE(canon().StatusBar1.panel(1).Visible);
@@ -157,7 +159,7 @@ TEST_F(GraphWindow, OpensOverTheSceneWithoutTheParameterPanels)
         EXPECT_FALSE(canon().StatusBar1.panel(index).Visible) << "panel " << index;
     }
 
-    click("Graphes");
+    click(keys::kGraphes);
     EXPECT_FALSE(canon().Graphefond.Visible);
     EXPECT_TRUE(canon().graph.drawing().empty()) << "the plot is cleared";
     for (std::size_t index = 1; index <= 6; ++index) {
@@ -168,10 +170,10 @@ TEST_F(GraphWindow, OpensOverTheSceneWithoutTheParameterPanels)
 TEST_F(GraphWindow, LeavesAnOpenDialogOpen)
 {
     canon().dialogVo.Visible = true;
-    button("Graphes").Enabled = true;
-    click("Graphes");
+    button(keys::kGraphes).Enabled = true;
+    click(keys::kGraphes);
     EXPECT_TRUE(canon().dialogVo.Visible);
-    click("Graphes");
+    click(keys::kGraphes);
     EXPECT_TRUE(canon().dialogVo.Visible);
 }
 
@@ -189,12 +191,12 @@ TEST_F(GraphWindow, DrawsTheRecordAsItIsAtEachOpening)
         }
         return curves;
     };
-    button("Graphes").Enabled = true;
-    click("Graphes");
+    button(keys::kGraphes).Enabled = true;
+    click(keys::kGraphes);
     EXPECT_EQ(curveCount(), 2);
-    click("Graphes");
+    click(keys::kGraphes);
     canon().ShotCount = 1;
-    click("Graphes");
+    click(keys::kGraphes);
     EXPECT_EQ(curveCount(), 1);
 }
 

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "range/keys.h"
 #include "scene_driver.h"
 
 namespace pimo {
@@ -98,7 +99,7 @@ TEST(LegendLine, LeavesRoomForThreeDigitSpeedsAndTwoDigitAngles)
     };
     for (const StepCase& c : cases) {
         SceneDriver scene;
-        scene.click("Trace");
+        scene.click(keys::kTrace);
         scene.fireAndLand(c.speed, c.angleIndex);
         const std::vector<PrintedText> pieces = lineOf(scene.canon(), 1);
         EXPECT_EQ(pieces[1].x - pieces[0].x, c.speedStep) << c.speed << " m/s";
@@ -126,7 +127,7 @@ TEST(LegendLine, WritesTheNumbersInTheLocalesFormat)
         SCOPED_TRACE(c.speedPiece);
         SceneDriver scene;
         scene.program.locale = testing::FakeLocale(c.separator);
-        scene.click("Trace");
+        scene.click(keys::kTrace);
         scene.fireAndLand(c.speed, 11, c.mass);
         const std::vector<PrintedText> pieces = lineOf(scene.canon(), 1);
         EXPECT_EQ(pieces[0].text, c.speedPiece) << "one decimal, halves to even";
@@ -140,10 +141,10 @@ TEST(LegendLine, ShowsTheShotAsRecordedThoughTheDialogsChangedItInFlight)
 {
     SceneDriver scene;
     Canon& canon = scene.canon();
-    scene.click("Trace");
+    scene.click(keys::kTrace);
     canon.Vo = 60;
     scene.aim(9);
-    scene.click("Feu");
+    scene.click(keys::kFeu);
     scene.tick();
     canon.Vo = 150;
     canon.mb = 2;
@@ -158,7 +159,7 @@ TEST(LegendLine, PrintsEachShotsOwnGravityField)
 {
     SceneDriver scene;
     Canon& canon = scene.canon();
-    scene.click("Trace");
+    scene.click(keys::kTrace);
     scene.fireAndLand(30, 9);
     canon.g = 1.62F;
     scene.fireAndLand(30, 9);
@@ -215,25 +216,25 @@ TEST(CondiniKey, HidesAndShowsTheLegendWithItsPlaceInTheToolbar)
     SceneDriver scene;
     const Canon& canon = scene.canon();
     const float quitterAtStart = canon.Toolbar1.buttonLeft(15);
-    EXPECT_FALSE(scene.button("Condini").Enabled) << "no legend yet";
+    EXPECT_FALSE(scene.button(keys::kCondini).Enabled) << "no legend yet";
     scene.traceShots({50});
     EXPECT_TRUE(canon.FLegende.Visible);
-    EXPECT_TRUE(scene.button("Placelegende").Visible);
-    EXPECT_EQ(scene.button("Condini").Value, 1);
+    EXPECT_TRUE(scene.button(keys::kPlacelegende).Visible);
+    EXPECT_EQ(scene.button(keys::kCondini).Value, 1);
     EXPECT_EQ(canon.Toolbar1.buttonLeft(15), quitterAtStart + 6250) << "the gap opens";
 
-    scene.click("Condini");
+    scene.click(keys::kCondini);
     EXPECT_FALSE(canon.FLegende.Visible);
-    EXPECT_FALSE(scene.button("Placelegende").Visible);
-    EXPECT_EQ(scene.button("Condini").Value, 0);
+    EXPECT_FALSE(scene.button(keys::kPlacelegende).Visible);
+    EXPECT_EQ(scene.button(keys::kCondini).Value, 0);
     EXPECT_EQ(canon.Toolbar1.buttonLeft(15), quitterAtStart) << "and closes";
-    EXPECT_EQ(scene.button("Trace").Value, 1);
+    EXPECT_EQ(scene.button(keys::kTrace).Value, 1);
 
     scene.canon().Vo = 60;
-    scene.click("Feu");
-    scene.click("Condini");
+    scene.click(keys::kFeu);
+    scene.click(keys::kCondini);
     EXPECT_TRUE(canon.FLegende.Visible) << "also while a ball flies";
-    EXPECT_EQ(scene.button("Condini").Value, 1);
+    EXPECT_EQ(scene.button(keys::kCondini).Value, 1);
     scene.land();
     EXPECT_EQ(canon.LegendLines, 2);
 }
@@ -246,17 +247,17 @@ TEST(CondiniKey, KeepsTheGraphsPressedBesideTheLegend)
     // The toolbar as graph mode leaves it.
     canon.Graphefond.Visible = true;
     for (Button& button : canon.Toolbar1.Buttons) {
-        button.Enabled =
-            button.Key == "Graphes" || button.Key == "Condini" || button.Key == "Quitter";
+        button.Enabled = button.Key == keys::kGraphes || button.Key == keys::kCondini ||
+                         button.Key == keys::kQuitter;
     }
-    scene.button("Graphes").Value = 1;
+    scene.button(keys::kGraphes).Value = 1;
 
-    scene.click("Condini");
+    scene.click(keys::kCondini);
     EXPECT_FALSE(canon.FLegende.Visible);
-    EXPECT_EQ(scene.button("Graphes").Value, 1);
-    scene.click("Condini");
+    EXPECT_EQ(scene.button(keys::kGraphes).Value, 1);
+    scene.click(keys::kCondini);
     EXPECT_TRUE(canon.FLegende.Visible);
-    EXPECT_EQ(scene.button("Graphes").Value, 1);
+    EXPECT_EQ(scene.button(keys::kGraphes).Value, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "fake_ports.h"
 #include "manual_clock.h"
 #include "range/firing.h"
+#include "range/keys.h"
 #include "range/toolbar_click.h"
 
 namespace pimo {
@@ -22,8 +23,8 @@ protected:
     LoadedScene() : clock(program.start()) {}
 
     Canon& canon() { return program.canon(); }
-    Button& button(const char* key) { return canon().Toolbar1.button(key); }
-    void click(const char* key)
+    Button& button(std::string_view key) { return canon().Toolbar1.button(key); }
+    void click(std::string_view key)
     {
         Toolbar1_ButtonClick(canon(), button(key));
         clock.sync();
@@ -103,7 +104,7 @@ TEST_F(LoadedScene, SetsTheStartValues)
 TEST_F(LoadedScene, LaysTheLegendOverItsPlaceholder)
 {
     const Toolbar& bar = canon().Toolbar1;
-    const Button& placeholder = bar.button("Placelegende");
+    const Button& placeholder = bar.button(keys::kPlacelegende);
     EXPECT_EQ(placeholder.Width, 6250);
     EXPECT_FALSE(placeholder.Visible);
     EXPECT_EQ(canon().FLegende.Width, 6250);
@@ -138,7 +139,7 @@ struct TickPosition {
 
 TEST_F(LoadedScene, FirstShotFollowsTheParabolaAndEndsAtTheTwelfthTick)
 {
-    click("Feu");
+    click(keys::kFeu);
     EXPECT_FALSE(ball().Visible) << "the first tick comes one period later";
 
     const TickPosition expected[] = {
@@ -173,7 +174,7 @@ TEST_F(LoadedScene, ShotStraightUpComesBackDownOverTheMuzzle)
 {
     canon().AngleIndex = 18;
     canon().alpha = 18 * 5 * 3.14159 / 180;
-    click("Feu");
+    click(keys::kFeu);
 
     float highest = 0;
     int ticks = 0;
@@ -201,7 +202,7 @@ protected:
         canon().MuzzleX[0] = 700;
         canon().MuzzleZ[0] = 10;
         canon().Vo = speed;
-        click("Feu");
+        click(keys::kFeu);
         clock.advance(250);
     }
     std::int16_t targetPicture() { return canon().Cible.Picture.index; }
@@ -248,7 +249,7 @@ TEST_F(ShotAtTheTarget, AHitOnTheLastTickStillExplodes)
 {
     canon().MuzzleX[0] = 700;
     canon().MuzzleZ[0] = -4;  // the ball wholly below the bottom edge at once
-    click("Feu");
+    click(keys::kFeu);
     clock.advance(250);
     EXPECT_FALSE(canon().TimeB.Enabled);
     EXPECT_TRUE(canon().Timexplo.Enabled);
@@ -297,7 +298,7 @@ TEST_F(ShotAtTheTarget, AHitOnAHiddenTargetShowsNothing)
 }
 
 struct ButtonStates {
-    const char* key;
+    std::string_view key;
     bool enabled;
     std::int16_t value;
 };
@@ -315,34 +316,34 @@ protected:
 
 TEST_F(ToolbarDuringAShot, LocksTheCommandsThatDoNotApplyWhileTheBallFlies)
 {
-    expectStates({{"Feu", true, 0},
-                  {"Trace", true, 0},
-                  {"Annuler", false, 0},
-                  {"Effacer", false, 0},
-                  {"Axes", true, 0},
-                  {"Graphes", false, 0},
-                  {"Condini", false, 0},
-                  {"Quitter", true, 0}},
+    expectStates({{keys::kFeu, true, 0},
+                  {keys::kTrace, true, 0},
+                  {keys::kAnnuler, false, 0},
+                  {keys::kEffacer, false, 0},
+                  {keys::kAxes, true, 0},
+                  {keys::kGraphes, false, 0},
+                  {keys::kCondini, false, 0},
+                  {keys::kQuitter, true, 0}},
                  "at start");
-    click("Feu");
-    expectStates({{"Feu", false, 1},
-                  {"Trace", false, 0},
-                  {"Annuler", true, 0},
-                  {"Effacer", false, 0},
-                  {"Axes", true, 0},
-                  {"Graphes", false, 0},
-                  {"Condini", false, 0},
-                  {"Quitter", true, 0}},
+    click(keys::kFeu);
+    expectStates({{keys::kFeu, false, 1},
+                  {keys::kTrace, false, 0},
+                  {keys::kAnnuler, true, 0},
+                  {keys::kEffacer, false, 0},
+                  {keys::kAxes, true, 0},
+                  {keys::kGraphes, false, 0},
+                  {keys::kCondini, false, 0},
+                  {keys::kQuitter, true, 0}},
                  "in flight");
     clock.advanceUntil([this] { return !canon().TimeB.Enabled; });
-    expectStates({{"Feu", true, 0},
-                  {"Trace", true, 0},
-                  {"Annuler", false, 0},
-                  {"Effacer", false, 0},
-                  {"Axes", true, 0},
-                  {"Graphes", false, 0},
-                  {"Condini", false, 0},
-                  {"Quitter", true, 0}},
+    expectStates({{keys::kFeu, true, 0},
+                  {keys::kTrace, true, 0},
+                  {keys::kAnnuler, false, 0},
+                  {keys::kEffacer, false, 0},
+                  {keys::kAxes, true, 0},
+                  {keys::kGraphes, false, 0},
+                  {keys::kCondini, false, 0},
+                  {keys::kQuitter, true, 0}},
                  "after the flight");
 }
 
@@ -350,10 +351,10 @@ TEST_F(ToolbarDuringAShot, OpensEraseAndGraphsAtTheEndOnceTracedShotsExist)
 {
     canon().HasTraces = true;
     canon().ShotCount = 2;
-    click("Feu");
-    expectStates({{"Effacer", false, 0}, {"Graphes", false, 0}}, "in flight");
+    click(keys::kFeu);
+    expectStates({{keys::kEffacer, false, 0}, {keys::kGraphes, false, 0}}, "in flight");
     clock.advanceUntil([this] { return !canon().TimeB.Enabled; });
-    expectStates({{"Effacer", true, 0}, {"Graphes", true, 0}, {"Annuler", false, 0}},
+    expectStates({{keys::kEffacer, true, 0}, {keys::kGraphes, true, 0}, {keys::kAnnuler, false, 0}},
                  "after an untraced shot");
 }
 
@@ -367,12 +368,12 @@ TEST_F(LoadedScene, ClicksOnTheGapsOfTheToolbarDoNothing)
     Toolbar1_ButtonClick(canon(), lowercase);
     EXPECT_FALSE(canon().TimeB.Enabled);
     EXPECT_FALSE(canon().timequit1.Enabled);
-    EXPECT_EQ(button("Feu").Value, 0);
+    EXPECT_EQ(button(keys::kFeu).Value, 0);
 }
 
 TEST_F(LoadedScene, ReadsTheParametersAfreshAtEveryTick)
 {
-    click("Feu");
+    click(keys::kFeu);
     clock.advance(250);
     canon().Vo = 100;
     canon().dt = 500;

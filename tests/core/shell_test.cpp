@@ -8,6 +8,7 @@
 #include "fake_ports.h"
 #include "manual_clock.h"
 #include "range/constants.h"
+#include "range/keys.h"
 #include "range/toolbar_click.h"
 #include "shell/scene_rules.h"
 
@@ -92,10 +93,10 @@ protected:
 
     void clickQuit()
     {
-        Toolbar1_ButtonClick(program.canon(), program.canon().Toolbar1.button("Quitter"));
+        Toolbar1_ButtonClick(program.canon(), program.canon().Toolbar1.button(keys::kQuitter));
         clock.sync();
     }
-    std::int16_t quitPicture() { return program.canon().Toolbar1.button("Quitter").Image; }
+    std::int16_t quitPicture() { return program.canon().Toolbar1.button(keys::kQuitter).Image; }
 
     FakeProgram program{1024, 768};
     ManualClock clock;
@@ -124,7 +125,7 @@ TEST_F(TimedQuit, OpensTheDoorForASecondAndEndsTwoSecondsAfterTheClick)
 
 TEST_F(TimedQuit, LetsAFlightGoOnUntilTheEnd)
 {
-    Toolbar1_ButtonClick(program.canon(), program.canon().Toolbar1.button("Feu"));
+    Toolbar1_ButtonClick(program.canon(), program.canon().Toolbar1.button(keys::kFeu));
     clock.sync();
     clock.advance(100);
     clickQuit();

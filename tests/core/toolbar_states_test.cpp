@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "range/keys.h"
 #include "scene_driver.h"
 #include "shell/scene_rules.h"
 
@@ -65,12 +66,12 @@ Events cannonAt(std::int16_t degrees)
 }
 
 const Events kFeu{{"\"Feu\", shot accepted", [](Pupil& pupil) {
-                       pupil.press("Feu");
+                       pupil.press(keys::kFeu);
                        EXPECT_TRUE(pupil.canon().TimeB.Enabled) << "the shot was refused";
                    }}};
 const Events kFeuRefused{{"\"Feu\", shot refused", [](Pupil& pupil) {
                               const std::size_t shown = pupil.program.messages.shown.size();
-                              pupil.press("Feu");
+                              pupil.press(keys::kFeu);
                               EXPECT_EQ(pupil.program.messages.shown.size(), shown + 1);
                               EXPECT_FALSE(pupil.canon().TimeB.Enabled);
                           }}};
@@ -79,10 +80,10 @@ const Events kLanding{{"end of flight", [](Pupil& pupil) { pupil.land(); }}};
 const Events kQuitTick{
     {"tick of timequit1", [](Pupil& pupil) { pupil.wait(pupil.canon().timequit1.Interval); }}};
 
-const Events kTracedShotLanded = then({press("Trace"), cannonAt(45), kFeu, kLanding});
+const Events kTracedShotLanded = then({press(keys::kTrace), cannonAt(45), kFeu, kLanding});
 const Events kTwoTracedShotsLanded = then({kTracedShotLanded, cannonAt(30), kFeu, kLanding});
 const Events kUntracedShotAfterATracedOne =
-    then({kTracedShotLanded, press("Trace"), kFeu, kLanding});
+    then({kTracedShotLanded, press(keys::kTrace), kFeu, kLanding});
 
 // What the toolbar shows of a button; the placeholder is never down.
 struct Look {
@@ -98,7 +99,8 @@ constexpr Look kOnHidden{true, false, false};
 constexpr Look kOffHidden{false, false, false};
 
 constexpr std::array<std::string_view, 9> kKeys{
-    "Feu", "Trace", "Annuler", "Effacer", "Axes", "Graphes", "Condini", "Placelegende", "Quitter"};
+    keys::kFeu,     keys::kTrace,   keys::kAnnuler,      keys::kEffacer, keys::kAxes,
+    keys::kGraphes, keys::kCondini, keys::kPlacelegende, keys::kQuitter};
 // The pictures the buttons start with; only "Quitter" ever changes its own.
 constexpr std::array<std::int16_t, 9> kPictures{1, 2, 9, 3, 6, 5, 4, 0, 7};
 constexpr std::int16_t kClosedDoor = 7;
@@ -136,12 +138,12 @@ std::vector<Row> stateTable()
          kFeu,
          {kOffDown, kOffUp, kOnUp, kOffUp, kOnUp, kOffUp, kOffUp, kOnHidden, kOnUp}},
         {"TracedShotAccepted",
-         then({press("Trace"), cannonAt(45), kFeu}),
+         then({press(keys::kTrace), cannonAt(45), kFeu}),
          {kOffDown, kOffDown, kOnUp, kOffUp, kOnUp, kOffUp, kOffUp, kOnHidden, kOnUp}},
         {"TracedShotAcceptedBesideTheLegend",
          then({kTracedShotLanded, cannonAt(30), kFeu}),
          {kOffDown, kOffDown, kOnUp, kOffUp, kOnUp, kOffUp, kOnDown, kOnUp, kOnUp}},
-        {"FeuRefusedAtZeroDegrees", then({press("Trace"), kFeuRefused}), kInTraceMode},
+        {"FeuRefusedAtZeroDegrees", then({press(keys::kTrace), kFeuRefused}), kInTraceMode},
         {"FeuRefusedForARepeat", then({kTracedShotLanded, kFeuRefused}), kTracedShotsOnScene},
         {"UntracedFlightEnds", then({kFeu, kLanding}), kAtStart},
         {"TracedFlightEnds", kTracedShotLanded, kTracedShotsOnScene},
@@ -150,65 +152,74 @@ std::vector<Row> stateTable()
         {"UntracedFlightEndsAfterATracedOne",
          kUntracedShotAfterATracedOne,
          {kOnUp, kOnUp, kOffUp, kOnUp, kOnUp, kOnUp, kOnDown, kOnUp, kOnUp}},
-        {"TraceSwitchedOn", press("Trace"), kInTraceMode},
-        {"TraceSwitchedOff", then({press("Trace"), press("Trace")}), kAtStart},
+        {"TraceSwitchedOn", press(keys::kTrace), kInTraceMode},
+        {"TraceSwitchedOff", then({press(keys::kTrace), press(keys::kTrace)}), kAtStart},
         {"AxesShown",
-         press("Axes"),
+         press(keys::kAxes),
          {kOnUp, kOnUp, kOffUp, kOffUp, kOnDown, kOffUp, kOffUp, kOnHidden, kOnUp}},
         {"AxesShownDuringAFlight",
-         then({kFeu, press("Axes")}),
+         then({kFeu, press(keys::kAxes)}),
          {kOffDown, kOffUp, kOnUp, kOffUp, kOnDown, kOffUp, kOffUp, kOnHidden, kOnUp}},
-        {"AxesHidden", then({press("Axes"), press("Axes")}), kAtStart},
-        {"AnnulerDuringAnUntracedFlight", then({kFeu, kTick, press("Annuler")}), kAtStart},
+        {"AxesHidden", then({press(keys::kAxes), press(keys::kAxes)}), kAtStart},
+        {"AnnulerDuringAnUntracedFlight", then({kFeu, kTick, press(keys::kAnnuler)}), kAtStart},
         {"AnnulerDuringATracedFlight",
-         then({press("Trace"), cannonAt(45), kFeu, kTick, press("Annuler")}), kInTraceMode},
+         then({press(keys::kTrace), cannonAt(45), kFeu, kTick, press(keys::kAnnuler)}),
+         kInTraceMode},
         // "Effacer" and "Graphes" stay disabled until the next shot ends.
         {"AnnulerDuringATracedFlightAfterALandedOne",
-         then({kTracedShotLanded, cannonAt(30), kFeu, kTick, press("Annuler")}),
+         then({kTracedShotLanded, cannonAt(30), kFeu, kTick, press(keys::kAnnuler)}),
          {kOnUp, kOnDown, kOffUp, kOffUp, kOnUp, kOffUp, kOnDown, kOnUp, kOnUp}},
-        {"AnnulerOfTheLastLegendLine", then({kTracedShotLanded, press("Annuler")}), kInTraceMode},
+        {"AnnulerOfTheLastLegendLine", then({kTracedShotLanded, press(keys::kAnnuler)}),
+         kInTraceMode},
         {"AnnulerOfOneLineOfTwo",
-         then({kTwoTracedShotsLanded, press("Annuler")}),
+         then({kTwoTracedShotsLanded, press(keys::kAnnuler)}),
          {kOnUp, kOnDown, kOffUp, kOnUp, kOnUp, kOnUp, kOnDown, kOnUp, kOnUp}},
-        {"EffacerInTraceMode", then({kTwoTracedShotsLanded, press("Effacer")}), kInTraceMode},
-        {"EffacerOutOfTraceMode", then({kTracedShotLanded, press("Trace"), press("Effacer")}),
-         kAtStart},
+        {"EffacerInTraceMode", then({kTwoTracedShotsLanded, press(keys::kEffacer)}), kInTraceMode},
+        {"EffacerOutOfTraceMode",
+         then({kTracedShotLanded, press(keys::kTrace), press(keys::kEffacer)}), kAtStart},
         {"GraphesOpenedBesideTheLegendAndTheAxes",
-         then({press("Axes"), kTracedShotLanded, press("Graphes")}),
+         then({press(keys::kAxes), kTracedShotLanded, press(keys::kGraphes)}),
          {kOffUp, kOffDown, kOffUp, kOffUp, kOffDown, kOnDown, kOnDown, kOffUp, kOnUp}},
         {"GraphesOpenedWithTheLegendHidden",
-         then({kTracedShotLanded, press("Condini"), press("Graphes")}), kGraphsAlone},
+         then({kTracedShotLanded, press(keys::kCondini), press(keys::kGraphes)}), kGraphsAlone},
         {"GraphesClosed",
-         then({press("Axes"), kTracedShotLanded, press("Graphes"), press("Graphes")}),
+         then(
+             {press(keys::kAxes), kTracedShotLanded, press(keys::kGraphes), press(keys::kGraphes)}),
          {kOnUp, kOnDown, kOnUp, kOnUp, kOnDown, kOnUp, kOnDown, kOnUp, kOnUp}},
         // Closing enables "Annuler" again, though its shot is already undone.
         {"GraphesClosedAfterAnUndo",
-         then({kTwoTracedShotsLanded, press("Annuler"), press("Graphes"), press("Graphes")}),
+         then({kTwoTracedShotsLanded, press(keys::kAnnuler), press(keys::kGraphes),
+               press(keys::kGraphes)}),
          kTracedShotsOnScene},
         {"GraphesClosedOutOfTraceModeWithTheLegendHidden",
-         then({kUntracedShotAfterATracedOne, press("Condini"), press("Graphes"), press("Graphes")}),
+         then({kUntracedShotAfterATracedOne, press(keys::kCondini), press(keys::kGraphes),
+               press(keys::kGraphes)}),
          {kOnUp, kOnUp, kOnUp, kOnUp, kOnUp, kOnUp, kOnUp, kOnHidden, kOnUp}},
         {"AnnulerAfterTheGraphsInTraceMode",
-         then({kTwoTracedShotsLanded, press("Annuler"), press("Graphes"), press("Graphes"),
-               press("Annuler")}),
+         then({kTwoTracedShotsLanded, press(keys::kAnnuler), press(keys::kGraphes),
+               press(keys::kGraphes), press(keys::kAnnuler)}),
          kInTraceMode},
         {"AnnulerAfterTheGraphsOutOfTraceMode",
-         then({kUntracedShotAfterATracedOne, press("Graphes"), press("Graphes"), press("Annuler")}),
+         then({kUntracedShotAfterATracedOne, press(keys::kGraphes), press(keys::kGraphes),
+               press(keys::kAnnuler)}),
          {kOnUp, kOnUp, kOffUp, kOnUp, kOnUp, kOnUp, kOnDown, kOnUp, kOnUp}},
         {"CondiniHidesTheLegend",
-         then({kTracedShotLanded, press("Condini")}),
+         then({kTracedShotLanded, press(keys::kCondini)}),
          {kOnUp, kOnDown, kOnUp, kOnUp, kOnUp, kOnUp, kOnUp, kOnHidden, kOnUp}},
-        {"CondiniShowsItAgain", then({kTracedShotLanded, press("Condini"), press("Condini")}),
+        {"CondiniShowsItAgain",
+         then({kTracedShotLanded, press(keys::kCondini), press(keys::kCondini)}),
          kTracedShotsOnScene},
         {"CondiniHidesTheLegendBesideTheGraphs",
-         then({kTracedShotLanded, press("Graphes"), press("Condini")}), kGraphsAlone},
+         then({kTracedShotLanded, press(keys::kGraphes), press(keys::kCondini)}), kGraphsAlone},
         {"CondiniShowsItAgainBesideTheGraphs",
-         then({kTracedShotLanded, press("Graphes"), press("Condini"), press("Condini")}),
+         then({kTracedShotLanded, press(keys::kGraphes), press(keys::kCondini),
+               press(keys::kCondini)}),
          kGraphsBesideTheLegend},
-        {"Quitter", press("Quitter"), kAtStart, kOpenDoor},
-        {"QuitterBesideTheGraphs", then({kTracedShotLanded, press("Graphes"), press("Quitter")}),
+        {"Quitter", press(keys::kQuitter), kAtStart, kOpenDoor},
+        {"QuitterBesideTheGraphs",
+         then({kTracedShotLanded, press(keys::kGraphes), press(keys::kQuitter)}),
          kGraphsBesideTheLegend, kOpenDoor},
-        {"FirstQuitTimerTick", then({press("Quitter"), kQuitTick}), kAtStart, kClosedDoor},
+        {"FirstQuitTimerTick", then({press(keys::kQuitter), kQuitTick}), kAtStart, kClosedDoor},
     };
 }
 
@@ -229,7 +240,7 @@ TEST_P(ToolbarStateTable, SetsEveryButtonAndKeepsTheSceneRulesAfterEveryEvent)
         EXPECT_EQ(button.Enabled, look.enabled) << kKeys[i] << " enabled";
         EXPECT_EQ(button.Value, look.down ? 1 : 0) << kKeys[i] << " value";
         EXPECT_EQ(button.Visible, look.shown) << kKeys[i] << " visible";
-        EXPECT_EQ(button.Image, kKeys[i] == "Quitter" ? row.quitPicture : kPictures[i])
+        EXPECT_EQ(button.Image, kKeys[i] == keys::kQuitter ? row.quitPicture : kPictures[i])
             << kKeys[i] << " picture";
     }
 }
@@ -251,10 +262,12 @@ TEST(AnnulerOfferedByTheGraphs, UndoesTheLastRecordedShotOrOnlyHidesTheBall)
 {
     const UndoAfterTheGraphs cases[] = {
         {"in trace mode",
-         then({kUntracedShotAfterATracedOne, press("Trace"), press("Graphes"), press("Graphes")}),
+         then({kUntracedShotAfterATracedOne, press(keys::kTrace), press(keys::kGraphes),
+               press(keys::kGraphes)}),
          0, true},
         {"without trace mode",
-         then({kUntracedShotAfterATracedOne, press("Graphes"), press("Graphes")}), 1, false},
+         then({kUntracedShotAfterATracedOne, press(keys::kGraphes), press(keys::kGraphes)}), 1,
+         false},
     };
     for (const UndoAfterTheGraphs& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,7 +279,7 @@ TEST(AnnulerOfferedByTheGraphs, UndoesTheLastRecordedShotOrOnlyHidesTheBall)
         ASSERT_TRUE(canon.boulet[0].Visible) << "the untraced ball stands where it landed";
         const std::size_t dots = canon.boulet.loadedCount();
 
-        pupil.press("Annuler");
+        pupil.press(keys::kAnnuler);
         EXPECT_EQ(canon.ShotCount, c.shotsLeft);
         EXPECT_EQ(canon.LegendLines, c.shotsLeft);
         EXPECT_EQ(canon.FLegende.Visible, c.shotsLeft > 0);

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "range/keys.h"
 #include "range/shot_record.h"
 #include "scene_driver.h"
 
@@ -80,22 +81,22 @@ const AdmissionCase kAdmissions[] = {
          scene.aim(0);
      },
      kRecordFull},
-    {"0 degrees", [](SceneDriver& scene) { scene.click("Trace"); }, kAngle},
+    {"0 degrees", [](SceneDriver& scene) { scene.click(keys::kTrace); }, kAngle},
     {"90 degrees",
      [](SceneDriver& scene) {
-         scene.click("Trace");
+         scene.click(keys::kTrace);
          scene.aim(18);
      },
      kAngle},
     {"5 degrees",
      [](SceneDriver& scene) {
-         scene.click("Trace");
+         scene.click(keys::kTrace);
          scene.aim(1);
      },
      std::nullopt},
     {"85 degrees",
      [](SceneDriver& scene) {
-         scene.click("Trace");
+         scene.click(keys::kTrace);
          scene.aim(17);
      },
      std::nullopt},
@@ -115,12 +116,12 @@ const AdmissionCase kAdmissions[] = {
     {"the same shot after its undo",
      [](SceneDriver& scene) {
          scene.traceShots({50});
-         scene.click("Annuler");
+         scene.click(keys::kAnnuler);
      },
      std::nullopt},
     {"dots numbered up to one flight short of the limit",
      [](SceneDriver& scene) {
-         scene.click("Trace");
+         scene.click(keys::kTrace);
          scene.aim(9);
          scene.canon().BallIndex = static_cast<std::int16_t>(
              std::numeric_limits<std::int16_t>::max() - longestTracedFlight(scene.canon()));
@@ -128,7 +129,7 @@ const AdmissionCase kAdmissions[] = {
      std::nullopt},
     {"dots numbered past that",
      [](SceneDriver& scene) {
-         scene.click("Trace");
+         scene.click(keys::kTrace);
          scene.aim(9);
          scene.canon().BallIndex = static_cast<std::int16_t>(
              std::numeric_limits<std::int16_t>::max() - longestTracedFlight(scene.canon()) + 1);
@@ -145,7 +146,7 @@ TEST(TracedShotAdmission, RefusesWithItsMessageOrRecordsTheShot)
         Canon& canon = scene.canon();
         const SceneState before(canon);
         const std::size_t messagesBefore = scene.program.messages.shown.size();
-        scene.click("Feu");
+        scene.click(keys::kFeu);
 
         const auto& messages = scene.program.messages.shown;
         if (c.refusal) {
@@ -168,7 +169,7 @@ TEST(TracedShotAdmission, RefusesWithItsMessageOrRecordsTheShot)
         EXPECT_EQ(canon.ShotG[entry], canon.g);
         EXPECT_TRUE(canon.ShotIsNew);
         EXPECT_TRUE(canon.TimeB.Enabled);
-        EXPECT_EQ(scene.button("Trace").Value, 1);
+        EXPECT_EQ(scene.button(keys::kTrace).Value, 1);
     }
 }
 
@@ -204,12 +205,12 @@ TEST(TraceKey, SwitchesTheModeAndNothingOnTheScene)
 {
     SceneDriver scene;
     const std::size_t controls = scene.canon().Fond.childCount();
-    scene.click("Trace");
+    scene.click(keys::kTrace);
     EXPECT_TRUE(scene.canon().TraceMode);
-    EXPECT_EQ(scene.button("Trace").Value, 1);
-    scene.click("Trace");
+    EXPECT_EQ(scene.button(keys::kTrace).Value, 1);
+    scene.click(keys::kTrace);
     EXPECT_FALSE(scene.canon().TraceMode);
-    EXPECT_EQ(scene.button("Trace").Value, 0);
+    EXPECT_EQ(scene.button(keys::kTrace).Value, 0);
     EXPECT_EQ(scene.canon().Fond.childCount(), controls);
     EXPECT_TRUE(scene.program.messages.shown.empty());
 }
@@ -289,9 +290,9 @@ TEST(TracedFlight, AnUntracedShotAmongTheDotsFliesTheBallAndLeavesEveryDotAlone)
     scene.traceShots({50});
     const auto dots = dotsOf(canon);
     const std::int16_t lastDot = canon.BallIndex;
-    scene.click("Trace");
+    scene.click(keys::kTrace);
 
-    scene.click("Feu");
+    scene.click(keys::kFeu);
     scene.tick();
     EXPECT_TRUE(canon.boulet[0].Visible);
     EXPECT_FLOAT_EQ(canon.boulet[0].Left, static_cast<float>(tickPosition(canon, 1).left));
@@ -299,9 +300,9 @@ TEST(TracedFlight, AnUntracedShotAmongTheDotsFliesTheBallAndLeavesEveryDotAlone)
     EXPECT_EQ(canon.BallIndex, lastDot);
     EXPECT_EQ(dotsOf(canon), dots) << "the last dot, outside the scene, included";
 
-    scene.click("Feu");
+    scene.click(keys::kFeu);
     scene.tick();
-    scene.click("Annuler");
+    scene.click(keys::kAnnuler);
     EXPECT_FALSE(canon.boulet[0].Visible) << "the undo hides the ball in the air";
     EXPECT_EQ(dotsOf(canon), dots);
     EXPECT_EQ(canon.ShotCount, 1);
@@ -314,13 +315,13 @@ TEST(TracedFlight, NumbersTheDotsOfTheLongestFlightWithinSixteenBits)
     SceneDriver scene;
     Canon& canon = scene.canon();
     constexpr std::int16_t kLast = std::numeric_limits<std::int16_t>::max();
-    scene.click("Trace");
+    scene.click(keys::kTrace);
     const std::int16_t start = static_cast<std::int16_t>(kLast - longestTracedFlight(canon));
     canon.BallIndex = start;
     canon.Vo = 200;
     canon.dt = 100;
     scene.aim(17);
-    scene.click("Feu");
+    scene.click(keys::kFeu);
     scene.tick();
     scene.aim(18);
     canon.g = 1.0F;
@@ -334,15 +335,15 @@ TEST(TracedFlight, NumbersTheDotsOfTheLongestFlightWithinSixteenBits)
 
     scene.aim(9);
     canon.Vo = 150;
-    scene.click("Feu");
+    scene.click(keys::kFeu);
     ASSERT_EQ(scene.program.messages.shown.size(), 1U);
     EXPECT_EQ(scene.program.messages.shown[0].text, kNoRoomForDots.text);
     EXPECT_FALSE(canon.TimeB.Enabled);
 
-    scene.click("Annuler");
+    scene.click(keys::kAnnuler);
     EXPECT_EQ(canon.BallIndex, start);
     canon.Vo = 150;
-    scene.click("Feu");
+    scene.click(keys::kFeu);
     EXPECT_TRUE(canon.TimeB.Enabled) << "the undo gave the numbers back";
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include "fake_ports.h"
+#include "range/keys.h"
+#include "refusals.h"
 #include "ui/control_array.h"
 #include "ui/number_text.h"
 #include "ui/picture_box.h"
@@ -20,6 +24,10 @@
 
 namespace pimo {
 namespace {
+
+using ::testing::ElementsAre;
+using testing::ExpectRefusal;
+using ::testing::HasSubstr;
 
 struct DoubleText {
     double value;
@@ -156,14 +164,21 @@ TEST(ControlArray, RefusesBadIndicesWithoutChangingAnything)
     dots.Load(2).Left = 5;
 
     const std::int16_t wrapped = std::numeric_limits<std::int16_t>::min();
-    for (const std::int16_t index : {std::int16_t{0}, std::int16_t{-1}, wrapped, std::int16_t{2}}) {
-        dots.Load(index).Left = 99;
+    {
+        const ExpectRefusal refusals("control-array member");
+        for (const std::int16_t index :
+             {std::int16_t{0}, std::int16_t{-1}, wrapped, std::int16_t{2}}) {
+            dots.Load(index).Left = 99;
+        }
+        for (const std::int16_t index :
+             {std::int16_t{0}, std::int16_t{-3}, wrapped, std::int16_t{7}}) {
+            dots.Unload(index);
+        }
+        dots.edit(7).Left = 99;
+        dots.edit(wrapped).Left = 99;
+        EXPECT_EQ(refusals.refused().size(), 10U) << "each refused request is told";
+        EXPECT_THAT(refusals.refused().back(), HasSubstr("-32768"));
     }
-    for (const std::int16_t index : {std::int16_t{0}, std::int16_t{-3}, wrapped, std::int16_t{7}}) {
-        dots.Unload(index);
-    }
-    dots.edit(7).Left = 99;
-    dots.edit(wrapped).Left = 99;
 
     EXPECT_EQ(dots.loadedCount(), 2U);
     EXPECT_EQ(dots.highestIndex(), 2);
@@ -254,6 +269,7 @@ TEST(Toolbar, AnUnknownKeyOrIndexReachesASpareButton)
     button.Key = "A";
     bar.Buttons.push_back(button);
 
+    const ExpectRefusal refusals("no toolbar button");
     for (Button* unknown : {&bar.button("a"), &bar.button(""), &bar.button(std::size_t{0}),
                             &bar.button(std::size_t{2})}) {
         EXPECT_NE(unknown, &bar.Buttons[0]) << "keys are case-sensitive; an empty key is none";
@@ -261,8 +277,40 @@ TEST(Toolbar, AnUnknownKeyOrIndexReachesASpareButton)
         unknown->Enabled = true;
         unknown->Value = 1;
     }
+    EXPECT_THAT(refusals.refused(), ElementsAre(HasSubstr("\"a\""), HasSubstr("\"\""),
+                                                HasSubstr("index 0"), HasSubstr("index 2")));
     EXPECT_EQ(bar.Buttons.size(), 1U);
     EXPECT_EQ(bar.Buttons[0].Value, 0);
+}
+
+// The tests' refusal handler: a misspelt key or a missing member fails the
+// test that asked for it, and says which.
+TEST(Refusal, FailsTheTestThatNamesAMissingKeyOrMember)
+{
+    testing::FakeProgram program;
+    Canon& canon = program.start().canon;
+    EXPECT_NONFATAL_FAILURE(canon.Toolbar1.button("Efacer"), "\"Efacer\"");
+    EXPECT_NONFATAL_FAILURE(canon.StatusBar1.panel("vitni"), "\"vitni\"");
+    EXPECT_NONFATAL_FAILURE(canon.StatusBar1.panel(std::size_t{7}), "index 7");
+    EXPECT_NONFATAL_FAILURE(canon.boulet[3], "member 3");
+    EXPECT_NONFATAL_FAILURE(canon.handlers.toolbar.install("Anuler", nullptr), "\"Anuler\"");
+}
+
+TEST(Refusal, AnExpectedOneMustCome)
+{
+    EXPECT_NONFATAL_FAILURE({ const ExpectRefusal refusal("no toolbar button"); },
+                            "expected a refusal naming \"no toolbar button\"");
+    testing::FakeProgram program;
+    Canon& canon = program.start().canon;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const ExpectRefusal refusal("no toolbar button");
+            canon.StatusBar1.panel("Feu");
+        },
+        "got 1 other");
+    const ExpectRefusal refusal("\"Efacer\"");
+    EXPECT_FALSE(canon.Toolbar1.button("Efacer").Visible);
+    EXPECT_TRUE(canon.Toolbar1.button(keys::kEffacer).Visible);
 }
 
 TEST(StatusBar, HiddenPanelsTakeNoRoom)
@@ -356,8 +404,11 @@ TEST(PictureBox, HoldsItsChildrenInDrawingOrder)
     EXPECT_EQ(order(), (std::vector<const Windowless*>{&c, &b, &a}));
 
     Shape stranger;
-    box.BringToFront(stranger);
-    box.Remove(stranger);
+    {
+        const ExpectRefusal refusal("the picture box does not hold");
+        box.BringToFront(stranger);
+        box.Remove(stranger);
+    }
     EXPECT_EQ(order(), (std::vector<const Windowless*>{&c, &b, &a})) << "a stranger is refused";
 }
 

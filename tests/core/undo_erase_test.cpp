@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "range/keys.h"
 #include "scene_driver.h"
 #include "shell/scene_rules.h"
 
@@ -13,7 +14,7 @@ namespace pimo {
 namespace {
 
 struct ButtonState {
-    const char* key;
+    std::string_view key;
     bool enabled;
     std::int16_t value;
 };
@@ -32,7 +33,7 @@ protected:
     void expectLegendShown(bool shown)
     {
         EXPECT_EQ(canon().FLegende.Visible, shown);
-        EXPECT_EQ(button("Placelegende").Visible, shown);
+        EXPECT_EQ(button(keys::kPlacelegende).Visible, shown);
     }
     std::vector<std::string> legendTexts()
     {
@@ -49,18 +50,18 @@ protected:
 TEST_F(UndoAndErase, UndoOfAnUntracedFlightStopsItAndHidesTheBall)
 {
     traceShots({50});
-    click("Trace");
-    click("Feu");
+    click(keys::kTrace);
+    click(keys::kFeu);
     tick();
     tick();
-    click("Annuler");
+    click(keys::kAnnuler);
     EXPECT_FALSE(canon().TimeB.Enabled);
     EXPECT_FALSE(canon().boulet[0].Visible);
-    expectButtons({{"Feu", true, 0},
-                   {"Trace", true, 0},
-                   {"Annuler", false, 0},
-                   {"Effacer", false, 0},
-                   {"Graphes", false, 0}});
+    expectButtons({{keys::kFeu, true, 0},
+                   {keys::kTrace, true, 0},
+                   {keys::kAnnuler, false, 0},
+                   {keys::kEffacer, false, 0},
+                   {keys::kGraphes, false, 0}});
     EXPECT_EQ(canon().ShotCount, 1);
     EXPECT_EQ(canon().LegendLines, 1);
     clock.advance(1000);
@@ -72,25 +73,26 @@ TEST_F(UndoAndErase, UndoOfATracedFlightBeforeItsFirstTickTakesOnlyItsRecordBack
     traceShots({50});
     const std::size_t dots = dotCount();
     canon().Vo = 60;
-    click("Feu");
+    click(keys::kFeu);
     ASSERT_EQ(canon().ShotCount, 2);
-    click("Annuler");
+    click(keys::kAnnuler);
     EXPECT_EQ(dotCount(), dots);
     EXPECT_EQ(canon().ShotCount, 1);
     EXPECT_EQ(canon().ShotVo.size(), 2U);
     EXPECT_EQ(canon().LegendLines, 1) << "the flight had no line yet";
     EXPECT_EQ(canon().ShotColor, 1);
-    expectButtons({{"Feu", true, 0},
-                   {"Trace", true, 1},
-                   {"Annuler", false, 0},
-                   {"Effacer", false, 0},
-                   {"Graphes", false, 0}});
+    expectButtons({{keys::kFeu, true, 0},
+                   {keys::kTrace, true, 1},
+                   {keys::kAnnuler, false, 0},
+                   {keys::kEffacer, false, 0},
+                   {keys::kGraphes, false, 0}});
     expectLegendShown(true);
 
     canon().Vo = 70;
-    click("Feu");
+    click(keys::kFeu);
     land();
-    expectButtons({{"Effacer", true, 0}, {"Graphes", true, 0}, {"Annuler", true, 0}});
+    expectButtons(
+        {{keys::kEffacer, true, 0}, {keys::kGraphes, true, 0}, {keys::kAnnuler, true, 0}});
 }
 
 TEST_F(UndoAndErase, UndoOfATracedFlightTakesItsDotsAway)
@@ -100,12 +102,12 @@ TEST_F(UndoAndErase, UndoOfATracedFlightTakesItsDotsAway)
     const std::size_t controls = canon().Fond.childCount();
     const std::int16_t firstBall = canon().BallIndex;
     canon().Vo = 60;
-    click("Feu");
+    click(keys::kFeu);
     tick();
     tick();
     tick();
     ASSERT_EQ(dotCount(), dots + 3);
-    click("Annuler");
+    click(keys::kAnnuler);
     EXPECT_EQ(dotCount(), dots);
     EXPECT_EQ(canon().Fond.childCount(), controls);
     EXPECT_EQ(canon().BallIndex, firstBall);
@@ -115,7 +117,7 @@ TEST_F(UndoAndErase, UndoOfATracedFlightTakesItsDotsAway)
 TEST_F(UndoAndErase, UndoOfTheOnlyLineClearsAndHidesTheLegend)
 {
     traceShots({50});
-    click("Annuler");
+    click(keys::kAnnuler);
     EXPECT_TRUE(canon().Legende.drawing().empty());
     EXPECT_EQ(canon().LegendLines, 0);
     EXPECT_EQ(canon().ShotColor, 0);
@@ -125,18 +127,18 @@ TEST_F(UndoAndErase, UndoOfTheOnlyLineClearsAndHidesTheLegend)
     EXPECT_EQ(swatchCount(), 0U);
     EXPECT_EQ(canon().BallIndex, 0);
     expectLegendShown(false);
-    expectButtons({{"Feu", true, 0},
-                   {"Trace", true, 1},
-                   {"Annuler", false, 0},
-                   {"Effacer", false, 0},
-                   {"Graphes", false, 0},
-                   {"Condini", false, 0}});
+    expectButtons({{keys::kFeu, true, 0},
+                   {keys::kTrace, true, 1},
+                   {keys::kAnnuler, false, 0},
+                   {keys::kEffacer, false, 0},
+                   {keys::kGraphes, false, 0},
+                   {keys::kCondini, false, 0}});
     EXPECT_TRUE(canon().HasTraces) << "the undo leaves it";
 
     canon().Vo = 60;
-    click("Feu");
+    click(keys::kFeu);
     land();
-    expectButtons({{"Effacer", true, 0}, {"Condini", true, 1}});
+    expectButtons({{keys::kEffacer, true, 0}, {keys::kCondini, true, 1}});
     EXPECT_EQ(canon().bouletlegend[1].FillColor, paletteColor(0));
 }
 
@@ -144,7 +146,7 @@ TEST_F(UndoAndErase, UndoOfTheThirdShotLeavesTwoLinesScrolledToTheSecond)
 {
     const float startHeight = canon().Legende.Height;
     traceShots({50, 60, 70});
-    click("Annuler");
+    click(keys::kAnnuler);
     EXPECT_EQ(canon().LegendLines, 2);
     EXPECT_EQ(canon().Legende.Height, startHeight + 500);
     EXPECT_EQ(canon().VScrolleg.Value(), 10);
@@ -153,11 +155,11 @@ TEST_F(UndoAndErase, UndoOfTheThirdShotLeavesTwoLinesScrolledToTheSecond)
     EXPECT_EQ(swatchCount(), 2U);
     EXPECT_FALSE(canon().bouletlegend.IsLoaded(3));
     expectLegendShown(true);
-    expectButtons({{"Trace", true, 1},
-                   {"Annuler", false, 0},
-                   {"Effacer", true, 0},
-                   {"Graphes", true, 0},
-                   {"Condini", true, 1}});
+    expectButtons({{keys::kTrace, true, 1},
+                   {keys::kAnnuler, false, 0},
+                   {keys::kEffacer, true, 0},
+                   {keys::kGraphes, true, 0},
+                   {keys::kCondini, true, 1}});
 
     const std::vector<std::string> texts = legendTexts();
     ASSERT_EQ(texts.size(), 24U) << "the third line's text went with it";
@@ -175,14 +177,14 @@ TEST_F(UndoAndErase, UndoOfTheThirdShotLeavesTwoLinesScrolledToTheSecond)
 TEST_F(UndoAndErase, SecondUndoAfterTheGraphsTakesTheFirstLineButLeavesItsDots)
 {
     traceShots({50, 60});
-    click("Annuler");
+    click(keys::kAnnuler);
     const std::size_t firstShotDots = dotCount();
-    ASSERT_FALSE(button("Annuler").Enabled);
-    click("Graphes");
-    click("Graphes");
-    ASSERT_TRUE(button("Annuler").Enabled) << "closing the graph window enables it again";
+    ASSERT_FALSE(button(keys::kAnnuler).Enabled);
+    click(keys::kGraphes);
+    click(keys::kGraphes);
+    ASSERT_TRUE(button(keys::kAnnuler).Enabled) << "closing the graph window enables it again";
 
-    click("Annuler");
+    click(keys::kAnnuler);
     EXPECT_EQ(canon().LegendLines, 0);
     EXPECT_TRUE(canon().Legende.drawing().empty());
     EXPECT_EQ(swatchCount(), 0U);
@@ -193,7 +195,7 @@ TEST_F(UndoAndErase, SecondUndoAfterTheGraphsTakesTheFirstLineButLeavesItsDots)
     EXPECT_TRUE(canon().boulet[1].Visible);
 
     traceShots({70});
-    click("Effacer");
+    click(keys::kEffacer);
     EXPECT_EQ(dotCount(), 0U) << "the next erase takes them";
 }
 
@@ -201,28 +203,28 @@ TEST_F(UndoAndErase, UndoWithTraceReleasedLeavesTheTracedShot)
 {
     traceShots({50});
     const std::size_t dots = dotCount();
-    click("Trace");
-    ASSERT_TRUE(button("Annuler").Enabled) << "a landed traced shot can be undone";
-    click("Annuler");
+    click(keys::kTrace);
+    ASSERT_TRUE(button(keys::kAnnuler).Enabled) << "a landed traced shot can be undone";
+    click(keys::kAnnuler);
     EXPECT_EQ(dotCount(), dots);
     EXPECT_EQ(canon().ShotCount, 1);
     EXPECT_EQ(canon().LegendLines, 1);
     EXPECT_FALSE(canon().boulet[0].Visible);
-    expectButtons({{"Feu", true, 0}, {"Trace", true, 0}, {"Annuler", false, 0}});
+    expectButtons({{keys::kFeu, true, 0}, {keys::kTrace, true, 0}, {keys::kAnnuler, false, 0}});
 }
 
 TEST_F(UndoAndErase, EraseTakesEveryTraceAndTheRecordAndLeavesTheRestAlone)
 {
     traceShots({50, 60, 70});
-    click("Trace");
-    click("Feu");
+    click(keys::kTrace);
+    click(keys::kFeu);
     land();
     const Shape ball = canon().boulet[0];
-    click("Trace");
+    click(keys::kTrace);
     canon().VScrolleg.SetValue(4);
     const std::vector<double> speeds = canon().ShotVo;
 
-    click("Effacer");
+    click(keys::kEffacer);
     EXPECT_EQ(dotCount(), 0U);
     EXPECT_EQ(swatchCount(), 0U);
     EXPECT_EQ(canon().Cible.Picture, (Picture{PictureSet::Mediacanon, 2}));
@@ -236,11 +238,11 @@ TEST_F(UndoAndErase, EraseTakesEveryTraceAndTheRecordAndLeavesTheRestAlone)
         EXPECT_EQ(count, 0);
     }
     EXPECT_FALSE(canon().HasTraces);
-    expectButtons({{"Trace", true, 1},
-                   {"Annuler", false, 0},
-                   {"Effacer", false, 0},
-                   {"Graphes", false, 0},
-                   {"Condini", false, 0}});
+    expectButtons({{keys::kTrace, true, 1},
+                   {keys::kAnnuler, false, 0},
+                   {keys::kEffacer, false, 0},
+                   {keys::kGraphes, false, 0},
+                   {keys::kCondini, false, 0}});
 
     EXPECT_TRUE(canon().TraceMode) << "trace mode stays on";
     EXPECT_TRUE(canon().boulet[0].Visible) << "the untraced ball stays where it landed";
@@ -260,18 +262,18 @@ TEST_F(UndoAndErase, EraseTakesEveryTraceAndTheRecordAndLeavesTheRestAlone)
 TEST_F(UndoAndErase, EraseDuringAnExplosionGivesTheTargetBackUntilTheLastFrame)
 {
     traceShots({50});
-    click("Trace");
+    click(keys::kTrace);
     // A launch point over the target, so that the first tick hits and the second leaves.
     canon().MuzzleX[0] = 715;
     canon().MuzzleZ[0] = 10;
     canon().Vo = 200;
     aim(0);
-    click("Feu");
+    click(keys::kFeu);
     tick();
     ASSERT_TRUE(canon().Timexplo.Enabled);
     land();
     ASSERT_EQ(canon().Cible.Picture.index, 4);
-    click("Effacer");
+    click(keys::kEffacer);
     EXPECT_EQ(canon().Cible.Picture.index, 2);
     EXPECT_TRUE(canon().Cible.Visible);
     EXPECT_TRUE(canon().Timexplo.Enabled) << "the explosion plays on";

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The front-end tests need a QApplication; they run on the offscreen platform,
-// without a display, unless the environment asks for another.
+// without a display, unless the environment asks for another; every refusal
+// of the controls fails its test.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "desktop/application_style.h"
 #include "desktop/settings_off_disk.h"
 #include "desktop_test_support.h"
+#include "refusals.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ int main(int argc, char* argv[])
     pimo::desktop::PictureLibrary library;
     pictures = &library;
     ::testing::InitGoogleTest(&argc, argv);
+    pimo::testing::failTestsOnRefusal();
     const int result = RUN_ALL_TESTS();
     pictures = nullptr;
     return result;

@@ -27,7 +27,9 @@
 #include "desktop/session.h"
 #include "desktop_test_support.h"
 #include "fake_ports.h"
+#include "range/keys.h"
 #include "running_program.h"
+#include "shell/scene_pointer.h"
 
 namespace pimo::desktop {
 namespace {
@@ -76,13 +78,13 @@ TEST_P(ProgramOnScreen, FeuFiresABallThatFliesTickByTick)
     const QImage before = scene.grab().toImage();
     ASSERT_LT(blackShare(before, secondTick, radius), 0.1);
 
-    QTest::mouseClick(&program.button("Feu"), Qt::LeftButton);
+    QTest::mouseClick(&program.button(keys::kFeu), Qt::LeftButton);
     const QTimer& flight = program.session.timers().timer(kTimeB);
     ASSERT_TRUE(flight.isActive());
     EXPECT_EQ(flight.interval(), 250);
-    EXPECT_TRUE(program.button("Feu").isChecked());
-    EXPECT_FALSE(program.button("Feu").isEnabled());
-    EXPECT_TRUE(program.button("Annuler").isEnabled());
+    EXPECT_TRUE(program.button(keys::kFeu).isChecked());
+    EXPECT_FALSE(program.button(keys::kFeu).isEnabled());
+    EXPECT_TRUE(program.button(keys::kAnnuler).isEnabled());
 
     program.session.timers().tick(kTimeB);
     EXPECT_GT(blackShare(scene.grab().toImage(), firstTick, radius), 0.9);
@@ -96,14 +98,14 @@ TEST_P(ProgramOnScreen, FeuFiresABallThatFliesTickByTick)
 TEST_P(ProgramOnScreen, ShotEndsWhenTheBallLeavesTheScene)
 {
     RunningProgram program(GetParam());
-    QTest::mouseClick(&program.button("Feu"), Qt::LeftButton);
+    QTest::mouseClick(&program.button(keys::kFeu), Qt::LeftButton);
     for (int tick = 0; tick < 40 && program.canon().TimeB.Enabled; ++tick) {
         program.session.timers().tick(kTimeB);
     }
     EXPECT_FALSE(program.session.timers().timer(kTimeB).isActive());
-    EXPECT_FALSE(program.button("Feu").isChecked());
-    EXPECT_TRUE(program.button("Feu").isEnabled());
-    EXPECT_FALSE(program.button("Annuler").isEnabled());
+    EXPECT_FALSE(program.button(keys::kFeu).isChecked());
+    EXPECT_TRUE(program.button(keys::kFeu).isEnabled());
+    EXPECT_FALSE(program.button(keys::kAnnuler).isEnabled());
 }
 
 TEST_P(ProgramOnScreen, ParameterPanelsEndShortOfTheScenesRightEdge)
@@ -154,17 +156,18 @@ TEST_P(ToolbarOnScreen, LaysTheButtonsAtTheCoresLefts)
 {
     const ToolbarCase c = GetParam();
     RunningProgram program(c.screen);
-    const std::array<const char*, 8> keys{"Feu",  "Trace",   "Annuler", "Effacer",
-                                          "Axes", "Graphes", "Condini", "Quitter"};
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const ToolbarButton& button = program.button(keys[i]);
-        EXPECT_EQ(button.x(), c.lefts[i]) << keys[i];
-        EXPECT_EQ(button.iconSize(), QSize(c.iconSide, c.iconSide)) << keys[i];
+    const std::array<std::string_view, 8> pushButtons{keys::kFeu,     keys::kTrace,  keys::kAnnuler,
+                                                      keys::kEffacer, keys::kAxes,   keys::kGraphes,
+                                                      keys::kCondini, keys::kQuitter};
+    for (std::size_t i = 0; i < pushButtons.size(); ++i) {
+        const ToolbarButton& button = program.button(pushButtons[i]);
+        EXPECT_EQ(button.x(), c.lefts[i]) << pushButtons[i];
+        EXPECT_EQ(button.iconSize(), QSize(c.iconSide, c.iconSide)) << pushButtons[i];
     }
 
-    program.canon().Toolbar1.button("Placelegende").Visible = true;
+    program.canon().Toolbar1.button(keys::kPlacelegende).Visible = true;
     program.session.settle();
-    EXPECT_EQ(program.button("Quitter").x(), c.quitterBesideLegend);
+    EXPECT_EQ(program.button(keys::kQuitter).x(), c.quitterBesideLegend);
 }
 
 // At scale 1, 40-pixel buttons and 8-pixel separators put the buttons at 8, 48,
@@ -197,14 +200,16 @@ TEST_P(PointerThroughTheFrame, ReachesTheSceneInTheCoresUnits)
     RunningProgram program(c.screen);
     SceneWidget& scene = *program.view().scene();
     QSignalSpy onScene(&scene, &SceneWidget::scenePointer);
-    QSignalSpy onCannon(&scene, &SceneWidget::cannonPointer);
 
     // Through the window, as the platform delivers it, so that the frame finds the child.
     QTest::mouseMove(program.frame->windowHandle(), c.framePixel);
-    QSignalSpy& reached = c.overCannon ? onCannon : onScene;
-    ASSERT_EQ(reached.size(), 1);
-    EXPECT_TRUE((c.overCannon ? onScene : onCannon).isEmpty());
-    const QPointF units = reached.at(0).at(2).toPointF();
+    ASSERT_EQ(onScene.size(), 1);
+    const QPointF sceneUnits = onScene.at(0).at(1).toPointF();
+    EXPECT_EQ(program.canon().pointerOn == SceneControl::ICanon, c.overCannon)
+        << "the core hands the event to the control under the pointer";
+    const CannonPoint onCannon = cannonPoint(program.canon(), static_cast<float>(sceneUnits.x()),
+                                             static_cast<float>(sceneUnits.y()));
+    const QPointF units = c.overCannon ? QPointF(onCannon.x, onCannon.y) : sceneUnits;
     EXPECT_NEAR(units.x(), c.units.x(), 1e-3);
     EXPECT_NEAR(units.y(), c.units.y(), 1e-3);
 }
@@ -296,15 +301,15 @@ TEST(Program, RepaintsTheSceneOnlyWhenWhatItShowsChanges)
     PaintCounter scene(*program.view().scene());
     ToolbarView& toolbar = *program.view().toolbar();
 
-    for (const QPoint point : {QPoint(4, 20), program.button("Feu").geometry().center(),
-                               program.button("Effacer").geometry().center()}) {
+    for (const QPoint point : {QPoint(4, 20), program.button(keys::kFeu).geometry().center(),
+                               program.button(keys::kEffacer).geometry().center()}) {
         QTest::mouseMove(&toolbar, point);
     }
     ASSERT_EQ(toolbar.cursor().shape(), Qt::BitmapCursor) << "the core saw the pointer";
     flushPaints(*program.frame);
     EXPECT_EQ(scene.paints, 0);
 
-    QTest::mouseClick(&program.button("Feu"), Qt::LeftButton);
+    QTest::mouseClick(&program.button(keys::kFeu), Qt::LeftButton);
     flushPaints(*program.frame);
     scene.paints = 0;
     program.session.timers().tick(kTimeB);
@@ -318,7 +323,7 @@ TEST(Program, KeepsTheArrowOverTheLegendInTheToolbar)
     program.canon().FLegende.Visible = true;
     program.session.settle();
     ToolbarView& toolbar = *program.view().toolbar();
-    QTest::mouseMove(&program.button("Feu"), program.button("Feu").rect().center());
+    QTest::mouseMove(&program.button(keys::kFeu), program.button(keys::kFeu).rect().center());
     ASSERT_EQ(toolbar.cursor().shape(), Qt::BitmapCursor);
     for (const char* name : {"FLegende", "Legende", "VScrolleg"}) {
         const auto* widget = toolbar.findChild<QWidget*>(QString::fromLatin1(name));
@@ -368,7 +373,7 @@ TEST(Program, ShowsTheHandOverTheWholeToolbarDisabledButtonsIncluded)
     RunningProgram program(QSize(800, 600));
     ToolbarView& toolbar = *program.view().toolbar();
     EXPECT_NE(toolbar.cursor().shape(), Qt::BitmapCursor);
-    ToolbarButton& disabled = program.button("Effacer");
+    ToolbarButton& disabled = program.button(keys::kEffacer);
     ASSERT_FALSE(disabled.isEnabled());
     QTest::mouseMove(&disabled, disabled.rect().center());
     EXPECT_EQ(toolbar.cursor().shape(), Qt::BitmapCursor);
@@ -406,7 +411,7 @@ TEST(Program, QuitterOpensTheDoorThenEndsTheProgramTwoTicksLater)
 {
     RunningProgram program(QSize(1024, 768));
     QSignalSpy ended(&program.session, &Session::ended);
-    ToolbarButton& quit = program.button("Quitter");
+    ToolbarButton& quit = program.button(keys::kQuitter);
     const auto shows = [&quit](std::int16_t picture) {
         const QSize size = quit.iconSize();
         return quit.icon().pixmap(size).toImage() ==
@@ -556,7 +561,7 @@ TEST(Program, DraggingTheCannonRepaintsCannonArcAndAnglePanel)
 {
     RunningProgram program(QSize(1920, 1080));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(program.frame.get()));
-    QTest::mouseClick(&program.button("Axes"), Qt::LeftButton);
+    QTest::mouseClick(&program.button(keys::kAxes), Qt::LeftButton);
     QWindow* window = program.frame->windowHandle();
     const QImage before = shownOnScreen(*program.frame);
 

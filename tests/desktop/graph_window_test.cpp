@@ -22,6 +22,7 @@
 #include "crowded_plots.h"
 #include "desktop/font_stand_ins.h"
 #include "desktop/unit_mapping.h"
+#include "range/keys.h"
 #include "recorded_shots.h"
 #include "running_program.h"
 
@@ -34,7 +35,7 @@ struct OpenGraphs {
     OpenGraphs(QSize screen, const std::vector<testing::RecordedShot>& shots)
         : OpenGraphs(screen, [&shots](RunningProgram& program) {
               testing::recordShots(program.canon(), shots);
-              program.canon().Toolbar1.button("Graphes").Enabled = true;
+              program.canon().Toolbar1.button(keys::kGraphes).Enabled = true;
               program.session.settle();
           })
     {
@@ -44,7 +45,7 @@ struct OpenGraphs {
         : program(screen)
     {
         beforehand(program);
-        QTest::mouseClick(&program.button("Graphes"), Qt::LeftButton);
+        QTest::mouseClick(&program.button(keys::kGraphes), Qt::LeftButton);
         plot = dynamic_cast<PictureBoxView*>(
             program.view().findChild<QWidget*>(QStringLiteral("graph")));
     }
@@ -52,10 +53,10 @@ struct OpenGraphs {
     // Closes the window, puts `shots` on record in the field `g` and opens it again.
     void replot(float g, const std::vector<testing::RecordedShot>& shots)
     {
-        QTest::mouseClick(&program.button("Graphes"), Qt::LeftButton);
+        QTest::mouseClick(&program.button(keys::kGraphes), Qt::LeftButton);
         program.canon().g = g;
         testing::recordShots(program.canon(), shots);
-        QTest::mouseClick(&program.button("Graphes"), Qt::LeftButton);
+        QTest::mouseClick(&program.button(keys::kGraphes), Qt::LeftButton);
     }
 
     [[nodiscard]] double scale() const { return program.frame->viewport().scale(); }
@@ -168,13 +169,12 @@ TEST_P(GraphWindowOnScreen, PlotsTheTracedShotsFiredThroughTheToolbar)
 {
     OpenGraphs graphs(GetParam(), [](RunningProgram& program) {
         const Canon& canon = program.canon();
-        click(program, "Trace");
+        click(program, keys::kTrace);
         for (const std::int16_t angleIndex : {6, 9}) {
-            program.session.dispatch([angleIndex](Application& app) {
-                app.canon.AngleIndex = angleIndex;
-                ApplyAngle(app.canon);
-            });
-            click(program, "Feu");
+            program.canon().AngleIndex = angleIndex;
+            ApplyAngle(program.canon());
+            program.session.settle();
+            click(program, keys::kFeu);
             ASSERT_TRUE(canon.TimeB.Enabled) << "the shot was refused";
             for (int tick = 0; tick < 500 && canon.TimeB.Enabled; ++tick) {
                 program.session.timers().tick(kTimeB);
@@ -184,8 +184,8 @@ TEST_P(GraphWindowOnScreen, PlotsTheTracedShotsFiredThroughTheToolbar)
         ASSERT_EQ(canon.LegendLines, 2);
     });
     saveScreenshot(graphs, "fired-through-the-toolbar");
-    EXPECT_TRUE(graphs.program.button("Graphes").isChecked());
-    EXPECT_FALSE(graphs.program.button("Feu").isEnabled());
+    EXPECT_TRUE(graphs.program.button(keys::kGraphes).isChecked());
+    EXPECT_FALSE(graphs.program.button(keys::kFeu).isEnabled());
     expectBothCurvesInTheirColours(graphs);
 }
 

@@ -36,7 +36,7 @@ std::set<Key> keysTheWindowTakes()
     for (const int qtKey : qtKeys) {
         for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ControlModifier}) {
             const QKeyEvent event(QEvent::KeyPress, qtKey, modifiers);
-            if (const std::optional<KeyPress> press = translateKey(event)) {
+            if (const std::optional<KeyDown> press = translateKey(event)) {
                 taken.insert(press->key);
             }
         }

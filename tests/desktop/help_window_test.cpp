@@ -29,6 +29,7 @@
 #include "active_program.h"
 #include "desktop/help_document.h"
 #include "desktop/picture_files.h"
+#include "range/keys.h"
 
 namespace pimo::desktop {
 namespace {
@@ -264,7 +265,7 @@ TEST(Help, FollowsTheLayoutWhenTheScreenChanges)
 TEST(Help, LetsTheFlightRunOnWhileItIsRead)
 {
     ActiveProgram program;
-    QTest::mouseClick(&program.button("Feu"), Qt::LeftButton);
+    QTest::mouseClick(&program.button(keys::kFeu), Qt::LeftButton);
     press(program, Qt::Key_F1);
     ASSERT_TRUE(program.help().isVisible());
     EXPECT_TRUE(program.session.timers().timer(kTimeB).isActive());
@@ -274,7 +275,8 @@ TEST(Help, LetsTheFlightRunOnWhileItIsRead)
     EXPECT_EQ(program.canon().FlightTime, 2 * program.canon().dt);
     EXPECT_TRUE(program.canon().boulet[0].Visible);
     EXPECT_TRUE(program.help().isVisible());
-    EXPECT_TRUE(program.button("Annuler").isEnabled()) << "the toolbar answers beside the help";
+    EXPECT_TRUE(program.button(keys::kAnnuler).isEnabled())
+        << "the toolbar answers beside the help";
 }
 
 // A key the scene would take, such as the remote's "next page", scrolls the

@@ -19,6 +19,7 @@
 
 #include "active_program.h"
 #include "desktop/help_document.h"
+#include "range/keys.h"
 #include "scene_fingerprint.h"
 
 namespace pimo::desktop {
@@ -92,8 +93,8 @@ TEST(Keyboard, PageSuivanteFiresAndTheBallShows)
     ActiveProgram program;
     press(program, Qt::Key_PageDown);
     EXPECT_TRUE(program.canon().TimeB.Enabled);
-    EXPECT_TRUE(program.button("Feu").isChecked());
-    EXPECT_FALSE(program.button("Feu").isEnabled());
+    EXPECT_TRUE(program.button(keys::kFeu).isChecked());
+    EXPECT_FALSE(program.button(keys::kFeu).isEnabled());
     EXPECT_TRUE(program.session.timers().timer(kTimeB).isActive()) << "the flight timer runs";
 }
 

@@ -15,6 +15,7 @@
 
 #include "desktop/windowless_painting.h"
 #include "range/constants.h"
+#include "range/keys.h"
 #include "running_program.h"
 
 namespace pimo::desktop {
@@ -35,7 +36,7 @@ void fireAndLand(RunningProgram& program, double speed, std::int16_t angleIndex,
     canon.Vo = speed;
     canon.mb = mass;
     aim(canon, angleIndex);
-    QTest::mouseClick(&program.button("Feu"), Qt::LeftButton);
+    QTest::mouseClick(&program.button(keys::kFeu), Qt::LeftButton);
     ASSERT_TRUE(canon.TimeB.Enabled) << "the shot was refused";
     for (int tick = 0; tick < 500 && canon.TimeB.Enabled; ++tick) {
         program.session.timers().tick(kTimeB);
@@ -79,8 +80,8 @@ TEST_P(TracedShotsOnScreen, PaintTheirDotsAndLegendLinesInTheirColours)
     RunningProgram program(GetParam());
     Canon& canon = program.canon();
     const double scale = program.frame->viewport().scale();
-    const int quitterAlone = program.button("Quitter").x();
-    QTest::mouseClick(&program.button("Trace"), Qt::LeftButton);
+    const int quitterAlone = program.button(keys::kQuitter).x();
+    QTest::mouseClick(&program.button(keys::kTrace), Qt::LeftButton);
     ASSERT_TRUE(canon.TraceMode);
     for (const double speed : {50.0, 60.0, 70.0}) {
         fireAndLand(program, speed, 9);
@@ -111,7 +112,7 @@ TEST_P(TracedShotsOnScreen, PaintTheirDotsAndLegendLinesInTheirColours)
     EXPECT_GT(dotsSeen, 30);
 
     // The toolbar made room for the legend, shown scrolled to its newest line.
-    EXPECT_NEAR(program.button("Quitter").x() - quitterAlone, 6250 / 15.0 * scale, 1.5);
+    EXPECT_NEAR(program.button(keys::kQuitter).x() - quitterAlone, 6250 / 15.0 * scale, 1.5);
     QWidget& frame = widgetNamed(program, "FLegende");
     ASSERT_TRUE(frame.isVisible());
     EXPECT_NEAR(frame.x(), canon.Toolbar1.buttonLeft(13) / 15 * scale, 1);
@@ -156,7 +157,7 @@ struct PieceOnCanvas {
 std::vector<PieceOnCanvas> widestLine(RunningProgram& program)
 {
     Canon& canon = program.canon();
-    QTest::mouseClick(&program.button("Trace"), Qt::LeftButton);
+    QTest::mouseClick(&program.button(keys::kTrace), Qt::LeftButton);
     fireAndLand(program, 200, 17, 5);
     std::vector<PieceOnCanvas> pieces;
     for (const DrawOperation& operation : canon.Legende.drawing()) {

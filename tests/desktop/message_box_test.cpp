@@ -47,10 +47,11 @@ TEST_P(MessageBoxOverTheFrame, ReturnsAtOnceAndLetsTheFlightGoOn)
     shown.show(QSize(800, 600), testing::sharedPictures());
     Canon& canon = shown.canon();
     canon.TimeB.Interval = 10;
-    shown.session.dispatch([](Application& app) {
-        Toolbar1_ButtonClick(app.canon, app.canon.Toolbar1.button(keys::kFeu));
-    });
+    Toolbar1_ButtonClick(canon, canon.Toolbar1.button(keys::kFeu));
+    shown.session.settle();
     QtMessageBox port;
+    int acknowledged = 0;
+    port.setAcknowledge([&acknowledged] { ++acknowledged; });
     const std::string text = "Ce tir est déjà enregistré.";
     // A box that waited for OK would hold the test here: it is closed after a
     // while, so that such a box fails the test rather than hangs it.
@@ -63,7 +64,8 @@ TEST_P(MessageBoxOverTheFrame, ReturnsAtOnceAndLetsTheFlightGoOn)
     });
     rescue.start(3000);
 
-    shown.session.dispatch([&](Application& /*app*/) { port.Show(text, c.icon, "Pimo"); });
+    port.Show(text, c.icon, "Pimo");
+    shown.session.settle();
 
     const QList<QMessageBox*> boxes = shown.frame->findChildren<QMessageBox*>();
     ASSERT_EQ(boxes.size(), 1) << "the box stands over the frame";
@@ -83,10 +85,12 @@ TEST_P(MessageBoxOverTheFrame, ReturnsAtOnceAndLetsTheFlightGoOn)
     EXPECT_TRUE(QTest::qWaitFor([&] { return canon.FlightTime >= start + 3 * canon.dt; }, 5000))
         << "the ball flies on while the box is open";
 
+    EXPECT_EQ(acknowledged, 0);
     box.button(QMessageBox::Ok)->click();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return shown.frame->findChildren<QMessageBox*>().isEmpty(); }, 5000))
         << "OK closes the box for good";
+    EXPECT_EQ(acknowledged, 1) << "and tells the core once";
 }
 
 // Where the parts of the box shown over the frame stand, in its pixels.
@@ -106,8 +110,8 @@ BoxLook showBox(QSize screen, const std::string& text)
     ShownProgram shown;
     shown.show(screen, testing::sharedPictures());
     QtMessageBox port;
-    shown.session.dispatch(
-        [&](Application& /*app*/) { port.Show(text, MessageIcon::Error, "Pimo"); });
+    port.Show(text, MessageIcon::Error, "Pimo");
+    shown.session.settle();
     QCoreApplication::processEvents();
     const QList<QMessageBox*> boxes = shown.frame->findChildren<QMessageBox*>();
     if (boxes.size() != 1) {

@@ -56,7 +56,8 @@ protected:
 
     void inHandler(const std::function<void(Canon&)>& handler)
     {
-        shown.session.dispatch([&handler](Application& app) { handler(app.canon); });
+        handler(shown.canon());
+        shown.session.settle();
     }
 
     [[nodiscard]] QImage scene() const { return shown.scene().grab().toImage(); }

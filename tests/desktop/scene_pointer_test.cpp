@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Pimo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Pointer positions on the scene widget in the units of the core's handlers:
-// scene units on `Fond`, twips on the cannon picture.
+// Pointer positions on the scene widget in the core's units: scene units on
+// `Fond`, which the core turns into twips on the cannon picture, and the core
+// handing a drag that started on the cannon to the cannon to its end.
+
+#include "shell/scene_pointer.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -12,6 +16,7 @@
 #include "desktop/picture_library.h"
 #include "desktop/scene_widget.h"
 #include "fake_ports.h"
+#include "shell/deliver.h"
 
 namespace pimo::desktop {
 namespace {
@@ -34,13 +39,15 @@ protected:
 TEST_P(ScenePointAt, GivesSceneUnitsAndTwipsOnTheCannon)
 {
     const PointCase c = GetParam();
-    const ScenePoint point = scenePointAt(program.canon(), c.pixel, QSizeF(750, 425) * c.scale);
-    EXPECT_NEAR(point.scene.x(), c.scene.x(), 1e-3);
-    EXPECT_NEAR(point.scene.y(), c.scene.y(), 1e-3);
-    EXPECT_EQ(point.overCannon, c.overCannon);
+    const QPointF scene = scenePointAt(program.canon(), c.pixel, QSizeF(750, 425) * c.scale);
+    EXPECT_NEAR(scene.x(), c.scene.x(), 1e-3);
+    EXPECT_NEAR(scene.y(), c.scene.y(), 1e-3);
+    const auto x = static_cast<float>(scene.x());
+    const auto z = static_cast<float>(scene.y());
+    EXPECT_EQ(onCannon(program.canon(), x, z), c.overCannon);
     if (c.overCannon) {
-        EXPECT_NEAR(point.onCannon.x(), c.onCannon.x(), 1e-3);
-        EXPECT_NEAR(point.onCannon.y(), c.onCannon.y(), 1e-3);
+        EXPECT_NEAR(cannonPoint(program.canon(), x, z).x, c.onCannon.x(), 1e-3);
+        EXPECT_NEAR(cannonPoint(program.canon(), x, z).y, c.onCannon.y(), 1e-3);
     }
 }
 
@@ -75,20 +82,31 @@ protected:
 
 TEST_F(SceneWidgetPointer, KeepsADragThatStartedOnTheCannonForTheCannon)
 {
-    QSignalSpy cannon(&widget, &SceneWidget::cannonPointer);
-    QSignalSpy scene(&widget, &SceneWidget::scenePointer);
+    QSignalSpy told(&widget, &SceneWidget::scenePointer);
+    std::vector<SceneControl> reached;
+    QObject::connect(&widget, &SceneWidget::scenePointer,
+                     [this, &reached](PointerAction action, QPointF at, bool buttonsHeld) {
+                         deliver(program.app,
+                                 ScenePointer{action, static_cast<float>(at.x()),
+                                              static_cast<float>(at.y()), buttonsHeld});
+                         reached.push_back(program.canon().pointerOn);
+                     });
 
     QTest::mousePress(&widget, Qt::LeftButton, {}, QPoint(61, 396));
     QTest::mouseMove(&widget, QPoint(300, 200));
     QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(300, 200));
-    ASSERT_EQ(cannon.size(), 3);
-    EXPECT_TRUE(scene.isEmpty());
-    EXPECT_EQ(cannon.at(1).at(0).value<PointerAction>(), PointerAction::Move);
-    EXPECT_EQ(cannon.at(2).at(2).toPointF(), QPointF(300 * 15, (94 - 225) * 15));
+    EXPECT_EQ(reached, std::vector<SceneControl>(3, SceneControl::ICanon));
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_EQ(told.at(1).at(0).value<PointerAction>(), PointerAction::Move);
+    const QPointF released = told.at(2).at(1).toPointF();
+    const CannonPoint onTheCannon = cannonPoint(program.canon(), static_cast<float>(released.x()),
+                                                static_cast<float>(released.y()));
+    EXPECT_EQ(QPointF(onTheCannon.x, onTheCannon.y), QPointF(300 * 15, (94 - 225) * 15));
 
     QTest::mouseMove(&widget, QPoint(400, 100));
-    ASSERT_EQ(scene.size(), 1);
-    EXPECT_EQ(scene.at(0).at(2).toPointF(), QPointF(400, 325));
+    ASSERT_EQ(told.size(), 4);
+    EXPECT_EQ(reached.back(), SceneControl::Fond);
+    EXPECT_EQ(told.at(3).at(1).toPointF(), QPointF(400, 325));
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ struct ChangeCase {
 
 void inHandler(ShownProgram& shown, const std::function<void(Canon&)>& handler)
 {
-    shown.session.dispatch([&handler](Application& app) { handler(app.canon); });
+    handler(shown.canon());
+    shown.session.settle();
 }
 
 const ChangeCase kChanges[] = {

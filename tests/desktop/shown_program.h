@@ -51,9 +51,8 @@ struct ShownProgram {
     void fire()
     {
         canon().TimeB.Interval = 3'600'000;
-        session.dispatch([](Application& app) {
-            Toolbar1_ButtonClick(app.canon, app.canon.Toolbar1.button(keys::kFeu));
-        });
+        Toolbar1_ButtonClick(canon(), canon().Toolbar1.button(keys::kFeu));
+        session.settle();
     }
 
     // The pixels of `widget` as the window holds them, painted bit by bit.

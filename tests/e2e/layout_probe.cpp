@@ -38,6 +38,7 @@
 #include "fake_ports.h"
 #include "range/keys.h"
 #include "shell/application.h"
+#include "shell/scene_pointer.h"
 
 namespace {
 
@@ -169,9 +170,10 @@ void printCannon(QSize screen, QRect fond)
         return canon.AngleIndex;
     };
     for (int column = fond.left(); column <= fond.right(); ++column) {
-        const desktop::ScenePoint point = desktop::scenePointAt(
+        const QPointF scene = desktop::scenePointAt(
             canon, QPointF(column - fond.x(), rows.center().y() - fond.y()), fond.size());
-        const auto x = static_cast<float>(point.onCannon.x());
+        const float x =
+            cannonPoint(canon, static_cast<float>(scene.x()), static_cast<float>(scene.y())).x;
         const std::int16_t position = turnedTo(x, 0);
         if (position == turnedTo(x, 18)) {
             auto [band, added] = bands.try_emplace(position, column, column);

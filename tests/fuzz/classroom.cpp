@@ -3,37 +3,51 @@
 
 #include "classroom.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
-#include "aiming/angle.h"
-#include "aiming/vector_drag.h"
 #include "commands/keyboard.h"
-#include "conditions/help.h"
-#include "conditions/parameter_dialogs.h"
-#include "conditions/status_panels.h"
-#include "range/toolbar_click.h"
+#include "range/keys.h"
 #include "scene_fingerprint.h"
-#include "ui/units.h"
+#include "shell/deliver.h"
 
 namespace pimo::testing {
 
 namespace {
 
-constexpr std::int16_t kButtonCount = 15;  // "Quitter" is the last
 constexpr std::uint32_t kQuitOdds = 500;
-constexpr std::size_t kFlightTick = 0;  // TimeB's binding
 constexpr std::uint32_t kKeyCount = static_cast<std::uint32_t>(Key::DecimalSeparator) + 1;
 
-constexpr const char* kKeyNames[kKeyCount] = {
-    "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape",    "Up", "Down",
-    "Left",  "Right", "A",        "C",      "G",         "P",      "Q",         "S",  "T",
-    "V",     "Z",     "F1",       "Home",   "End",       "0",      "1",         "2",  "3",
-    "4",     "5",     "6",        "7",      "8",         "9",      "Separator",
+// The marathon pupil's hand on the toolbar: firing, tracing, undoing and the
+// graphs, which between them reach the full record and lift the dot count;
+// an erase, which brings it back to 0, only once in a long while.
+struct Reach {
+    std::string_view key;
+    std::uint32_t weight;
+};
+constexpr std::array<Reach, 6> kMarathonButtons{{
+    {keys::kFeu, 8},
+    {keys::kTrace, 3},
+    {keys::kAnnuler, 4},
+    {keys::kGraphes, 3},
+    {keys::kAxes, 1},
+    {keys::kCondini, 1},
+}};
+constexpr std::uint32_t kMarathonEraseOdds = 100000;
+
+// The round the marathon pupil keeps coming back to: a traced shot, an
+// untraced one, a look at the graphs, which offers "Annuler" again, and the
+// undo, which takes the traced shot off the record but leaves its dots. Round
+// after round the dots pile up towards their 16-bit guard.
+constexpr std::array<std::string_view, 7> kMarathonRound{
+    keys::kFeu,     keys::kTrace, keys::kFeu,     keys::kGraphes,
+    keys::kGraphes, keys::kTrace, keys::kAnnuler,
 };
 
 // The keys the window hands the core, all but F1, which reaches the help
-// through a shortcut of its own (a HelpKey event).
+// through a shortcut of its own (a HelpToggle event).
 Key windowKey(std::uint32_t pick)
 {
     const auto key = static_cast<Key>(pick);
@@ -45,19 +59,22 @@ bool isArrow(Key key)
     return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
 }
 
-// What the help's text scrolls with while it has the focus; the program never sees them then.
-bool isReadingKey(Key key, bool ctrl)
-{
-    return !ctrl && (key == Key::Up || key == Key::Down || key == Key::PageDown ||
-                     key == Key::PageUp || key == Key::Space);
-}
-
 bool onDisabledButton(const Canon& canon, Key key, bool ctrl)
 {
     for (const CommandKey& command : kCommandKeys) {
         if (command.key == key && command.ctrl == ctrl) {
             const Button& button = canon.Toolbar1.button(command.button);
             return !button.Enabled || !button.Visible;
+        }
+    }
+    return false;
+}
+
+bool anyDialogShown(const Canon& canon)
+{
+    for (const ParameterDialog& dialog : canon.dialogs) {
+        if (dialog.box.Visible) {
+            return true;
         }
     }
     return false;
@@ -82,6 +99,28 @@ std::vector<std::size_t> runningTimers(const Canon& canon)
     return running;
 }
 
+std::vector<std::size_t> shownDialogs(const Canon& canon)
+{
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < canon.dialogs.size(); ++i) {
+        if (canon.dialogs[i].box.Visible) {
+            shown.push_back(i);
+        }
+    }
+    return shown;
+}
+
+std::size_t buttonIndex(const Canon& canon, std::string_view key)
+{
+    const auto& buttons = canon.Toolbar1.Buttons;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i].Key == key) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
 // A number in low..high, in steps of a tenth.
 float between(ChoiceSource& choices, float low, float high)
 {
@@ -89,138 +128,73 @@ float between(ChoiceSource& choices, float low, float high)
     return low + static_cast<float>(choices.below(steps)) / 10;
 }
 
-// Twips on a form of a point of the scene.
-struct FormPoint {
-    float x;
-    float y;
-};
-FormPoint onForm(const Canon& canon, float x, float z)
+std::int16_t sliderValue(ChoiceSource& choices, const ScrollBar& slider)
 {
-    return {canon.Fond.Left + x * kTwipsPerPixel, canon.Fond.Top + (425 - z) * kTwipsPerPixel};
-}
-
-bool inside(const PictureBox& box, FormPoint point)
-{
-    return box.Visible && point.x >= box.Left && point.x < box.Left + box.Width &&
-           point.y >= box.Top && point.y < box.Top + box.Height;
+    return static_cast<std::int16_t>(
+        slider.Min +
+        static_cast<int>(choices.below(static_cast<std::uint32_t>(slider.Max - slider.Min + 1))));
 }
 
 }  // namespace
 
-std::string PupilEvent::describe() const
-{
-    const std::string at = " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    const std::string dialog = " of dialog " + std::to_string(target);
-    switch (kind) {
-        case EventKind::ToolbarClick:
-            return "toolbar click on button " + std::to_string(target);
-        case EventKind::PanelClick:
-            return "click on status panel " + std::to_string(target);
-        case EventKind::SliderSet:
-            return "slider click" + dialog + " asking " + std::to_string(x);
-        case EventKind::ThumbDrag:
-            return "thumb drag" + dialog + " to " + std::to_string(x);
-        case EventKind::ThumbRelease:
-            return "thumb release" + dialog;
-        case EventKind::DialogOk:
-            return "OK" + dialog;
-        case EventKind::DialogCancel:
-            return "Annuler" + dialog;
-        case EventKind::DialogCloseBox:
-            return "close box" + dialog;
-        case EventKind::DialogPreset:
-            return "preset " + std::to_string(static_cast<int>(x)) + dialog;
-        case EventKind::PointerPress:
-            return "pointer press" + at;
-        case EventKind::PointerMove:
-            return "pointer move" + at;
-        case EventKind::PointerRelease:
-            return "pointer release" + at;
-        case EventKind::LegendScroll:
-            return "legend scroll to " + std::to_string(x);
-        case EventKind::MessageOk:
-            return "OK of the message box";
-        case EventKind::TimerTick:
-            return "tick of timer " + std::to_string(target);
-        case EventKind::KeyPress:
-            return std::string("key ") + (ctrl ? "Ctrl+" : "") + (shift ? "Maj+" : "") +
-                   (target >= 0 && target < static_cast<std::int16_t>(kKeyCount) ? kKeyNames[target]
-                                                                                 : "?") +
-                   (autoRepeat ? ", repeated" : "");
-        case EventKind::HelpKey:
-            return "F1";
-        case EventKind::HelpClose:
-            return "close button of the help";
-    }
-    return "unknown event";
-}
-
-Classroom::Classroom()
+Classroom::Classroom(Habit habit) : habit_(habit)
 {
     program_.start();
 }
 
-bool Classroom::overCannon(float x, float z) const
-{
-    const Image& cannon = program_.app.canon.ICanon;
-    return cannon.Visible && x >= cannon.Left && x < cannon.Left + cannon.Width &&
-           z <= cannon.Top && z > cannon.Top - cannon.Height;
-}
-
-bool Classroom::coveredByAWindow(float x, float z) const
-{
-    const Canon& canon = program_.app.canon;
-    // The help lies over the whole scene and the dialogs on it.
-    if (canon.helpShown) {
-        return true;
-    }
-    const FormPoint point = onForm(canon, x, z);
-    if (inside(canon.Graphefond, point)) {
-        return true;
-    }
-    for (const ParameterDialog& dialog : canon.dialogs) {
-        if (inside(dialog.box, point)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-PupilEvent Classroom::pick(ChoiceSource& choices) const
+Event Classroom::pick(ChoiceSource& choices)
 {
     const Canon& canon = program_.app.canon;
     const std::vector<std::size_t> timers = runningTimers(canon);
-    // Ticks come about as often as the pupil acts, so that flights and explosions run their course.
-    if (!timers.empty() && choices.below(2) == 0) {
+    // Ticks come about as often as the pupil acts, so that flights and
+    // explosions run their course; the marathon pupil mostly watches them.
+    if (!timers.empty() &&
+        (habit_ == Habit::Marathon ? choices.below(8) != 0 : choices.below(2) == 0)) {
         const auto binding = timers[choices.below(static_cast<std::uint32_t>(timers.size()))];
-        return {EventKind::TimerTick, static_cast<std::int16_t>(binding)};
+        return TimerTick{binding};
     }
-    if (messageOpen()) {
-        return {EventKind::MessageOk};
+    // The box waits for its OK; now and then the pupil clicks beside it.
+    if (canon.messageBoxOpen && choices.below(4) != 0) {
+        return MessageOk{};
     }
     // Keys reach the program also while a mouse button is held down.
-    if (capture_ != Capture::None) {
+    if (const auto held = pickWhileAThumbIsHeld(choices)) {
+        return *held;
+    }
+    if (canon.pointerHeld) {
         return choices.below(4) == 0 ? pickKey(choices) : pickPointer(choices);
     }
+    return pickAnything(choices);
+}
+
+Event Classroom::pickAnything(ChoiceSource& choices)
+{
+    const Canon& canon = program_.app.canon;
     switch (choices.below(9)) {
         case 0:
-        case 1: {
-            // The quit ends the session, so the pupil reaches for it only now and then.
-            auto button = static_cast<std::int16_t>(1 + choices.below(kButtonCount));
-            if (button == kButtonCount && choices.below(kQuitOdds) != 0) {
-                button = static_cast<std::int16_t>(1 + choices.below(kButtonCount - 1));
-            }
-            return {EventKind::ToolbarClick, button};
-        }
+        case 1:
+            return pickToolbar(choices);
         case 2:
-            return {EventKind::PanelClick, static_cast<std::int16_t>(1 + choices.below(6))};
+            return PanelClick{
+                1 + choices.below(static_cast<std::uint32_t>(canon.StatusBar1.Panels.size()))};
         case 3:
-            if (const auto dialog = frontParameterDialog(program_.app.canon)) {
-                return pickInDialog(choices, *dialog);
+            if (anyDialogShown(canon)) {
+                return pickInDialog(choices);
             }
-            return {EventKind::LegendScroll, 0, static_cast<float>(choices.below(11))};
+            if (choices.below(4) == 0) {
+                return LegendScroll{ScrollAction::DragThumb, sliderValue(choices, canon.VScrolleg)};
+            }
+            return LegendScroll{ScrollAction::Set, sliderValue(choices, canon.VScrolleg)};
         case 4:
+            return pickPointer(choices);
         case 5:
+            // Now and then the scene's context menu, and a file that could not be written.
+            if (choices.below(6) == 0) {
+                if (choices.below(8) == 0) {
+                    return FileNotWritten{std::string(kDataFileName)};
+                }
+                return MotionMenu{kMotionMenu[choices.below(kMotionMenu.size())].command};
+            }
             return pickPointer(choices);
         case 6:
         case 7:
@@ -230,274 +204,241 @@ PupilEvent Classroom::pick(ChoiceSource& choices) const
             if (choices.below(4) != 0) {
                 return pickKey(choices);
             }
-            return {canon.helpShown && choices.below(2) == 0 ? EventKind::HelpClose
-                                                             : EventKind::HelpKey};
+            if (canon.helpShown && choices.below(2) == 0) {
+                return HelpClose{};
+            }
+            return HelpToggle{};
     }
 }
 
-PupilEvent Classroom::pickKey(ChoiceSource& choices) const
+Event Classroom::pickToolbar(ChoiceSource& choices)
 {
-    PupilEvent event{EventKind::KeyPress,
-                     static_cast<std::int16_t>(windowKey(choices.below(kKeyCount - 1)))};
-    event.ctrl = choices.below(4) == 0;
-    event.autoRepeat = choices.below(6) == 0;
+    const Canon& canon = program_.app.canon;
+    const auto count = static_cast<std::uint32_t>(canon.Toolbar1.Buttons.size());
+    const std::size_t quit = buttonIndex(canon, keys::kQuitter);
+    if (habit_ == Habit::Lesson) {
+        // The quit ends the session, so the pupil reaches for it only now and then,
+        // and as rarely closes the window.
+        std::size_t button = 1 + choices.below(count);
+        if (button == quit && choices.below(kQuitOdds) != 0) {
+            if (choices.below(kQuitOdds) == 0) {
+                return FrameClose{};
+            }
+            button = 1 + choices.below(count - 1);
+        }
+        return ToolbarClick{button};
+    }
+    if (choices.below(kMarathonEraseOdds) == 0) {
+        return ToolbarClick{buttonIndex(canon, keys::kEffacer)};
+    }
+    if (choices.below(4) != 0) {
+        const std::string_view next = kMarathonRound[roundStep_];
+        roundStep_ = (roundStep_ + 1) % kMarathonRound.size();
+        return ToolbarClick{buttonIndex(canon, next)};
+    }
+    std::uint32_t total = count;
+    for (const Reach& reach : kMarathonButtons) {
+        total += reach.weight;
+    }
+    std::uint32_t pick = choices.below(total);
+    for (const Reach& reach : kMarathonButtons) {
+        if (pick < reach.weight) {
+            return ToolbarClick{buttonIndex(canon, reach.key)};
+        }
+        pick -= reach.weight;
+    }
+    // Any button but the quit and the erase, whatever its state.
+    std::size_t button = 1 + pick;
+    if (button == quit || button == buttonIndex(canon, keys::kEffacer)) {
+        button = buttonIndex(canon, keys::kFeu);
+    }
+    return ToolbarClick{button};
+}
+
+Event Classroom::pickKey(ChoiceSource& choices) const
+{
+    KeyDown key{windowKey(choices.below(kKeyCount - 1))};
+    key.ctrl = choices.below(4) == 0;
+    key.autoRepeat = choices.below(6) == 0;
     // Only V looks at Shift: the velocity's changes.
-    if (event.target == static_cast<std::int16_t>(Key::V)) {
-        event.shift = choices.below(2) == 0;
+    key.shift = key.key == Key::V && choices.below(2) == 0;
+    // Ctrl+Q ends the session, as rarely as a click on "Quitter", and never in a marathon.
+    if (key.key == Key::Q && key.ctrl &&
+        (habit_ == Habit::Marathon || choices.below(kQuitOdds) != 0)) {
+        key.ctrl = false;
     }
-    // Ctrl+Q ends the session, as rarely as a click on "Quitter".
-    if (event.target == static_cast<std::int16_t>(Key::Q) && event.ctrl &&
-        choices.below(kQuitOdds) != 0) {
-        event.ctrl = false;
+    // Nor does the marathon pupil erase with the keyboard but rarely.
+    if (habit_ == Habit::Marathon && key.key == Key::Delete &&
+        choices.below(kMarathonEraseOdds) != 0) {
+        key.key = Key::Space;
     }
-    return event;
+    return key;
 }
 
-PupilEvent Classroom::pickInDialog(ChoiceSource& choices, std::size_t dialog) const
+Event Classroom::pickInDialog(ChoiceSource& choices) const
 {
-    const ScrollBar& slider = program_.app.canon.dialogs[dialog].slider;
-    const auto target = static_cast<std::int16_t>(dialog);
-    const float value = slider.Value();
-    const std::size_t presets = program_.app.canon.dialogs[dialog].presets.size();
+    const Canon& canon = program_.app.canon;
+    const std::vector<std::size_t> shown = shownDialogs(canon);
+    const std::size_t dialog = shown[choices.below(static_cast<std::uint32_t>(shown.size()))];
+    const ParameterDialog& open = canon.dialogs[dialog];
+    const ScrollBar& slider = open.slider;
+    const std::size_t presets = open.presets.size();
     if (presets > 0 && choices.below(4) == 0) {
-        return {EventKind::DialogPreset, target,
-                static_cast<float>(choices.below(static_cast<std::uint32_t>(presets)))};
+        return DialogClick{dialog, DialogButton::Preset,
+                           choices.below(static_cast<std::uint32_t>(presets))};
     }
     switch (choices.below(8)) {
         case 0: {
-            const float steps[] = {static_cast<float>(slider.SmallChange),
-                                   static_cast<float>(slider.LargeChange)};
-            const float step = steps[choices.below(2)];
-            return {EventKind::SliderSet, target,
-                    choices.below(2) == 0 ? value - step : value + step};
+            const int step = choices.below(2) == 0 ? slider.SmallChange : slider.LargeChange;
+            const int wanted = slider.Value() + (choices.below(2) == 0 ? -step : step);
+            return DialogSlider{dialog, ScrollAction::Set, static_cast<std::int16_t>(wanted)};
         }
         case 1:
         case 2:
-            return {EventKind::ThumbDrag, target, between(choices, slider.Min, slider.Max)};
+            // The marathon pupil likes the ends of the range: the longest flights lie there.
+            if (habit_ == Habit::Marathon && choices.below(2) == 0) {
+                return DialogSlider{dialog, ScrollAction::DragThumb,
+                                    choices.below(2) == 0 ? slider.Min : slider.Max};
+            }
+            return DialogSlider{dialog, ScrollAction::DragThumb, sliderValue(choices, slider)};
         case 3:
-            return {EventKind::ThumbRelease, target};
+            return DialogSlider{dialog, ScrollAction::ReleaseThumb};
         case 4:
         case 5:
-            return {EventKind::DialogOk, target};
+            return DialogClick{dialog, DialogButton::Ok};
         case 6:
-            return {EventKind::DialogCancel, target};
+            return DialogClick{dialog, DialogButton::Cancel};
         default:
-            return {EventKind::DialogCloseBox, target};
+            return DialogClick{dialog, DialogButton::CloseBox};
     }
 }
 
-PupilEvent Classroom::pickPointer(ChoiceSource& choices) const
+// A thumb dragged holds the pointer: the pupil drags on or lets go, or presses a key.
+std::optional<Event> Classroom::pickWhileAThumbIsHeld(ChoiceSource& choices) const
 {
     const Canon& canon = program_.app.canon;
-    const std::size_t position = static_cast<std::size_t>(canon.AngleIndex);
+    const auto dragOn = [&choices](const ScrollBar& bar, auto slide) -> Event {
+        slide.action = choices.below(3) == 0 ? ScrollAction::ReleaseThumb : ScrollAction::DragThumb;
+        slide.value = sliderValue(choices, bar);
+        return slide;
+    };
+    if (canon.VScrolleg.thumbHeld()) {
+        return choices.below(4) == 0 ? pickKey(choices) : dragOn(canon.VScrolleg, LegendScroll{});
+    }
+    for (std::size_t i = 0; i < canon.dialogs.size(); ++i) {
+        if (canon.dialogs[i].slider.thumbHeld()) {
+            return choices.below(4) == 0 ? pickKey(choices)
+                                         : dragOn(canon.dialogs[i].slider, DialogSlider{i});
+        }
+    }
+    return std::nullopt;
+}
+
+Event Classroom::pickPointer(ChoiceSource& choices) const
+{
+    const Canon& canon = program_.app.canon;
+    if (!canon.pointerHeld && choices.below(20) == 0) {
+        return ToolbarHover{};
+    }
+    const auto position = static_cast<std::size_t>(canon.AngleIndex);
     const float muzzleX = canon.MuzzleX[position];
     const float muzzleZ = canon.MuzzleZ[position];
-    float x = 0;
-    float z = 0;
+    ScenePointer pointer;
     // Near the cannon's mouth, near the vector's tip, or anywhere on and around the scene.
     switch (choices.below(3)) {
         case 0:
-            x = muzzleX + between(choices, -8, 8);
-            z = muzzleZ + between(choices, -8, 8);
+            pointer.x = muzzleX + between(choices, -8, 8);
+            pointer.z = muzzleZ + between(choices, -8, 8);
             break;
         case 1:
-            x = static_cast<float>(muzzleX + canon.Vox) + between(choices, -6, 6);
-            z = static_cast<float>(muzzleZ + canon.Voz) + between(choices, -6, 6);
+            pointer.x = static_cast<float>(muzzleX + canon.Vox) + between(choices, -6, 6);
+            pointer.z = static_cast<float>(muzzleZ + canon.Voz) + between(choices, -6, 6);
             break;
         default:
-            x = between(choices, -120, 870);
-            z = between(choices, -60, 480);
+            pointer.x = between(choices, -120, 870);
+            pointer.z = between(choices, -60, 480);
             break;
     }
-    EventKind kind = EventKind::PointerMove;
-    if (capture_ == Capture::None) {
-        kind = choices.below(3) == 0 ? EventKind::PointerPress : EventKind::PointerMove;
-    } else if (choices.below(4) == 0) {
-        kind = EventKind::PointerRelease;
+    if (!canon.pointerHeld) {
+        pointer.action = choices.below(3) == 0 ? PointerAction::Press : PointerAction::Move;
+        pointer.buttonsHeld = pointer.action == PointerAction::Press;
+        return pointer;
     }
-    return {kind, 0, x, z};
+    // Held: drag on, let go, or now and then lose the pointer to another window.
+    switch (choices.below(50)) {
+        case 0:
+            return PointerLost{};
+        case 1:
+            return pointer;  // a move with no button: the release went elsewhere
+        default:
+            pointer.action = choices.below(4) == 0 ? PointerAction::Release : PointerAction::Move;
+            pointer.buttonsHeld = pointer.action == PointerAction::Move;
+            return pointer;
+    }
 }
 
-std::optional<std::string> Classroom::deliver(const PupilEvent& event)
+// Every change of a created control is noted for the window's repaint, so
+// that no note means none changed. Tells whether there were any.
+bool Classroom::forgetNotedChanges()
+{
+    bool noted = false;
+    for (PictureBox* box : {&program_.app.canon.Fond, &program_.app.canon.Legende}) {
+        const PictureBox::Changes changes = box->takeChanges();
+        noted = noted || changes.everything || !changes.children.empty();
+    }
+    return noted;
+}
+
+// What the pupil knows must leave the scene as it was: a click on a button
+// that is disabled or not shown, its key, and anything but "OK" (and the
+// timers) while a refusal box waits.
+bool Classroom::mustChangeNothing(const Event& event) const
+{
+    const Canon& canon = program_.app.canon;
+    if (canon.messageBoxOpen) {
+        return !std::holds_alternative<MessageOk>(event) &&
+               !std::holds_alternative<TimerTick>(event) &&
+               !std::holds_alternative<FrameClose>(event);
+    }
+    if (const auto* click = std::get_if<ToolbarClick>(&event)) {
+        const Button& button = canon.Toolbar1.button(click->button);
+        return !button.Enabled || !button.Visible;
+    }
+    if (const auto* key = std::get_if<KeyDown>(&event)) {
+        return !anyDialogShown(canon) && onDisabledButton(canon, key->key, key->ctrl);
+    }
+    return false;
+}
+
+std::optional<std::string> Classroom::deliver(const Event& event)
 {
     Application& app = program_.app;
+    const Canon& canon = app.canon;
     if (app.Ended) {
         return std::nullopt;
     }
-    if (event.kind == EventKind::TimerTick) {
-        return tick(static_cast<std::size_t>(event.target));
+    const bool still = mustChangeNothing(event);
+    const auto* key = std::get_if<KeyDown>(&event);
+    const bool stillAim =
+        key != nullptr && isArrow(key->key) && (canon.TimeB.Enabled || canon.Graphefond.Visible);
+    if (still) {
+        forgetNotedChanges();
     }
-    if (event.kind == EventKind::MessageOk) {
-        acknowledged_ = program_.messages.shown.size();
-        return std::nullopt;
-    }
-    // A modal box lets nothing else through.
-    if (messageOpen()) {
-        return std::nullopt;
-    }
-    const bool pointerEvent = event.kind == EventKind::PointerPress ||
-                              event.kind == EventKind::PointerMove ||
-                              event.kind == EventKind::PointerRelease;
-    const bool keyboard = event.kind == EventKind::KeyPress || event.kind == EventKind::HelpKey;
-    // While a button is held down, the pointer belongs to the control that took the press.
-    if (capture_ != Capture::None && !pointerEvent && !keyboard) {
-        return std::nullopt;
-    }
-    Canon& canon = app.canon;
-    switch (event.kind) {
-        case EventKind::KeyPress:
-            return key(event);
-        case EventKind::HelpKey:
-            toggleHelp(canon);
-            return std::nullopt;
-        case EventKind::HelpClose:
-            if (canon.helpShown) {
-                closeHelp(canon);
-            }
-            return std::nullopt;
-        case EventKind::ToolbarClick:
-            return clickToolbar(event.target);
-        case EventKind::PanelClick: {
-            Panel& panel = canon.StatusBar1.panel(static_cast<std::size_t>(event.target));
-            if (panel.Visible) {
-                StatusBar1_PanelClick(canon, panel);
-            }
-            return std::nullopt;
-        }
-        case EventKind::LegendScroll:
-            if (canon.FLegende.Visible) {
-                canon.VScrolleg.SetValue(static_cast<std::int16_t>(event.x));
-            }
-            return std::nullopt;
-        case EventKind::PointerPress:
-        case EventKind::PointerMove:
-        case EventKind::PointerRelease:
-            pointer(event);
-            return std::nullopt;
-        default:
-            inDialog(event);
-            return std::nullopt;
-    }
-}
-
-void Classroom::inDialog(const PupilEvent& event)
-{
-    Canon& canon = program_.app.canon;
-    const auto index = static_cast<std::size_t>(event.target);
-    if (canon.helpShown || frontParameterDialog(canon) != index) {
-        return;  // under the help, hidden, or behind another one
-    }
-    ParameterDialog& dialog = canon.dialogs[index];
-    switch (event.kind) {
-        case EventKind::SliderSet:
-            dialog.slider.SetValue(static_cast<std::int16_t>(
-                std::clamp<float>(event.x, dialog.slider.Min, dialog.slider.Max)));
-            break;
-        case EventKind::ThumbDrag:
-            dialog.slider.DragThumb(static_cast<std::int16_t>(event.x));
-            break;
-        case EventKind::ThumbRelease:
-            dialog.slider.ReleaseThumb();
-            break;
-        case EventKind::DialogOk:
-            dialog.slider.ReleaseThumb();
-            parameterDialogOk(canon, dialog);
-            break;
-        case EventKind::DialogCancel:
-        case EventKind::DialogCloseBox:
-            dialog.slider.ReleaseThumb();
-            closeParameterDialog(canon, dialog);
-            break;
-        case EventKind::DialogPreset:
-            dialog.slider.ReleaseThumb();
-            parameterDialogPreset(canon, dialog, static_cast<std::size_t>(event.x));
-            break;
-        default:
-            break;
-    }
-}
-
-void Classroom::pointer(const PupilEvent& event)
-{
-    Canon& canon = program_.app.canon;
-    const float x = event.x;
-    const float z = event.y;
-    Capture target = capture_;
-    if (target == Capture::None) {
-        if (coveredByAWindow(x, z) || x < 0 || x >= 750 || z < 0 || z >= 425) {
-            return;  // not on the scene: another control, or off the window
-        }
-        target = overCannon(x, z) ? Capture::Cannon : Capture::Scene;
-    }
-    const Image& cannon = canon.ICanon;
-    const float twipsX = (x - cannon.Left) * kTwipsPerPixel;
-    const float twipsY = (cannon.Top - z) * kTwipsPerPixel;
-    switch (event.kind) {
-        case EventKind::PointerPress:
-            capture_ = target;
-            target == Capture::Cannon ? ICanon_MouseDown(canon, twipsX, twipsY)
-                                      : Fond_MouseDown(canon, x, z);
-            break;
-        case EventKind::PointerMove:
-            target == Capture::Cannon ? ICanon_MouseMove(canon, twipsX, twipsY)
-                                      : Fond_MouseMove(canon, x, z);
-            break;
-        default:
-            target == Capture::Cannon ? ICanon_MouseUp(canon) : Fond_MouseUp(canon);
-            capture_ = Capture::None;
-            break;
-    }
-}
-
-std::optional<std::string> Classroom::key(const PupilEvent& event)
-{
-    Canon& canon = program_.app.canon;
-    const auto pressed = static_cast<Key>(event.target);
-    if (canon.helpShown && isReadingKey(pressed, event.ctrl)) {
-        return std::nullopt;  // the help scrolls
-    }
-    // Échap in the help closes it there as the program's own answer to Échap does.
-    const bool dialogOpen = frontParameterDialog(canon).has_value();
-    const bool stillButton = !dialogOpen && onDisabledButton(canon, pressed, event.ctrl);
-    const bool stillAim = isArrow(pressed) && (canon.TimeB.Enabled || canon.Graphefond.Visible);
-    const std::string scene = stillButton ? sceneFingerprint(canon) : std::string();
+    const std::string scene =
+        still ? sceneFingerprint(canon, CreatedControls::Counted) : std::string();
     const std::string aimed = stillAim ? aim(canon) : std::string();
-    Canon_KeyDown(canon, pressed, event.ctrl, event.autoRepeat, event.shift);
-    if (stillButton && sceneFingerprint(canon) != scene) {
-        return "the key of a disabled or hidden button changed the scene: " + event.describe();
+    pimo::deliver(app, event);
+    // Counted and let go at once: a long session shows a great many.
+    for (const FakeMessageBox::Shown& box : program_.messages.shown) {
+        ++refusalBoxes_[box.text];
+    }
+    program_.messages.shown.clear();
+    if (still &&
+        (forgetNotedChanges() || sceneFingerprint(canon, CreatedControls::Counted) != scene)) {
+        return describe(event) + " changed the scene, though the pupil could not do it";
     }
     if (stillAim && aim(canon) != aimed) {
         return "an arrow turned the cannon or changed the speed during a flight or in graph mode";
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> Classroom::tick(std::size_t binding)
-{
-    Application& app = program_.app;
-    const auto& bindings = timerBindings();
-    if (binding >= bindings.size() || !(app.canon.*(bindings[binding].timer)).running()) {
-        return std::nullopt;
-    }
-    if (binding == kFlightTick && (app.canon.DraggingCannon || app.canon.DraggingVector)) {
-        return "a flight tick runs while the cannon or the vector is dragged";
-    }
-    bindings[binding].tick(app);
-    return std::nullopt;
-}
-
-std::optional<std::string> Classroom::clickToolbar(std::int16_t index)
-{
-    Canon& canon = program_.app.canon;
-    const Button& button = canon.Toolbar1.button(static_cast<std::size_t>(index));
-    if (!button.Visible) {
-        return std::nullopt;  // not on screen, so not clickable
-    }
-    const bool enabled = button.Enabled;
-    const std::string before = enabled ? std::string() : sceneFingerprint(canon);
-    Toolbar1_ButtonClick(canon, button);
-    if (!enabled && sceneFingerprint(canon) != before) {
-        return "a click on the disabled button " + std::to_string(index) + " changed the scene";
     }
     return std::nullopt;
 }

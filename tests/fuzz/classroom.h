@@ -4,88 +4,66 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "choice_source.h"
 #include "fake_ports.h"
+#include "shell/event.h"
 
 namespace pimo::testing {
 
-enum class EventKind : std::uint8_t {
-    ToolbarClick,    // target: button index 1..15, enabled or not
-    PanelClick,      // target: panel index 1..6
-    SliderSet,       // target: dialog; x: the value an arrow or trough click asks for
-    ThumbDrag,       // target: dialog; x: the value under the thumb
-    ThumbRelease,    // target: dialog
-    DialogOk,        // target: dialog
-    DialogCancel,    // target: dialog
-    DialogCloseBox,  // target: dialog
-    DialogPreset,    // target: dialog; x: the preset's number among its buttons
-    PointerPress,    // x, z: scene units, wherever on or off the scene
-    PointerMove,
-    PointerRelease,
-    LegendScroll,  // x: the value asked of the legend's scroll bar
-    MessageOk,     // the open message box's OK
-    TimerTick,     // target: timer binding
-    KeyPress,      // target: the key; ctrl, autoRepeat, shift as the keyboard sends them
-    HelpKey,       // F1, the program's shortcut wherever the focus is
-    HelpClose,     // the help's close box or its "Fermer"
-};
+// How the pupil plays. In a lesson the pupil tries everything evenly and
+// now and then quits. In a marathon the pupil never quits, fires and undoes
+// traced shots over and over, and lets flights run their course, so that a
+// session reaches the states that take long to build: a full record, many
+// undone shots, dots up to their 16-bit guard.
+enum class Habit : std::uint8_t { Lesson, Marathon };
 
-// One thing the window can deliver to the program.
-struct PupilEvent {
-    EventKind kind = EventKind::ToolbarClick;
-    std::int16_t target = 0;
-    float x = 0;
-    float y = 0;
-    bool ctrl = false;
-    bool autoRepeat = false;
-    bool shift = false;
-
-    [[nodiscard]] std::string describe() const;
-};
-
-// The program in its window as the pupil meets it: what can be clicked, what
-// a modal message box, the help or a dialog in front keeps from being clicked,
-// which control holds the pointer while a button is down, which keys the help
-// keeps for its reading.
+// The program in its window as the pupil meets it. The pupil looks at the
+// screen to choose what to do (a dialog shown, a ball in flight, a button
+// held down), but what reaches the program, and whether it does anything,
+// is the program's own business: every event goes through `deliver`.
 class Classroom {
 public:
-    Classroom();
+    explicit Classroom(Habit habit = Habit::Lesson);
     Classroom(const Classroom&) = delete;
     Classroom& operator=(const Classroom&) = delete;
 
-    // One of the events the window can deliver now.
-    [[nodiscard]] PupilEvent pick(ChoiceSource& choices) const;
-    // Delivers the event through the entry points the front-end uses; one the
-    // window could not deliver now is skipped. Tells what went wrong, if anything.
-    [[nodiscard]] std::optional<std::string> deliver(const PupilEvent& event);
+    // One thing the pupil does next, from what is on the screen and, for the
+    // marathon pupil, where it is in its round of clicks.
+    [[nodiscard]] Event pick(ChoiceSource& choices);
+    // Delivers the event as the window does; tells what the pupil saw go
+    // wrong, if anything: a disabled button or a key that acted, anything
+    // but "OK" that acted while a refusal box was open, the cannon turned in flight.
+    [[nodiscard]] std::optional<std::string> deliver(const Event& event);
 
     [[nodiscard]] bool ended() const { return program_.app.Ended; }
     [[nodiscard]] const Canon& canon() const { return program_.app.canon; }
+    // How many times each refusal box has been shown, by its text.
+    [[nodiscard]] const std::map<std::string, std::uint64_t>& refusalBoxes() const
+    {
+        return refusalBoxes_;
+    }
 
 private:
-    enum class Capture : std::uint8_t { None, Cannon, Scene };
+    [[nodiscard]] Event pickAnything(ChoiceSource& choices);
+    [[nodiscard]] Event pickToolbar(ChoiceSource& choices);
+    [[nodiscard]] Event pickKey(ChoiceSource& choices) const;
+    [[nodiscard]] Event pickPointer(ChoiceSource& choices) const;
+    [[nodiscard]] Event pickInDialog(ChoiceSource& choices) const;
+    [[nodiscard]] std::optional<Event> pickWhileAThumbIsHeld(ChoiceSource& choices) const;
+    [[nodiscard]] bool mustChangeNothing(const Event& event) const;
+    bool forgetNotedChanges();
 
-    [[nodiscard]] bool messageOpen() const
-    {
-        return program_.messages.shown.size() > acknowledged_;
-    }
-    [[nodiscard]] PupilEvent pickKey(ChoiceSource& choices) const;
-    [[nodiscard]] PupilEvent pickPointer(ChoiceSource& choices) const;
-    [[nodiscard]] PupilEvent pickInDialog(ChoiceSource& choices, std::size_t dialog) const;
-    [[nodiscard]] bool overCannon(float x, float z) const;
-    [[nodiscard]] bool coveredByAWindow(float x, float z) const;
-    [[nodiscard]] std::optional<std::string> clickToolbar(std::int16_t index);
-    [[nodiscard]] std::optional<std::string> tick(std::size_t binding);
-    void pointer(const PupilEvent& event);
-    void inDialog(const PupilEvent& event);
-    [[nodiscard]] std::optional<std::string> key(const PupilEvent& event);
-
+    Habit habit_;
     FakeProgram program_;
-    std::size_t acknowledged_ = 0;
-    Capture capture_ = Capture::None;
+    std::map<std::string, std::uint64_t> refusalBoxes_;
+    std::size_t roundStep_ = 0;  // where the marathon pupil is in its round
 };
+
+// The event in words, for a report.
+[[nodiscard]] std::string describe(const Event& event);
 
 }  // namespace pimo::testing

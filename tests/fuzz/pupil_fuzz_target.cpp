@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pimo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// libFuzzer's entry: the input bytes make the pupil's choices; a broken rule aborts.
+// libFuzzer's entry: the input bytes make the pupil's choices; a broken rule,
+// or a refusal of the controls, aborts.
 
 #include <cstdint>
 #include <cstdio>

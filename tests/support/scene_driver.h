@@ -12,6 +12,7 @@
 #include "commands/toolbar_rules.h"
 #include "fake_ports.h"
 #include "manual_clock.h"
+#include "range/keys.h"
 #include "range/toolbar_click.h"
 
 namespace pimo::testing {
@@ -68,7 +69,7 @@ public:
         canon().Vo = speed;
         aim(angleIndex);
         canon().mb = mass;
-        click("Feu");
+        click(keys::kFeu);
         land();
     }
 
@@ -77,7 +78,7 @@ public:
     void traceShots(std::initializer_list<double> speeds)
     {
         if (!canon().TraceMode) {
-            click("Trace");
+            click(keys::kTrace);
         }
         for (const double speed : speeds) {
             fireAndLand(speed, 9, canon().mb);
