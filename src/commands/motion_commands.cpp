@@ -91,6 +91,8 @@ void dataFileNotWritten(Canon& canon, std::string_view fileName)
 {
     canon.ports.messageBox.Show(" Impossible d'enregistrer le fichier : " + std::string(fileName),
                                 MessageIcon::Error, "Pimo");
+    // Modal for the pupil, as a refusal is, until its OK.
+    canon.messageBoxOpen = true;
 }
 
 }  // namespace pimo

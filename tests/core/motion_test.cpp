@@ -362,6 +362,7 @@ TEST_F(MotionCommands, AFileThatCannotBeWrittenIsToldInFrenchAndChangesNothingEl
               " Impossible d'enregistrer le fichier : tirs.csv");
     EXPECT_EQ(scene.program.messages.shown[0].icon, MessageIcon::Error);
     EXPECT_EQ(scene.program.messages.shown[0].title, "Pimo");
+    EXPECT_TRUE(canon().messageBoxOpen);
     EXPECT_EQ(canon().BallIndex, dots);
     EXPECT_EQ(canon().ShotCount, 1);
 }
