@@ -31,6 +31,9 @@ struct DragScene : ProgramOnScreen {
 void cannonDragMove(benchmark::State& state)
 {
     DragScene program;
+    if (!program.shown(state)) {
+        return;
+    }
     Canon& canon = program.app.canon;
     canon.AngleIndex = 18;
     ApplyAngle(canon);
@@ -45,10 +48,14 @@ void cannonDragMove(benchmark::State& state)
     const bool acrossBands = state.range(0) != 0;
     const QPoint points[] = {program.pixel(0.5, 60), program.pixel(acrossBands ? 4.5 : 2.5, 60)};
     std::size_t next = 0;
+    program.countPainting();
     for (auto _ : state) {
         QTest::mouseMove(window, points[next ^= 1]);
-        program.repaint();
+        if (!program.repaintedSomething(state)) {
+            break;
+        }
     }
+    program.reportPainting(state);
     state.SetLabel(acrossBands ? "85 and 90 degrees" : "90 degrees");
     QTest::mouseRelease(window, Qt::LeftButton, {}, points[next]);
 }
@@ -57,6 +64,9 @@ BENCHMARK(cannonDragMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRea
 void vectorDragMove(benchmark::State& state)
 {
     DragScene program;
+    if (!program.shown(state)) {
+        return;
+    }
     QWindow* window = program.frame->windowHandle();
     QTest::mousePress(window, Qt::LeftButton, {}, program.pixel(111, 29.5));
     if (!program.app.canon.DraggingVector) {
@@ -65,10 +75,14 @@ void vectorDragMove(benchmark::State& state)
     }
     const QPoint points[] = {program.pixel(201, 100), program.pixel(221, 100)};
     std::size_t next = 0;
+    program.countPainting();
     for (auto _ : state) {
         QTest::mouseMove(window, points[next ^= 1]);
-        program.repaint();
+        if (!program.repaintedSomething(state)) {
+            break;
+        }
     }
+    program.reportPainting(state);
     QTest::mouseRelease(window, Qt::LeftButton, {}, points[next]);
 }
 BENCHMARK(vectorDragMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -79,6 +93,9 @@ BENCHMARK(vectorDragMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void aimingKey(benchmark::State& state)
 {
     DragScene program;
+    if (!program.shown(state)) {
+        return;
+    }
     program.app.canon.AngleIndex = 17;
     ApplyAngle(program.app.canon);
     program.session.settle();
@@ -88,10 +105,14 @@ void aimingKey(benchmark::State& state)
     const Qt::Key keys[] = {angle ? Qt::Key_Up : Qt::Key_Right,
                             angle ? Qt::Key_Down : Qt::Key_Left};
     std::size_t next = 1;
+    program.countPainting();
     for (auto _ : state) {
         QTest::keyClick(window, keys[next ^= 1]);
-        program.repaint();
+        if (!program.repaintedSomething(state)) {
+            break;
+        }
     }
+    program.reportPainting(state);
     state.SetLabel(angle ? "up and down" : "right and left");
 }
 BENCHMARK(aimingKey)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();

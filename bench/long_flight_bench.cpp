@@ -64,10 +64,17 @@ void screensAndDots(benchmark::internal::Benchmark* benchmark)
 void longFlightTickSyncAndRepaint(benchmark::State& state)
 {
     LongFlight flight = flightOf(state);
+    if (!flight.shown(state)) {
+        return;
+    }
+    flight.countPainting();
     for (auto _ : state) {
         flight.tick();
-        flight.repaint();
+        if (!flight.repaintedSomething(state)) {
+            break;
+        }
     }
+    flight.reportPainting(state);
     state.SetLabel(labelOf(state));
 }
 BENCHMARK(longFlightTickSyncAndRepaint)->Apply(screensAndDots);

@@ -19,6 +19,7 @@
 #include <QApplication>
 
 #include "desktop/application_style.h"
+#include "desktop/memory_return.h"
 #include "desktop/program.h"
 #include "desktop/scene_widget.h"
 #include "first_frame_report.h"
@@ -33,6 +34,7 @@ struct Screen {
 
 int runProgramChild(int argc, char** argv, int reportFd)
 {
+    pimo::desktop::returnLargeBlocksWhenFreed();
     QApplication application(argc, argv);
     pimo::desktop::applyApplicationStyle(application);
     const pimo::bench::FirstFrameReport report(reportFd, [](const QObject* painted) {

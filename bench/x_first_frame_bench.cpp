@@ -8,6 +8,7 @@
 // through its middle until the row differs from what it was before the start.
 // bench/x_first_frame.sh runs it on Xvfb screens of several sizes.
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
@@ -124,10 +125,19 @@ int main(int argc, char** argv)
         const char* path;
     } programs[] = {{"pimo", PIMO_PROGRAM}, {"bareWindow", PIMO_BARE_WINDOW}};
     for (const auto& program : programs) {
+        // One start a repetition, so that the spread of single starts shows.
         benchmark::RegisterBenchmark((std::string("startToFirstFrameOnX/") + program.name).c_str(),
                                      startToFirstFrameOnX, std::string(program.path))
             ->UseManualTime()
-            ->Iterations(10)
+            ->Iterations(1)
+            ->Repetitions(15)
+            ->ComputeStatistics(
+                "min",
+                [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+            ->ComputeStatistics(
+                "max",
+                [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+            ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

@@ -36,6 +36,10 @@ Repaint BoxCanvas::sync(QSize pixels, double layoutScale, qreal pixelRatio)
 {
     PictureBox::Changes changes = box_->takeChanges();
     changes_ = std::move(changes.children);
+    if (box_->drawing().empty()) {
+        // A cleared plot, as when the graph window closes, holds no image.
+        kept_.release();
+    }
     scratch_.clear();
     scratch_.add(*box_);
     scratch_.add(pixels.width());

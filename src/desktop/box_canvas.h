@@ -58,6 +58,9 @@ public:
     // The created children that changed at the last sync, as the box told them.
     [[nodiscard]] const std::vector<ChildChange>& lastChanges() const { return changes_; }
 
+    // The memory of the kept drawing's image; none without a drawing.
+    [[nodiscard]] qsizetype keptImageBytes() const { return kept_.imageBytes(); }
+
 private:
     void showEverything();
     void follow(const Windowless* control, const std::optional<Child>& now, DirtyRegion& dirty);

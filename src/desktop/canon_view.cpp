@@ -31,10 +31,11 @@ std::vector<ParameterDialogView*> makeDialogs(Session& session, WindowlessPainte
 }  // namespace
 
 // Widgets made later stand in front: the title and the scene at the back, then
-// the graph window, the dialogs, the bars, and the help in front of everything.
+// the graph window, the dialogs, the bars, and the help, made last, in front of everything.
 CanonView::CanonView(Session& session, PictureLibrary& pictures, QWidget* parent)
     : QWidget(parent),
       session_(&session),
+      pictures_(&pictures),
       windowless_(pictures),
       title_(new QLabel(this)),
       scene_(new SceneWidget(session.canon(), pictures, this)),
@@ -42,8 +43,7 @@ CanonView::CanonView(Session& session, PictureLibrary& pictures, QWidget* parent
       dialogs_(makeDialogs(session, windowless_, this)),
       statusBar_(new StatusBarView(session.canon().StatusBar1, pictures, this)),
       toolbar_(new ToolbarView(session.canon().Toolbar1, pictures, this)),
-      legend_(session, windowless_, toolbar_),
-      help_(new HelpWindow(pictures, this))
+      legend_(session, windowless_, toolbar_)
 {
     setObjectName(QStringLiteral("Canon"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -95,7 +95,17 @@ void CanonView::connectHelp()
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     helpKey->setContext(Qt::ApplicationShortcut);
     connect(helpKey, &QShortcut::activated, this, [&session] { session.deliver(HelpToggle{}); });
-    connect(help_, &HelpWindow::closeRequested, this, [&session] { session.deliver(HelpClose{}); });
+}
+
+HelpWindow* CanonView::help()
+{
+    if (help_ == nullptr) {
+        help_ = new HelpWindow(*pictures_, this);
+        Session& session = *session_;
+        connect(help_, &HelpWindow::closeRequested, this,
+                [&session] { session.deliver(HelpClose{}); });
+    }
+    return help_;
 }
 
 void CanonView::paintEvent(QPaintEvent* /*event*/)
@@ -118,8 +128,7 @@ void CanonView::sync()
     const Viewport& viewport = viewport_;
 
     syncTitle();
-    scene_->setGeometry(
-        viewport.deviceRect(canon.Fond.Left, canon.Fond.Top, canon.Fond.Width, canon.Fond.Height));
+    scene_->setGeometry(sceneRect(canon, viewport));
     scene_->sync(viewport.scale());
     graphWindow_.sync(viewport);
     for (ParameterDialogView* dialog : dialogs_) {
@@ -132,7 +141,9 @@ void CanonView::sync()
     toolbar_->setGeometry(viewport.deviceRect(0, 0, canon.ScaleWidth, canon.Toolbar1.Height));
     toolbar_->sync(viewport);
     legend_.sync(viewport);
-    help_->sync(canon, viewport);
+    if (canon.helpShown || help_ != nullptr) {
+        help()->sync(canon, viewport);
+    }
 }
 
 void CanonView::syncTitle()
@@ -178,6 +189,20 @@ void CanonView::stackDialogs()
     for (ParameterDialogView* dialog : stack) {
         dialog->stackUnder(statusBar_);
     }
+}
+
+QRect sceneRect(const Canon& canon, const Viewport& viewport)
+{
+    return viewport.deviceRect(canon.Fond.Left, canon.Fond.Top, canon.Fond.Width,
+                               canon.Fond.Height);
+}
+
+void prepareFirstFrame(PictureLibrary& pictures, const Canon& canon, const Viewport& viewport,
+                       qreal pixelRatio)
+{
+    WindowlessPainter windowless(pictures);
+    prepareScene(windowless, canon, sceneRect(canon, viewport).size(), pixelRatio);
+    prepareToolbarIcons(pictures, canon.Toolbar1, viewport, pixelRatio);
 }
 
 }  // namespace pimo::desktop

@@ -45,7 +45,8 @@ public:
     {
         return dialogs_.at(index);
     }
-    [[nodiscard]] HelpWindow* help() const { return help_; }
+    // Made when first needed: no pupil waits at the start for a help they have not asked for.
+    [[nodiscard]] HelpWindow* help();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +58,7 @@ private:
     void stackDialogs();
 
     Session* session_;
+    PictureLibrary* pictures_;
     Viewport viewport_;
     WindowlessPainter windowless_;
     QLabel* title_;
@@ -68,7 +70,16 @@ private:
     StatusBarView* statusBar_;
     ToolbarView* toolbar_;
     LegendView legend_;
-    HelpWindow* help_;
+    HelpWindow* help_ = nullptr;
 };
+
+// Where the scene `Fond` stands in the scene window shown at `viewport`.
+[[nodiscard]] QRect sceneRect(const Canon& canon, const Viewport& viewport);
+
+// Starts drawing on other threads the pictures that the scene window shows
+// first at `viewport` on a device of `pixelRatio`: the scene's and the
+// toolbar's, the ones that take longest. The window can be made meanwhile.
+void prepareFirstFrame(PictureLibrary& pictures, const Canon& canon, const Viewport& viewport,
+                       qreal pixelRatio);
 
 }  // namespace pimo::desktop

@@ -17,12 +17,12 @@ void KeptDrawingCache::paint(QPainter& painter, WindowlessPainter& windowless,
 {
     if (box.drawing().empty()) {
         // Nothing kept: the background alone, without an image as large as the box.
-        image_ = QImage();
+        release();
         windowless.drawBackground(painter, box, pixels, layoutScale);
         return;
     }
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
-    const Look look{box.revision(),
+    const Look look{box.drawing().clears(),
                     QSize(static_cast<int>(std::ceil(pixels.width() * ratio)),
                           static_cast<int>(std::ceil(pixels.height() * ratio))),
                     ratio,
@@ -33,6 +33,7 @@ void KeptDrawingCache::paint(QPainter& painter, WindowlessPainter& windowless,
                     box.ScaleTop,
                     box.ScaleWidth,
                     box.ScaleHeight};
+    const UnitMapping mapping(box, pixels, layoutScale);
     if (image_.isNull() || look != look_) {
         look_ = look;
         // The background fills the whole box, so the image needs no alpha.
@@ -40,9 +41,20 @@ void KeptDrawingCache::paint(QPainter& painter, WindowlessPainter& windowless,
         image_.setDevicePixelRatio(ratio);
         QPainter render(&image_);
         windowless.drawBackground(render, box, pixels, layoutScale);
-        windowless.drawKeptDrawing(render, UnitMapping(box, pixels, layoutScale), box);
+        windowless.drawKeptDrawing(render, mapping, box);
+        drawn_ = box.drawing().end();
+    } else if (drawn_ != box.drawing().end()) {
+        QPainter render(&image_);
+        windowless.drawKeptDrawing(render, mapping, box, drawn_);
+        drawn_ = box.drawing().end();
     }
     painter.drawImage(QPointF(0, 0), image_);
+}
+
+void KeptDrawingCache::release()
+{
+    image_ = QImage();
+    drawn_ = {};
 }
 
 }  // namespace pimo::desktop

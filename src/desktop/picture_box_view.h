@@ -25,6 +25,7 @@ public:
 
     // Where the inside of the box starts, for the widgets it holds.
     [[nodiscard]] QPoint insideOrigin() const { return {border_, border_}; }
+    [[nodiscard]] qsizetype keptImageBytes() const { return canvas_.keptImageBytes(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

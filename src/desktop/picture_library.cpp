@@ -235,7 +235,8 @@ void PictureLibrary::prepare(Picture picture, QSizeF logicalSize, qreal pixelRat
         return;
     }
     if (entry->prepared.valid()) {
-        if (entry->prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (entry->preparedKey == key ||
+            entry->prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             return;
         }
         keepPrepared(*entry);

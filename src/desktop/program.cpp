@@ -7,7 +7,9 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "desktop/after_first_frame.h"
 #include "desktop/frame_window.h"
+#include "desktop/program_identity.h"
 #include "desktop/session.h"
 
 namespace pimo::desktop {
@@ -37,7 +39,7 @@ bool Program::start()
 {
     // The core's start-up measures its texts while the pictures are still being read.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    display_ = std::make_unique<VirtualDisplay>(screen->size());
+    display_ = std::make_unique<VirtualDisplay>(screen->size(), screen->devicePixelRatio());
     app_ = std::make_unique<Application>(
         Ports{*display_, textMetrics_, messageBox_, locale_, dataOut_});
     StartUp(*app_);
@@ -45,6 +47,9 @@ bool Program::start()
         return false;
     }
 
+    prepareFirstFrame(pictures_, app_->canon,
+                      frameViewport(*display_, QSizeF(screen->geometry().size())),
+                      screen->devicePixelRatio());
     session_ = std::make_unique<Session>(*app_);
     messageBox_.setAcknowledge([this] { session_->deliver(MessageOk{}); });
     QObject::connect(session_.get(), &Session::ended, qApp, &QCoreApplication::quit);
@@ -54,6 +59,8 @@ bool Program::start()
     frame_->setGeometry(screen->geometry());
     frame_->showFullScreen();
     session_->settle();
+    // Drawing the icon in all its sizes would hold the first frame back.
+    afterFirstFrame(*frame_, [] { QApplication::setWindowIcon(programIcon()); });
     return true;
 }
 

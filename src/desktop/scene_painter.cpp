@@ -45,14 +45,18 @@ void ScenePainter::prepare(QSize pixels, qreal pixelRatio)
     }
     preparedSize_ = pixels;
     preparedRatio_ = pixelRatio;
-    const Canon& canon = *canon_;
+    prepareScene(windowless_, *canon_, pixels, pixelRatio);
+}
+
+void prepareScene(WindowlessPainter& windowless, const Canon& canon, QSize pixels, qreal pixelRatio)
+{
     const double layoutScale = sceneLayoutScale(canon, pixels.width());
-    windowless_.prepareBackground(canon.Fond, layoutScale, pixelRatio);
+    windowless.prepareBackground(canon.Fond, layoutScale, pixelRatio);
     const UnitMapping mapping(canon.Fond, QSizeF(pixels), layoutScale);
     canon.Fond.forEachChild([&](const Child& child) {
         if (const auto* image = std::get_if<Image*>(&child);
             image != nullptr && (*image)->Visible) {
-            windowless_.prepare(mapping, **image, pixelRatio);
+            windowless.prepare(mapping, **image, pixelRatio);
         }
     });
 }

@@ -53,6 +53,11 @@ private:
     qreal preparedRatio_ = 0;
 };
 
+// Starts drawing the landscape and the images of the scene shown `pixels`
+// large on a device of `pixelRatio`, on other threads.
+void prepareScene(WindowlessPainter& windowless, const Canon& canon, QSize pixels,
+                  qreal pixelRatio);
+
 // Pixels of a layout pixel when `Fond` is shown `widthPixels` wide.
 [[nodiscard]] double sceneLayoutScale(const Canon& canon, double widthPixels);
 

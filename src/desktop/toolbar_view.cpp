@@ -19,6 +19,12 @@ namespace pimo::desktop {
 namespace {
 
 constexpr double kIconPixels = 32;
+
+QSize shownIconSize(const Viewport& viewport)
+{
+    const int side = static_cast<int>(std::lround(kIconPixels * viewport.scale()));
+    return {side, side};
+}
 constexpr double kSeparatorInsetPixels = 4;  // the separator's line stops short of the bar's edges
 
 }  // namespace
@@ -74,7 +80,6 @@ void ToolbarView::sync(const Viewport& viewport)
 {
     viewport_ = viewport;
     const Toolbar& toolbar = *toolbar_;
-    const int iconSide = static_cast<int>(std::lround(kIconPixels * viewport.scale()));
     const double buttonTop = (toolbar.Height - toolbar.ButtonHeight) / 2;
     for (std::size_t index = 1; index <= buttons_.size(); ++index) {
         ToolbarButton* widget = buttons_[index - 1];
@@ -84,7 +89,7 @@ void ToolbarView::sync(const Viewport& viewport)
         const Button& button = toolbar.button(index);
         widget->setGeometry(viewport.deviceRect(toolbar.buttonLeft(index), buttonTop,
                                                 toolbar.buttonWidth(button), toolbar.ButtonHeight));
-        widget->setIconSize(QSize(iconSide, iconSide));
+        widget->setIconSize(shownIconSize(viewport));
         showIcon(index, widget->iconSize());
         widget->setToolTip(QString::fromStdString(button.ToolTipText));
         widget->setEnabled(button.Enabled);
@@ -155,6 +160,18 @@ void ToolbarView::paintEvent(QPaintEvent* /*event*/)
                          colours.color(QPalette::Mid));
         painter.fillRect(QRect(x + lineWidth, inset, lineWidth, height() - 2 * inset),
                          colours.color(QPalette::Light));
+    }
+}
+
+void prepareToolbarIcons(PictureLibrary& pictures, const Toolbar& toolbar, const Viewport& viewport,
+                         qreal pixelRatio)
+{
+    for (std::size_t index = 1; index <= toolbar.Buttons.size(); ++index) {
+        const Button& button = toolbar.button(index);
+        if (button.Style == ButtonStyle::Push) {
+            pictures.prepare({PictureSet::ToolbarIma, button.Image}, shownIconSize(viewport),
+                             pixelRatio);
+        }
     }
 }
 

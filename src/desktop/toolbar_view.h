@@ -69,4 +69,9 @@ private:
     std::vector<QRect> separatorGaps_;  // in the bar's pixels
 };
 
+// Starts drawing the icons of the bar's push buttons, as a bar shown at
+// `viewport` on a device of `pixelRatio` will ask for them, on other threads.
+void prepareToolbarIcons(PictureLibrary& pictures, const Toolbar& toolbar, const Viewport& viewport,
+                         qreal pixelRatio);
+
 }  // namespace pimo::desktop

@@ -7,7 +7,10 @@
 
 namespace pimo::desktop {
 
-VirtualDisplay::VirtualDisplay(QSize nativePixels) : native_(nativePixels) {}
+VirtualDisplay::VirtualDisplay(QSize nativePixels, qreal devicePixelRatio)
+    : native_(nativePixels), devicePixelRatio_(devicePixelRatio)
+{
+}
 
 QSize VirtualDisplay::layoutPixels() const
 {
@@ -15,6 +18,11 @@ QSize VirtualDisplay::layoutPixels() const
     const bool nativeHoldsLayout =
         native_.width() >= layout.width() && native_.height() >= layout.height();
     return virtual_.value_or(nativeHoldsLayout ? native_ : layout);
+}
+
+double VirtualDisplay::DevicePixelsPerPixel() const
+{
+    return Viewport::fit(QSizeF(layoutPixels()), QSizeF(native_)).scale() * devicePixelRatio_;
 }
 
 float VirtualDisplay::ScreenWidth() const

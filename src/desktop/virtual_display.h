@@ -19,7 +19,7 @@ namespace pimo::desktop {
 // size, so there the layout's own mode is on from the start and stays on.
 class VirtualDisplay final : public Display {
 public:
-    explicit VirtualDisplay(QSize nativePixels);
+    explicit VirtualDisplay(QSize nativePixels, qreal devicePixelRatio = 1);
 
     [[nodiscard]] float ScreenWidth() const override;
     [[nodiscard]] float ScreenHeight() const override;
@@ -28,6 +28,8 @@ public:
         return static_cast<float>(Viewport::kTwipsPerPixel);
     }
     [[nodiscard]] float TwipsPerPixelY() const override { return TwipsPerPixelX(); }
+    // The layout fills the screen uniformly scaled.
+    [[nodiscard]] double DevicePixelsPerPixel() const override;
 
     // The native mode is the only one.
     bool EnumDisplaySettings(std::uint32_t modeNumber, DevMode& mode) override;
@@ -48,6 +50,7 @@ public:
 
 private:
     QSize native_;
+    qreal devicePixelRatio_;
     std::optional<QSize> virtual_;
     bool panelsHidden_ = false;
 };

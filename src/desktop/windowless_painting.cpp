@@ -205,21 +205,22 @@ private:
 }  // namespace
 
 void WindowlessPainter::drawKeptDrawing(QPainter& painter, const UnitMapping& mapping,
-                                        const PictureBox& box)
+                                        const PictureBox& box, KeptDrawing::Mark from)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     LineBatch lines(painter, mapping.layoutScale());
-    for (const DrawOperation& operation : box.drawing()) {
-        if (const auto* line = std::get_if<DrawnLine>(&operation)) {
-            lines.add(mapping.toPixels(line->x1, line->y1), mapping.toPixels(line->x2, line->y2),
-                      line->color);
-        } else if (const auto* print = std::get_if<PrintedText>(&operation)) {
+    box.drawing().visit(
+        [&](const DrawnLine& line) {
+            lines.add(mapping.toPixels(line.x1, line.y1), mapping.toPixels(line.x2, line.y2),
+                      line.color);
+        },
+        [&](const PrintedText& print) {
             lines.flush();
-            drawScaledText(painter, mapping.toPixels(print->x, print->y), mapping.layoutScale(),
-                           standInText(print->text, print->font), print->font, print->color);
-        }
-    }
+            drawScaledText(painter, mapping.toPixels(print.x, print.y), mapping.layoutScale(),
+                           standInText(print.text, print.font), print.font, print.color);
+        },
+        from);
     lines.flush();
     painter.restore();
 }

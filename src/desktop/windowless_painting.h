@@ -40,11 +40,6 @@ namespace pimo::desktop {
 // moves or goes.
 [[nodiscard]] QRect paintedArea(const UnitMapping& mapping, const Child& child);
 
-// Whole pixels of the box that drawing `child` may touch, antialiasing and
-// rounding to device pixels included: nothing outside them changes when it
-// moves or goes.
-[[nodiscard]] QRect paintedArea(const UnitMapping& mapping, const Child& child);
-
 // Paints what a picture box holds: its picture, its kept drawing and its
 // windowless controls, in the box's units. Shapes are drawn once per size and
 // colour and then copied, so that thousands of trace dots repaint quickly.
@@ -58,7 +53,9 @@ public:
     // Start drawing the pictures of a background or an image to come.
     void prepareBackground(const PictureBox& box, double layoutScale, qreal ratio);
     void prepare(const UnitMapping& mapping, const Image& image, qreal ratio);
-    void drawKeptDrawing(QPainter& painter, const UnitMapping& mapping, const PictureBox& box);
+    // The box's kept drawing from `from` on.
+    void drawKeptDrawing(QPainter& painter, const UnitMapping& mapping, const PictureBox& box,
+                         KeptDrawing::Mark from = {});
 
     void draw(QPainter& painter, const UnitMapping& mapping, const Image& image);
     void draw(QPainter& painter, const UnitMapping& mapping, const Shape& shape);

@@ -196,15 +196,13 @@ std::optional<PixelPoint> findFreePlace(const PictureBox& box, const TextMetrics
         return std::nullopt;
     }
     Occupancy occupancy(pixels.width(), pixels.height());
-    for (const DrawOperation& operation : box.drawing()) {
-        if (const auto* line = std::get_if<DrawnLine>(&operation)) {
-            occupancy.markLine(pixels.toPixels(line->x1, line->y1),
-                               pixels.toPixels(line->x2, line->y2));
-        } else if (const auto* print = std::get_if<PrintedText>(&operation)) {
-            const PixelPoint corner = pixels.toPixels(print->x, print->y);
-            const TextExtent extent = metrics.Measure(print->text, print->font);
-            occupancy.markBlock(corner.x, corner.y, extent.width, extent.height);
-        }
+    for (const DrawnLine& line : box.drawing().lines()) {
+        occupancy.markLine(pixels.toPixels(line.x1, line.y1), pixels.toPixels(line.x2, line.y2));
+    }
+    for (const PrintedText& print : box.drawing().texts()) {
+        const PixelPoint corner = pixels.toPixels(print.x, print.y);
+        const TextExtent extent = metrics.Measure(print.text, print.font);
+        occupancy.markBlock(corner.x, corner.y, extent.width, extent.height);
     }
     occupancy.sum();
 

@@ -3,6 +3,8 @@
 
 #include "results/graphs.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -18,7 +20,7 @@ namespace {
 
 // A curve stops once it has fallen this far below its launch point, well under the plot.
 constexpr double kCurveEnd = -1;
-constexpr double kCurveStep = 0.5;  // metres
+constexpr double kCurveStep = 0.5;  // metres, the finest step of a curve
 
 // A value as the print command writes a number: a blank in place of its sign,
 // the number, a blank.
@@ -95,26 +97,81 @@ void DrawGraphs(Canon& canon)
     DrawShotTable(canon);
 }
 
+namespace {
+
+// How much the slope of a path changes in a metre.
+double bendOf(const PathOverDistance& path)
+{
+    return 2 * path.g / path.fall;
+}
+
+// The metres of the plot in one device pixel, across and down.
+struct PlotPixel {
+    double across;
+    double down;
+};
+
+PlotPixel plotPixel(const PictureBox& graph, const Display& display)
+{
+    const double devicePixels = display.DevicePixelsPerPixel();
+    return {graph.ScaleWidth / (graph.Width / display.TwipsPerPixelX() * devicePixels),
+            -graph.ScaleHeight / (graph.Height / display.TwipsPerPixelY() * devicePixels)};
+}
+
+// How many half-metre steps a chord of the curve spans: about as many as make
+// a device pixel across, and few enough that the chord strays at most half a
+// device pixel from the parabola (a chord of length s strays bend s^2 / 8).
+// A whole number of them keeps the chords' ends on the half-metre points.
+double stepsPerChord(const PathOverDistance& path, PlotPixel pixel)
+{
+    const double straight = std::sqrt(4 * pixel.down / bendOf(path));
+    const double steps =
+        std::min(std::round(pixel.across / kCurveStep), std::floor(straight / kCurveStep));
+    return std::isfinite(steps) ? std::max(1.0, steps) : 1.0;
+}
+
+// Draws the curve in chords of `stride`, up to where the half-metre steps end
+// it: the last point above the curve's end, or the plot's right edge.
+void drawCurve(PictureBox& graph, const PathOverDistance& path, double stride, Color color)
+{
+    const double width = graph.ScaleWidth;
+    double previousX = 0;
+    double previousZ = 0;
+    const auto drawTo = [&](double x, double z) {
+        graph.DrawLine(static_cast<float>(previousX), static_cast<float>(previousZ),
+                       static_cast<float>(x), static_cast<float>(z), color);
+        previousX = x;
+        previousZ = z;
+    };
+    const double chord = kCurveStep * stride;
+    for (double x = chord; x <= width; x += chord) {
+        const double z = heightAtDistance(path, x);
+        if (z < kCurveEnd) {
+            break;
+        }
+        drawTo(x, z);
+    }
+    // The last stretch in half-metre steps, so that the curve ends where it always did.
+    for (double x = previousX + kCurveStep; x <= width; x += kCurveStep) {
+        const double z = heightAtDistance(path, x);
+        if (z < kCurveEnd) {
+            break;
+        }
+        drawTo(x, z);
+    }
+}
+
+}  // namespace
+
 void DrawGraphCurves(Canon& canon)
 {
     PictureBox& graph = canon.graph;
-    const double width = graph.ScaleWidth;
+    const PlotPixel pixel = plotPixel(graph, canon.ports.display);
     std::int16_t color = 0;
     const auto shots = static_cast<std::size_t>(canon.ShotCount);
     for (std::size_t i = 1; i <= shots; ++i) {
         const PathOverDistance path = pathOverDistance(recordedLaunch(canon, i));
-        double previousX = 0;
-        double previousZ = 0;
-        for (double x = kCurveStep; x <= width; x += kCurveStep) {
-            const double z = heightAtDistance(path, x);
-            if (z < kCurveEnd) {
-                break;
-            }
-            graph.DrawLine(static_cast<float>(previousX), static_cast<float>(previousZ),
-                           static_cast<float>(x), static_cast<float>(z), paletteColor(color));
-            previousX = x;
-            previousZ = z;
-        }
+        drawCurve(graph, path, stepsPerChord(path, pixel), paletteColor(color));
         ++color;
     }
 }

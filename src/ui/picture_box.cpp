@@ -50,7 +50,7 @@ float PictureBox::unitsPerPixelY() const
 
 void PictureBox::DrawLine(float x1, float y1, float x2, float y2, Color color)
 {
-    drawing_.push_back(DrawnLine{x1, y1, x2, y2, color});
+    drawing_.add(DrawnLine{x1, y1, x2, y2, color});
     ++revision_;
     CurrentX = x2;
     CurrentY = y2;
@@ -59,7 +59,7 @@ void PictureBox::DrawLine(float x1, float y1, float x2, float y2, Color color)
 void PictureBox::Print(std::string text, const TextMetrics& metrics)
 {
     const TextExtent extent = metrics.Measure(text, Font);
-    drawing_.push_back(PrintedText{CurrentX, CurrentY, std::move(text), Font, ForeColor});
+    drawing_.add(PrintedText{CurrentX, CurrentY, std::move(text), Font, ForeColor});
     ++revision_;
     CurrentX = ScaleLeft;
     CurrentY += static_cast<float>(extent.height) * unitsPerPixelY();

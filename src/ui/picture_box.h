@@ -14,25 +14,13 @@
 
 #include "ui/color.h"
 #include "ui/font.h"
+#include "ui/kept_drawing.h"
 #include "ui/mouse_pointer.h"
 #include "ui/picture.h"
 #include "ui/ports.h"
 #include "ui/windowless.h"
 
 namespace pimo {
-
-// What a picture box keeps of the lines and texts drawn into it, in its units.
-struct DrawnLine {
-    float x1, y1, x2, y2;
-    Color color;
-};
-struct PrintedText {
-    float x, y;
-    std::string text;
-    Font font;
-    Color color;
-};
-using DrawOperation = std::variant<DrawnLine, PrintedText>;
 
 enum class BorderStyle : std::uint8_t { None, FixedSingle };
 
@@ -98,10 +86,10 @@ public:
     // Prints a text with its top-left corner at the drawing position, then moves
     // the position to the start of the next line.
     void Print(std::string text, const TextMetrics& metrics);
-    // Clears the kept drawing and brings the drawing position home.
+    // Clears the kept drawing, giving its memory back, and brings the drawing position home.
     void Cls();
 
-    [[nodiscard]] const std::vector<DrawOperation>& drawing() const { return drawing_; }
+    [[nodiscard]] const KeptDrawing& drawing() const { return drawing_; }
     // Grows with every change of the kept drawing, so that a viewer redraws it only then.
     [[nodiscard]] std::uint64_t revision() const { return revision_; }
 
@@ -150,7 +138,7 @@ private:
     [[nodiscard]] std::int64_t nextBack(const Windowless& control);
     [[nodiscard]] std::uint8_t layerOf(const Windowless& control) const;
 
-    std::vector<DrawOperation> drawing_;
+    KeptDrawing drawing_;
     std::uint64_t revision_ = 0;
     std::map<std::int64_t, Child> children_;  // by ZOrder
     std::vector<Child> design_;

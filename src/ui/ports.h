@@ -34,6 +34,9 @@ public:
     [[nodiscard]] virtual float ScreenHeight() const = 0;  // twips
     [[nodiscard]] virtual float TwipsPerPixelX() const = 0;
     [[nodiscard]] virtual float TwipsPerPixelY() const = 0;
+    // Device pixels to one pixel of the layout: more than one where the layout
+    // is shown scaled up to fill a larger screen, or on a high-density one.
+    [[nodiscard]] virtual double DevicePixelsPerPixel() const { return 1; }
 
     // Fills `mode` with display mode number `modeNumber`; false once past the last one.
     virtual bool EnumDisplaySettings(std::uint32_t modeNumber, DevMode& mode) = 0;

@@ -182,12 +182,8 @@ TEST_F(GraphWindow, DrawsTheRecordAsItIsAtEachOpening)
 {
     const auto curveCount = [this] {
         int curves = 0;
-        for (const DrawOperation& operation : canon().graph.drawing()) {
-            const auto* line = std::get_if<DrawnLine>(&operation);
-            curves +=
-                line != nullptr && line->x1 == 0 && line->y1 == 0 && line->x2 > 0 && line->y2 != 0
-                    ? 1
-                    : 0;
+        for (const DrawnLine& line : canon().graph.drawing().lines()) {
+            curves += line.x1 == 0 && line.y1 == 0 && line.x2 > 0 && line.y2 != 0 ? 1 : 0;
         }
         return curves;
     };

@@ -42,26 +42,14 @@ struct Plotted {
     testing::FakeProgram program;
 };
 
-template <class Operation>
-std::vector<Operation> operationsOf(const PictureBox& box)
+const std::vector<DrawnLine>& linesOf(const PictureBox& box)
 {
-    std::vector<Operation> found;
-    for (const DrawOperation& operation : box.drawing()) {
-        if (const auto* wanted = std::get_if<Operation>(&operation)) {
-            found.push_back(*wanted);
-        }
-    }
-    return found;
+    return box.drawing().lines();
 }
 
-std::vector<DrawnLine> linesOf(const PictureBox& box)
+const std::vector<PrintedText>& textsOf(const PictureBox& box)
 {
-    return operationsOf<DrawnLine>(box);
-}
-
-std::vector<PrintedText> textsOf(const PictureBox& box)
-{
-    return operationsOf<PrintedText>(box);
+    return box.drawing().texts();
 }
 
 // The printed tick values: the numbers, which start with the blank of their sign.
@@ -304,6 +292,56 @@ TEST(DrawGraphCurves, DrawsEachShotFromTheOriginInHalfMetreStepsInItsColour)
     EXPECT_EQ(curves[2][0].color, (Color{0, 128, 0}));
     EXPECT_EQ(curves[3][0].color, (Color{0, 128, 128}));
     EXPECT_EQ(curves[4][0].color, (Color{128, 0, 0}));
+}
+
+// Wide plots are drawn in chords of about a device pixel, whatever the field,
+// each within half a device pixel of the parabola, and end where the
+// half-metre steps end them.
+TEST(DrawGraphCurves, DrawsWidePlotsInChordsOfADevicePixelThatStayOnTheParabola)
+{
+    for (const float g : {1.0F, 9.81F, 25.0F}) {
+        for (const double devicePixels : {1.0, 2.4, 3.6}) {
+            testing::FakeProgram program;
+            program.display.devicePixelsPerPixel = devicePixels;
+            Canon& canon = program.start().canon;
+            // A slow steep shot bends most in a plot that the fast ones scale.
+            testing::recordShots(
+                canon, {{200, 45, g}, {200, 40, g}, {200, 50, g}, {30, 85, g}, {200, 55, g}});
+            DrawGraphs(canon);
+            const PictureBox& graph = canon.graph;
+            const double across = graph.Width / 15 * devicePixels;
+            const double metresAcross = graph.ScaleWidth / across;
+            const double metresDown = -graph.ScaleHeight / (graph.Height / 15 * devicePixels);
+            const auto curves = curvesOf(graph);
+            ASSERT_EQ(curves.size(), 5U);
+            for (std::size_t shot = 0; shot < curves.size(); ++shot) {
+                const std::string what = "g " + std::to_string(g) + " at " +
+                                         std::to_string(devicePixels) + ", shot " +
+                                         std::to_string(shot + 1);
+                const double alpha = canon.ShotAlpha[shot + 1];
+                const double fall = 2 * std::pow(std::cos(alpha) * canon.ShotVo[shot + 1], 2);
+                const auto z = [&](double x) { return x * std::tan(alpha) - g * x * x / fall; };
+                const std::vector<DrawnLine>& curve = curves[shot];
+                EXPECT_LE(static_cast<double>(curve.size()),
+                          std::max(across, graph.ScaleWidth / 0.5))
+                    << what;
+                for (const DrawnLine& chord : curve) {
+                    ASSERT_LE(chord.x2 - chord.x1, std::max(0.5, 1.25 * metresAcross) + 1e-3)
+                        << what;
+                    ASSERT_NEAR(std::fmod(static_cast<double>(chord.x2), 0.5), 0, 1e-9) << what;
+                    ASSERT_NEAR(chord.y2, z(chord.x2), 1e-6 * graph.ScaleWidth) << what;
+                    const double middle = (chord.x1 + chord.x2) / 2.0;
+                    ASSERT_LE(std::abs((chord.y1 + chord.y2) / 2.0 - z(middle)) / metresDown, 0.5)
+                        << what << " at " << middle;
+                }
+                double lastX = 0;
+                for (double x = 0.5; x <= graph.ScaleWidth && z(x) >= -1; x += 0.5) {
+                    lastX = x;
+                }
+                EXPECT_EQ(curve.back().x2, static_cast<float>(lastX)) << what;
+            }
+        }
+    }
 }
 
 // A low shot is still above -1 m at the right edge; a high one falls below

@@ -16,13 +16,7 @@ using testing::SceneDriver;
 
 std::vector<PrintedText> printedTexts(const PictureBox& box)
 {
-    std::vector<PrintedText> texts;
-    for (const DrawOperation& operation : box.drawing()) {
-        if (const auto* text = std::get_if<PrintedText>(&operation)) {
-            texts.push_back(*text);
-        }
-    }
-    return texts;
+    return box.drawing().texts();
 }
 
 // The pieces of legend line `line` (from 1).

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -348,6 +349,37 @@ TEST(PictureBox, KeepsItsDrawingUntilClearedAndCountsItsRevisions)
     EXPECT_GT(box.revision(), drawn);
 }
 
+// Lines and texts are kept apart, yet come back in the order drawn, from any mark.
+TEST(PictureBox, GivesItsDrawingBackInOrderAndItsMemoryAtACls)
+{
+    PictureBox box;
+    const testing::FakeTextMetrics metrics;
+    box.DrawLine(1, 1, 2, 2, colors::kRed);
+    box.Print("a", metrics);
+    box.Print("b", metrics);
+    box.DrawLine(3, 3, 4, 4, colors::kRed);
+    const KeptDrawing::Mark mark = box.drawing().end();
+    box.DrawLine(5, 5, 6, 6, colors::kRed);
+    box.Print("c", metrics);
+    const auto order = [&box](KeptDrawing::Mark from) {
+        std::string drawn;
+        box.drawing().visit(
+            [&drawn](const DrawnLine& line) { drawn += std::to_string(static_cast<int>(line.x1)); },
+            [&drawn](const PrintedText& text) { drawn += text.text; }, from);
+        return drawn;
+    };
+    EXPECT_EQ(order({}), "1ab35c");
+    EXPECT_EQ(order(mark), "5c");
+    EXPECT_EQ(box.drawing().size(), 6U);
+
+    const auto clears = box.drawing().clears();
+    box.Cls();
+    EXPECT_GT(box.drawing().clears(), clears);
+    EXPECT_EQ(box.drawing().lines().capacity(), 0U);
+    EXPECT_EQ(box.drawing().texts().capacity(), 0U);
+    EXPECT_EQ(order({}), "");
+}
+
 TEST(PictureBox, PrintsAtTheDrawingPositionThenGoesDownOneLineInItsOwnUnits)
 {
     struct Case {
@@ -372,7 +404,7 @@ TEST(PictureBox, PrintsAtTheDrawingPositionThenGoesDownOneLineInItsOwnUnits)
         box.Print("Vo = 50", testing::FakeTextMetrics{});
 
         ASSERT_EQ(box.drawing().size(), 1U) << c.what;
-        const auto& printed = std::get<PrintedText>(box.drawing()[0]);
+        const auto& printed = box.drawing().texts().at(0);
         EXPECT_EQ(printed.text, "Vo = 50") << c.what;
         EXPECT_EQ(printed.x, 30) << c.what;
         EXPECT_EQ(printed.y, 16) << c.what;

@@ -38,8 +38,9 @@ protected:
     std::vector<std::string> legendTexts()
     {
         std::vector<std::string> texts;
-        for (const DrawOperation& operation : canon().Legende.drawing()) {
-            texts.push_back(std::get<PrintedText>(operation).text);
+        EXPECT_TRUE(canon().Legende.drawing().lines().empty());
+        for (const PrintedText& text : canon().Legende.drawing().texts()) {
+            texts.push_back(text.text);
         }
         return texts;
     }

@@ -157,6 +157,17 @@ TEST_P(GraphWindowOnScreen, PaintsBothCurvesInTheirColoursInsideThePlot)
     expectBothCurvesInTheirColours(OpenGraphs(GetParam(), {{50, 30}, {50, 60}}));
 }
 
+// Closing the window gives back the image the plot was painted from.
+TEST_P(GraphWindowOnScreen, HoldsNoImageOnceClosed)
+{
+    OpenGraphs graphs(GetParam(), {{200, 45}, {200, 40}});
+    (void)graphs.plot->grab();
+    EXPECT_GT(graphs.plot->keptImageBytes(), 0);
+    QTest::mouseClick(&graphs.program.button("Graphes"), Qt::LeftButton);
+    ASSERT_FALSE(graphs.plot->isVisible());
+    EXPECT_EQ(graphs.plot->keptImageBytes(), 0);
+}
+
 void click(RunningProgram& program, std::string_view key)
 {
     ASSERT_TRUE(program.button(key).isEnabled()) << key;
@@ -206,36 +217,41 @@ TEST_P(GraphWindowOnScreen, TableOfNumbersCoversNothingOfThePlot)
         OpenGraphs graphs(GetParam(), shots);
         saveScreenshot(graphs, record.name);
         Canon& canon = graphs.program.canon();
-        std::vector<DrawOperation> drawing = canon.graph.drawing();
-        // The tables and the equations are printed last, the table of numbers first.
-        const auto tableStart = std::find_if(drawing.begin(), drawing.end(), [](const auto& op) {
-            const auto* text = std::get_if<PrintedText>(&op);
-            return text != nullptr && text->text == "portée";
-        });
-        ASSERT_NE(tableStart, drawing.end());
+        // The tables and the equations are the last of the texts, the table of
+        // numbers first, and nothing is drawn after them.
+        const KeptDrawing drawing = canon.graph.drawing();
+        const auto& printed = drawing.texts();
+        const auto first =
+            std::find_if(printed.begin(), printed.end(),
+                         [](const PrintedText& text) { return text.text == "portée"; });
+        ASSERT_NE(first, printed.end());
+        const auto tableStart = static_cast<std::size_t>(first - printed.begin());
 
         std::vector<QRectF> cells;
-        for (auto cell = tableStart; cell != drawing.end(); ++cell) {
-            const auto& text = std::get<PrintedText>(*cell);
+        for (std::size_t cell = tableStart; cell < printed.size(); ++cell) {
+            const PrintedText& text = printed[cell];
             const QSizeF size =
                 QFontMetricsF(standInFont(text.font)).size(0, standInText(text.text, text.font)) *
                 graphs.scale();
             cells.emplace_back(graphs.pixel(text.x, text.y), size);
         }
 
-        // The same plot without its table.
-        drawing.erase(tableStart, drawing.end());
+        // The same plot without its tables and equations.
         PictureBox& graph = canon.graph;
         graph.Cls();
-        for (const DrawOperation& operation : drawing) {
-            if (const auto* line = std::get_if<DrawnLine>(&operation)) {
-                graph.DrawLine(line->x1, line->y1, line->x2, line->y2, line->color);
-            } else if (const auto* text = std::get_if<PrintedText>(&operation)) {
-                graph.CurrentX = text->x;
-                graph.CurrentY = text->y;
-                graph.Print(text->text, graphs.program.metrics);
-            }
-        }
+        std::size_t texts = 0;
+        drawing.visit(
+            [&](const DrawnLine& line) {
+                ASSERT_LE(texts, tableStart) << "a line drawn after the table";
+                graph.DrawLine(line.x1, line.y1, line.x2, line.y2, line.color);
+            },
+            [&](const PrintedText& text) {
+                if (texts++ < tableStart) {
+                    graph.CurrentX = text.x;
+                    graph.CurrentY = text.y;
+                    graph.Print(text.text, graphs.program.metrics);
+                }
+            });
         graphs.program.session.settle();
         const QImage bare = graphs.plot->grab().toImage();
         for (const QRectF& cell : cells) {

@@ -160,8 +160,9 @@ std::vector<PieceOnCanvas> widestLine(RunningProgram& program)
     QTest::mouseClick(&program.button(keys::kTrace), Qt::LeftButton);
     fireAndLand(program, 200, 17, 5);
     std::vector<PieceOnCanvas> pieces;
-    for (const DrawOperation& operation : canon.Legende.drawing()) {
-        pieces.push_back({std::get<PrintedText>(operation), canon.Legende.Width});
+    EXPECT_TRUE(canon.Legende.drawing().lines().empty());
+    for (const PrintedText& piece : canon.Legende.drawing().texts()) {
+        pieces.push_back({piece, canon.Legende.Width});
     }
     for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
         pieces[i].nextX = pieces[i + 1].piece.x;

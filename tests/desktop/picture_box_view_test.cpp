@@ -117,6 +117,14 @@ TEST(KeptDrawing, ShowsEveryChangeAsIfDrawnOnTheScreen)
              graph.CurrentY = 90;
              graph.Print("50 m", metrics);
          }},
+        {"a line across both, drawn onto the kept image", 2.4,
+         [&] { graph.DrawLine(50, -5, 50, 105, colors::kBlack); }},
+        {"a text over the lines", 2.4,
+         [&] {
+             graph.CurrentX = 45;
+             graph.CurrentY = 35;
+             graph.Print("100 m", metrics);
+         }},
         {"a cleared drawing", 2.4, [&] { graph.Cls(); }},
         {"a line at the largest scale", 3.6, [&] { graph.DrawLine(10, 10, 90, 90, colors::kRed); }},
     };
@@ -134,6 +142,8 @@ TEST(KeptDrawing, ShowsEveryChangeAsIfDrawnOnTheScreen)
                 painter, UnitMapping(graph, QSizeF(inside.size()), step.scale), graph);
         }
         EXPECT_EQ(shown(view).copy(inside), drawn) << "after " << step.what;
+        EXPECT_EQ(view.keptImageBytes() == 0, graph.drawing().empty())
+            << "an image is kept only for a drawing, after " << step.what;
     }
 }
 

@@ -90,11 +90,10 @@ std::vector<PrintedText> axisNumbers(const PictureBox& graph, PlotLength length)
     const auto xNumberTop = static_cast<float>(h / 80 + h / 35);
     const auto zNumberLeft = static_cast<float>(w / 150 - w / 235);
     std::vector<PrintedText> numbers;
-    for (const DrawOperation& operation : graph.drawing()) {
-        const auto* text = std::get_if<PrintedText>(&operation);
-        if (text != nullptr && text->text.starts_with(' ') &&
-            (length == PlotLength::Width ? text->y == xNumberTop : text->x == zNumberLeft)) {
-            numbers.push_back(*text);
+    for (const PrintedText& text : graph.drawing().texts()) {
+        if (text.text.starts_with(' ') &&
+            (length == PlotLength::Width ? text.y == xNumberTop : text.x == zNumberLeft)) {
+            numbers.push_back(text);
         }
     }
     return numbers;

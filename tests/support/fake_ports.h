@@ -22,6 +22,7 @@ public:
     [[nodiscard]] float ScreenHeight() const override { return static_cast<float>(height_ * 15); }
     [[nodiscard]] float TwipsPerPixelX() const override { return 15; }
     [[nodiscard]] float TwipsPerPixelY() const override { return 15; }
+    [[nodiscard]] double DevicePixelsPerPixel() const override { return devicePixelsPerPixel; }
     bool EnumDisplaySettings(std::uint32_t modeNumber, DevMode& mode) override;
     void ChangeDisplaySettings(const DevMode& mode) override;
     void BroadcastDevModeChange() override { ++broadcasts; }
@@ -31,6 +32,7 @@ public:
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
 
+    double devicePixelsPerPixel = 1;
     std::vector<DevMode> modeChanges;
     int broadcasts = 0;
     bool taskbarVisible = true;
