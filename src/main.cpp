@@ -8,6 +8,8 @@
 #include "desktop/memory_return.h"
 #include "desktop/program.h"
 #include "desktop/program_identity.h"
+#include "desktop/qt_french.h"
+#include "desktop/settings_off_disk.h"
 #include "desktop/single_copy.h"
 #include "desktop/start_checks.h"
 
@@ -29,6 +31,8 @@ int main(int argc, char* argv[])
         return 0;
     }
     fonts.wait();
+    pimo::desktop::keepQtSettingsOffDisk();
+    pimo::desktop::speakFrenchInQtDialogs(*application);
     pimo::desktop::applyApplicationStyle(*application);
     // The task switcher shows the window under its menu entry's name and icon.
     QGuiApplication::setDesktopFileName(pimo::desktop::applicationId());

@@ -26,8 +26,11 @@ constexpr auto kKeyNames = std::to_array<std::pair<Key, std::string_view>>({
     {Key::A, "A"},
     {Key::C, "C"},
     {Key::G, "G"},
+    {Key::P, "P"},
     {Key::Q, "Q"},
+    {Key::S, "S"},
     {Key::T, "T"},
+    {Key::V, "V"},
     {Key::Z, "Z"},
     {Key::F1, "F1"},
     {Key::Home, "Début"},
@@ -59,6 +62,11 @@ constexpr auto kGroups = std::to_array<GroupText>({
     {KeyGroup::Aiming, "Viser",
      "Les flèches se répètent quand on les garde enfoncées, mais n’agissent ni pendant un vol, "
      "ni tant que les graphes sont ouverts."},
+    {KeyGroup::Motion, "Lire le mouvement",
+     "La souris immobile sur un point tracé en donne, dans une bulle, l’instant, la position et "
+     "la vitesse\u00a0; le clic droit sur la scène ouvre le menu «\u00a0Vecteurs vitesse\u00a0», "
+     "«\u00a0Variations de vitesse\u00a0», «\u00a0Copier les données\u00a0», «\u00a0Enregistrer "
+     "les données…\u00a0»."},
     {KeyGroup::Dialogs, "Dans une fenêtre de réglage",
      "La fenêtre de devant prend le clavier. Une valeur tapée hors des bornes du curseur n’est "
      "pas prise\u00a0: la borne la plus proche s’affiche un instant en rouge."},
@@ -86,11 +94,18 @@ std::string whatRowDoes(const KeyRow& row, const Toolbar& toolbar)
 
 }  // namespace
 
-std::string frenchKeyName(Key key, bool ctrl)
+std::string frenchKeyName(Key key, bool ctrl, bool shift)
 {
     const auto* found = std::ranges::find(kKeyNames, key, &std::pair<Key, std::string_view>::first);
     const std::string name = found == kKeyNames.end() ? "" : std::string(found->second);
-    return ctrl ? "Ctrl+" + name : name;
+    return std::string(ctrl ? "Ctrl+" : "") + (shift ? "Maj+" : "") + name;
+}
+
+std::string motionKeyName(MotionCommand command)
+{
+    const auto* found = std::ranges::find(kMotionKeys, command, &MotionKey::command);
+    return found == kMotionKeys.end() ? std::string()
+                                      : frenchKeyName(found->key, found->ctrl, found->shift);
 }
 
 std::vector<KeySection> keyList()
@@ -109,7 +124,7 @@ std::vector<KeySection> keyList()
             if (!same) {
                 section.lines.push_back({{}, whatRowDoes(row, toolbar), !row.button.empty()});
             }
-            section.lines.back().keys.push_back(frenchKeyName(row.key, row.ctrl));
+            section.lines.back().keys.push_back(frenchKeyName(row.key, row.ctrl, row.shift));
             previous = &row;
         }
         sections.push_back(std::move(section));

@@ -42,7 +42,8 @@ bool Program::start()
     // The core's start-up measures its texts while the pictures are still being read.
     const QScreen* screen = QGuiApplication::primaryScreen();
     display_ = std::make_unique<VirtualDisplay>(screen->size(), screen->devicePixelRatio());
-    app_ = std::make_unique<Application>(Ports{*display_, textMetrics_, messageBox_, locale_});
+    app_ = std::make_unique<Application>(
+        Ports{*display_, textMetrics_, messageBox_, locale_, dataOut_});
     StartUp(*app_);
     if (!picturesAreComplete(pictures_)) {
         return false;
@@ -54,6 +55,7 @@ bool Program::start()
     session_ = std::make_unique<Session>(*app_);
     messageBox_.setAcknowledge([this] { session_->deliver(MessageOk{}); });
     QObject::connect(session_.get(), &Session::ended, qApp, &QCoreApplication::quit);
+    connectDataOut(dataOut_, *session_, pictures_);
     frame_ = std::make_unique<FrameWindow>(*session_, *display_, pictures_);
     // Covering the screen by geometry too keeps it covered where no window manager runs.
     frame_->setGeometry(screen->geometry());

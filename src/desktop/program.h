@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "desktop/picture_library.h"
+#include "desktop/qt_data_out.h"
 #include "desktop/qt_locale.h"
 #include "desktop/qt_message_box.h"
 #include "desktop/qt_text_metrics.h"
@@ -40,6 +41,7 @@ private:
     QtTextMetrics textMetrics_;
     QtMessageBox messageBox_;
     const QtLocale locale_;
+    QtDataOut dataOut_;
     std::unique_ptr<Application> app_;
     std::unique_ptr<Session> session_;
     std::unique_ptr<FrameWindow> frame_;

@@ -7,6 +7,9 @@
 #include <QSizeF>
 #include <QWidget>
 
+class QHelpEvent;
+
+#include "commands/motion_commands.h"
 #include "desktop/picture_library.h"
 #include "desktop/scene_painter.h"
 #include "range/canon.h"
@@ -31,23 +34,29 @@ public:
     // Shows the core's scene again at `layoutScale`.
     void sync(double layoutScale);
 
+    [[nodiscard]] const ScenePainter& scenePainter() const { return painter_; }
+
 Q_SIGNALS:
     // `buttonsHeld`: a mouse button is still down once the event is over.
     void scenePointer(pimo::PointerAction action, QPointF sceneUnits, bool buttonsHeld);
     // The grab ended without a release, when another window took the pointer.
     void pointerLost();
+    void motionCommand(pimo::MotionCommand command);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The motion's commands, unless the press that opened it began a drag.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void forward(PointerAction action, const QMouseEvent& event);
     void holdPointerDuringDrag();
     void showPointer();
+    void showDotTip(const QHelpEvent& event);
 
     const Canon* canon_;
     PictureLibrary* pictures_;
