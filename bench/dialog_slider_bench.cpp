@@ -24,7 +24,8 @@ void sliderStep(benchmark::State& state)
     desktop::QtTextMetrics metrics;
     testing::FakeMessageBox messages;
     testing::FakeLocale locale;
-    Application app(Ports{display, metrics, messages, locale});
+    testing::FakeDataOut dataOut;
+    Application app(Ports{display, metrics, messages, locale, dataOut});
     StartUp(app);
     desktop::Session session(app);
     desktop::PictureLibrary pictures;

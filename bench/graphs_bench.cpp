@@ -44,7 +44,8 @@ struct Program {
     desktop::QtTextMetrics metrics;
     testing::FakeMessageBox messages;
     testing::FakeLocale locale;
-    Application app{Ports{display, metrics, messages, locale}};
+    testing::FakeDataOut dataOut;
+    Application app{Ports{display, metrics, messages, locale, dataOut}};
 };
 
 std::string fieldLabel(std::int64_t field)

@@ -55,7 +55,7 @@ protected:
 // exposed it: before that, nothing is painted.
 struct ProgramOnScreen {
     explicit ProgramOnScreen(QSize screen)
-        : display(screen), app(Ports{display, metrics, messages, locale}), session(app)
+        : display(screen), app(Ports{display, metrics, messages, locale, dataOut}), session(app)
     {
         StartUp(app);
         frame = std::make_unique<desktop::FrameWindow>(session, display, pictures);
@@ -132,6 +132,7 @@ struct ProgramOnScreen {
     desktop::QtTextMetrics metrics;
     testing::FakeMessageBox messages;
     const desktop::QtLocale locale;
+    testing::FakeDataOut dataOut;
     Application app;
     desktop::Session session;
     std::unique_ptr<desktop::FrameWindow> frame;

@@ -8,25 +8,40 @@
 #include "desktop/memory_return.h"
 #include "desktop/program.h"
 #include "desktop/program_identity.h"
+#include "desktop/qt_french.h"
+#include "desktop/settings_off_disk.h"
+#include "desktop/single_copy.h"
 #include "desktop/start_checks.h"
 
 int main(int argc, char* argv[])
 {
     pimo::desktop::returnLargeBlocksWhenFreed();
     pimo::desktop::FontWarmUp fonts;
-    const auto application = pimo::desktop::openApplication(argc, argv);
+    // Read before Qt takes its own arguments out of argv.
+    const pimo::desktop::DisplayEnvironment environment =
+        pimo::desktop::displayEnvironment(argc, argv);
+    const auto application = pimo::desktop::openApplication(argc, argv, environment);
     if (application == nullptr) {
         return 1;
     }
+    // A teacher who starts the program twice gets the running copy back.
+    pimo::desktop::SingleCopy copy(
+        pimo::desktop::copyName(QGuiApplication::platformName(), environment));
+    if (copy.anotherCopyRuns()) {
+        return 0;
+    }
     fonts.wait();
+    pimo::desktop::keepQtSettingsOffDisk();
+    pimo::desktop::speakFrenchInQtDialogs(*application);
     pimo::desktop::applyApplicationStyle(*application);
     // The task switcher shows the window under its menu entry's name and icon.
     QGuiApplication::setDesktopFileName(pimo::desktop::applicationId());
-    // The program reads its pictures on other threads while the fonts are checked.
+    // The program reads its pictures on other threads from here on.
     pimo::desktop::Program program;
-    pimo::desktop::warnOfMissingFonts();
     if (!program.start()) {
         return 1;
     }
+    QObject::connect(&copy, &pimo::desktop::SingleCopy::frontRequested,
+                     [&program] { program.bringToFront(); });
     return QApplication::exec();
 }

@@ -26,10 +26,13 @@ constexpr auto kKeyNames = std::to_array<std::pair<Key, std::string_view>>({
     {Key::A, "A"},
     {Key::C, "C"},
     {Key::G, "G"},
-    {Key::Q, "Q"},
-    {Key::T, "T"},
-    {Key::Z, "Z"},
     {Key::P, "P"},
+    {Key::Q, "Q"},
+    {Key::S, "S"},
+    {Key::T, "T"},
+    {Key::V, "V"},
+    {Key::Z, "Z"},
+
     {Key::Period, "point"},
     {Key::R, "R"},
     {Key::F1, "F1"},
@@ -62,6 +65,11 @@ constexpr auto kGroups = std::to_array<GroupText>({
     {KeyGroup::Aiming, "Viser",
      "Les flèches se répètent quand on les garde enfoncées, mais n’agissent ni pendant un vol, "
      "ni tant que les graphes sont ouverts."},
+    {KeyGroup::Motion, "Lire le mouvement",
+     "La souris immobile sur un point tracé en donne, dans une bulle, l’instant, la position et "
+     "la vitesse\u00a0; le clic droit sur la scène ouvre le menu «\u00a0Vecteurs vitesse\u00a0», "
+     "«\u00a0Variations de vitesse\u00a0», «\u00a0Copier les données\u00a0», «\u00a0Enregistrer "
+     "les données…\u00a0»."},
     {KeyGroup::Clock, "Le temps du vol",
      "Pour regarder un instant du vol\u00a0: la pause et le pas n’agissent que pendant un vol ou "
      "une explosion\u00a0; la pause et le ralenti agissent aussi quand une fenêtre de réglage "
@@ -94,11 +102,18 @@ std::string whatRowDoes(const KeyRow& row, const Toolbar& toolbar)
 
 }  // namespace
 
-std::string frenchKeyName(Key key, bool ctrl)
+std::string frenchKeyName(Key key, bool ctrl, bool shift)
 {
     const auto* found = std::ranges::find(kKeyNames, key, &std::pair<Key, std::string_view>::first);
     const std::string name = found == kKeyNames.end() ? "" : std::string(found->second);
-    return ctrl ? "Ctrl+" + name : name;
+    return std::string(ctrl ? "Ctrl+" : "") + (shift ? "Maj+" : "") + name;
+}
+
+std::string motionKeyName(MotionCommand command)
+{
+    const auto* found = std::ranges::find(kMotionKeys, command, &MotionKey::command);
+    return found == kMotionKeys.end() ? std::string()
+                                      : frenchKeyName(found->key, found->ctrl, found->shift);
 }
 
 std::vector<KeySection> keyList()
@@ -117,7 +132,7 @@ std::vector<KeySection> keyList()
             if (!same) {
                 section.lines.push_back({{}, whatRowDoes(row, toolbar), !row.button.empty()});
             }
-            section.lines.back().keys.push_back(frenchKeyName(row.key, row.ctrl));
+            section.lines.back().keys.push_back(frenchKeyName(row.key, row.ctrl, row.shift));
             previous = &row;
         }
         sections.push_back(std::move(section));

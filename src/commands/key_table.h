@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/motion_commands.h"
 #include "range/keys.h"
 
 namespace pimo {
@@ -31,10 +32,12 @@ enum class Key : std::uint8_t {
     A,
     C,
     G,
-    Q,
-    T,
-    Z,
     P,
+    Q,
+    S,
+    T,
+    V,
+    Z,
     Period,  // the point, which also writes the separator in a dialog
     R,
     F1,
@@ -79,20 +82,23 @@ enum class DialogKeyAction : std::uint8_t {
 };
 
 // Where a key acts, in the order the key list tells them.
-enum class KeyGroup : std::uint8_t { Commands, Aiming, Clock, Dialogs, Help };
+enum class KeyGroup : std::uint8_t { Commands, Aiming, Motion, Clock, Dialogs, Help };
 
 // One key of the key table: the key, with Ctrl or not, where it acts, and what
-// it does there: it clicks `button`, or does what `what` says in French, in
-// a dialog by its `dialog` action. Successive rows of a group that do the same
-// make one line of the key list. The help and the manual page list the keys
-// from this table; a key that a feature adds is a row here.
+// it does there: it clicks `button`, runs `motion`, or does what `what` says
+// in French, in a dialog by its `dialog` action. Only the motion's keys look
+// at Shift. Successive rows of a group that do the same make one line of the
+// key list. The help and the manual page list the keys from this table; a key
+// that a feature adds is a row here.
 struct KeyRow {
     KeyGroup group;
     Key key;
     bool ctrl = false;
+    bool shift = false;
     std::string_view button = {};
     std::string_view what = {};
     DialogKeyAction dialog = DialogKeyAction::None;
+    std::optional<MotionCommand> motion = {};
 };
 
 namespace key_texts {
@@ -127,6 +133,33 @@ inline constexpr auto kKeyTable = std::to_array<KeyRow>({
     {.group = KeyGroup::Aiming, .key = Key::Down, .what = key_texts::kTurnCannon},
     {.group = KeyGroup::Aiming, .key = Key::Right, .what = key_texts::kChangeSpeed},
     {.group = KeyGroup::Aiming, .key = Key::Left, .what = key_texts::kChangeSpeed},
+
+    {.group = KeyGroup::Motion,
+     .key = Key::V,
+     .what = "montre ou cache le vecteur vitesse de chaque point tracé",
+     .motion = MotionCommand::VelocityArrows},
+    {.group = KeyGroup::Motion,
+     .key = Key::V,
+     .shift = true,
+     .what = "montre ou cache la variation de vitesse de chaque point au suivant",
+     .motion = MotionCommand::VelocityChanges},
+    {.group = KeyGroup::Motion,
+     .key = Key::C,
+     .ctrl = true,
+     .what = "copie les données des points pour un tableur\u00a0; dans les graphes, copie le "
+             "graphe",
+     .motion = MotionCommand::CopyData},
+    {.group = KeyGroup::Motion,
+     .key = Key::S,
+     .ctrl = true,
+     .what = "enregistre les données des points en CSV\u00a0; dans les graphes, enregistre le "
+             "graphe en SVG, PNG ou PDF",
+     .motion = MotionCommand::SaveData},
+    {.group = KeyGroup::Motion,
+     .key = Key::P,
+     .ctrl = true,
+     .what = "dans les graphes, imprime le graphe",
+     .motion = MotionCommand::PrintPlot},
 
     {.group = KeyGroup::Clock,
      .key = Key::P,
@@ -261,8 +294,33 @@ inline constexpr auto kCommandKeys = [] {
     return commands;
 }();
 
-// The key as written on a French keyboard: "Entrée", "↑", "Ctrl+Z".
-[[nodiscard]] std::string frenchKeyName(Key key, bool ctrl = false);
+// A key that reads the motion off the trace dots: it runs that command.
+struct MotionKey {
+    Key key = Key::V;
+    bool ctrl = false;
+    bool shift = false;
+    MotionCommand command = MotionCommand::VelocityArrows;
+};
+
+// The rows of the key table that run a motion command.
+inline constexpr auto kMotionKeys = [] {
+    constexpr auto kCount = static_cast<std::size_t>(
+        std::ranges::count_if(kKeyTable, [](const KeyRow& row) { return row.motion.has_value(); }));
+    std::array<MotionKey, kCount> motions{};
+    std::size_t next = 0;
+    for (const KeyRow& row : kKeyTable) {
+        if (row.motion) {
+            motions.at(next++) = {row.key, row.ctrl, row.shift, *row.motion};
+        }
+    }
+    return motions;
+}();
+
+// The key as written on a French keyboard: "Entrée", "↑", "Ctrl+Z", "Maj+V".
+[[nodiscard]] std::string frenchKeyName(Key key, bool ctrl = false, bool shift = false);
+
+// The key of a motion command, as the menus show it beside the command: "Maj+V".
+[[nodiscard]] std::string motionKeyName(MotionCommand command);
 
 // One line of the key list: the keys that do the same, and what they do; a
 // command's line says the name of its button.

@@ -42,6 +42,15 @@ const CommandKey* commandOf(Key key, bool ctrl)
     return found == kCommandKeys.end() ? nullptr : &*found;
 }
 
+const MotionKey* motionKeyOf(Key key, bool ctrl, bool shift)
+{
+    const auto found = std::find_if(kMotionKeys.begin(), kMotionKeys.end(),
+                                    [key, ctrl, shift](const MotionKey& m) {
+                                        return m.key == key && m.ctrl == ctrl && m.shift == shift;
+                                    });
+    return found == kMotionKeys.end() ? nullptr : &*found;
+}
+
 // The same path as a click, so that a disabled or hidden button does nothing.
 void clickButton(Canon& canon, std::string_view key)
 {
@@ -121,7 +130,7 @@ bool clockKey(Canon& canon, Key key, bool ctrl, bool autoRepeat)
 
 }  // namespace
 
-void Canon_KeyDown(Canon& canon, Key key, bool ctrl, bool autoRepeat)
+void Canon_KeyDown(Canon& canon, Key key, bool ctrl, bool autoRepeat, bool shift)
 {
     const CommandKey* command = commandOf(key, ctrl);
     if (command != nullptr && command->button == keys::kQuitter) {
@@ -151,7 +160,11 @@ void Canon_KeyDown(Canon& canon, Key key, bool ctrl, bool autoRepeat)
     }
     if (isArrow(key)) {
         aimKey(canon, key, ctrl);
-    } else if (command != nullptr && !autoRepeat) {
+    } else if (autoRepeat) {
+        return;
+    } else if (const MotionKey* motion = motionKeyOf(key, ctrl, shift)) {
+        runMotionCommand(canon, motion->command);
+    } else if (command != nullptr) {
         clickButton(canon, command->button);
     }
 }

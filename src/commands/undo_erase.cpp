@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "range/constants.h"
+#include "range/dot_stamp.h"
 #include "range/ideal_path.h"
 #include "range/keys.h"
 #include "range/shot_record.h"
@@ -61,7 +62,9 @@ void removeLastLegendLine(Canon& canon)
 void removeLastShot(Canon& canon)
 {
     for (int i = canon.ShotFirstBall + 1; i <= canon.BallIndex; ++i) {
-        canon.boulet.Unload(static_cast<std::int16_t>(i));
+        const auto member = static_cast<std::int16_t>(i);
+        canon.dotGrid.remove(member, dotCentre(canon.boulet[member]));
+        canon.boulet.Unload(member);
     }
     --canon.ShotCount;
     canon.BallIndex = canon.ShotFirstBall;
@@ -96,6 +99,8 @@ void eraseCommand(Canon& canon)
     for (int i = 1; i <= canon.BallIndex; ++i) {
         canon.boulet.Unload(static_cast<std::int16_t>(i));
     }
+    canon.dotGrid.clear();
+    canon.dotStamps.clear();
     for (int i = 1; i <= canon.ShotCount; ++i) {
         canon.bouletlegend.Unload(static_cast<std::int16_t>(i));
     }

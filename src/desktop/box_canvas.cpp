@@ -34,7 +34,8 @@ BoxCanvas::BoxCanvas(PictureBox& box, WindowlessPainter& windowless)
 
 Repaint BoxCanvas::sync(QSize pixels, double layoutScale, qreal pixelRatio)
 {
-    const PictureBox::Changes changes = box_->takeChanges();
+    PictureBox::Changes changes = box_->takeChanges();
+    changes_ = std::move(changes.children);
     if (box_->drawing().empty()) {
         // A cleared plot, as when the graph window closes, holds no image.
         kept_.release();
@@ -63,7 +64,7 @@ Repaint BoxCanvas::sync(QSize pixels, double layoutScale, qreal pixelRatio)
             follow(&controlOf(design[i]), design[i], dirty);
         }
     }
-    for (const ChildChange& change : changes.children) {
+    for (const ChildChange& change : changes_) {
         follow(change.control, change.now, dirty);
     }
     return {false, dirty.region()};
@@ -99,7 +100,8 @@ void BoxCanvas::follow(const Windowless* control, const std::optional<Child>& no
     }
 }
 
-void BoxCanvas::paint(QPainter& painter, QSize pixels, double layoutScale, const QRegion& area)
+void BoxCanvas::paint(QPainter& painter, QSize pixels, double layoutScale, const QRegion& area,
+                      const BetweenLayer* between)
 {
     const qreal pixelRatio =
         painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
@@ -107,18 +109,32 @@ void BoxCanvas::paint(QPainter& painter, QSize pixels, double layoutScale, const
         (void)sync(pixels, layoutScale, pixelRatio);
     }
     kept_.paint(painter, *windowless_, *box_, QSizeF(pixels_), layoutScale_);
+    meeting_.clear();
     if (QRegion(QRect(QPoint(0, 0), pixels_)).subtracted(area).isEmpty()) {
         box_->forEachChild([&](const Child& child) {
             if (isShown(child)) {
-                draw(painter, child);
+                meeting_.push_back(child);
             }
         });
+    } else {
+        painted_.meeting(area, meeting_);
+    }
+    if (between == nullptr) {
+        for (const Child& child : meeting_) {
+            draw(painter, child);
+        }
         return;
     }
-    meeting_.clear();
-    painted_.meeting(area, meeting_);
     for (const Child& child : meeting_) {
-        draw(painter, child);
+        if (!between->above(child)) {
+            draw(painter, child);
+        }
+    }
+    between->paint(painter, area);
+    for (const Child& child : meeting_) {
+        if (between->above(child)) {
+            draw(painter, child);
+        }
     }
 }
 

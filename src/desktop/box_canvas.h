@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,13 @@ struct Repaint {
     QRegion area;
 };
 
+// What a canvas paints between its children: over those that `above` leaves
+// out, under the others.
+struct BetweenLayer {
+    std::function<bool(const Child&)> above;
+    std::function<void(QPainter&, const QRegion&)> paint;
+};
+
 // The inside of a picture box as painted: its background and kept drawing,
 // then its shown windowless children back to front. After every event it
 // tells what must be painted again: the old and the new areas of the children
@@ -44,7 +52,11 @@ public:
     // Paints what of the inside lies in `area`, from the painter's origin. A
     // canvas shown at another size or scale than at its last sync follows the
     // box first.
-    void paint(QPainter& painter, QSize pixels, double layoutScale, const QRegion& area);
+    void paint(QPainter& painter, QSize pixels, double layoutScale, const QRegion& area,
+               const BetweenLayer* between = nullptr);
+
+    // The created children that changed at the last sync, as the box told them.
+    [[nodiscard]] const std::vector<ChildChange>& lastChanges() const { return changes_; }
 
     // The memory of the kept drawing's image; none without a drawing.
     [[nodiscard]] qsizetype keptImageBytes() const { return kept_.imageBytes(); }
@@ -66,6 +78,7 @@ private:
     std::vector<PaintRecord> designLooks_;
     PaintRecord scratch_;
     std::vector<Child> meeting_;
+    std::vector<ChildChange> changes_;
 };
 
 // Asks `widget` to paint again what a sync of the canvas inside it, from `insideOrigin`, found.

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QShortcut>
+#include <QToolTip>
 
+#include "commands/motion_commands.h"
 #include "desktop/font_stand_ins.h"
 
 namespace pimo::desktop {
@@ -81,6 +83,8 @@ void CanonView::connectEvents()
                 session.deliver(ScenePointer{action, static_cast<float>(sceneUnits.x()),
                                              static_cast<float>(sceneUnits.y()), buttonsHeld});
             });
+    connect(scene_, &SceneWidget::motionCommand, this,
+            [&session](MotionCommand command) { session.deliver(MotionMenu{command}); });
     connect(scene_, &SceneWidget::pointerLost, this,
             [&session] { session.deliver(PointerLost{}); });
     connect(scene_, &SceneWidget::pauseChosen, this,
@@ -120,6 +124,8 @@ void CanonView::paintEvent(QPaintEvent* /*event*/)
 void CanonView::setViewport(const Viewport& viewport)
 {
     viewport_ = viewport;
+    // Every tool tip, the dots' readouts among them, reads at the layout's scale.
+    QToolTip::setFont(standInFont(Font{}, viewport.scale()));
     sync();
 }
 

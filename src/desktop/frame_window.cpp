@@ -3,6 +3,7 @@
 
 #include "desktop/frame_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -18,6 +19,16 @@ Viewport frameViewport(const Display& display, QSizeF framePixels)
     const QSizeF layout(display.ScreenWidth() / display.TwipsPerPixelX(),
                         display.ScreenHeight() / display.TwipsPerPixelY());
     return Viewport::fit(layout, framePixels);
+}
+
+FrameWindow* frameWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* frame = qobject_cast<FrameWindow*>(window)) {
+            return frame;
+        }
+    }
+    return nullptr;
 }
 
 FrameWindow::FrameWindow(Session& session, const Display& display, PictureLibrary& pictures)

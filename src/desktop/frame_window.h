@@ -42,4 +42,7 @@ private:
     Viewport viewport_;
 };
 
+// The program's frame, once made: the ports, made before it, look for it when they show a window.
+[[nodiscard]] FrameWindow* frameWindow();
+
 }  // namespace pimo::desktop

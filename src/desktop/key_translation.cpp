@@ -12,7 +12,7 @@ namespace pimo::desktop {
 
 namespace {
 
-constexpr std::array<std::pair<int, Key>, 34> kKeys{{
+constexpr std::array<std::pair<int, Key>, 36> kKeys{{
     {Qt::Key_Space, Key::Space},
     {Qt::Key_Return, Key::Enter},
     {Qt::Key_Enter, Key::Enter},
@@ -28,10 +28,12 @@ constexpr std::array<std::pair<int, Key>, 34> kKeys{{
     {Qt::Key_A, Key::A},
     {Qt::Key_C, Key::C},
     {Qt::Key_G, Key::G},
-    {Qt::Key_Q, Key::Q},
-    {Qt::Key_T, Key::T},
-    {Qt::Key_Z, Key::Z},
     {Qt::Key_P, Key::P},
+    {Qt::Key_Q, Key::Q},
+    {Qt::Key_S, Key::S},
+    {Qt::Key_T, Key::T},
+    {Qt::Key_V, Key::V},
+    {Qt::Key_Z, Key::Z},
     {Qt::Key_R, Key::R},
     {Qt::Key_Home, Key::Home},
     {Qt::Key_End, Key::End},
@@ -61,7 +63,8 @@ std::optional<KeyDown> translateKey(const QKeyEvent& event)
     }
     for (const auto& [qtKey, key] : kKeys) {
         if (event.key() == qtKey) {
-            return KeyDown{key, modifiers.testFlag(Qt::ControlModifier), event.isAutoRepeat()};
+            return KeyDown{key, modifiers.testFlag(Qt::ControlModifier), event.isAutoRepeat(),
+                           modifiers.testFlag(Qt::ShiftModifier)};
         }
     }
     return std::nullopt;

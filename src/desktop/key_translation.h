@@ -15,6 +15,7 @@ namespace pimo::desktop {
 // or one pressed with Alt or the system key, which belong to the desktop.
 // Shift and the keypad do not change a key: the digits of a French keyboard's
 // top row, typed with Shift, and those of the keypad are the same digits.
+// Shift is told, for the one key that looks at it.
 [[nodiscard]] std::optional<KeyDown> translateKey(const QKeyEvent& event);
 
 }  // namespace pimo::desktop

@@ -9,8 +9,10 @@
 
 #include "desktop/after_first_frame.h"
 #include "desktop/frame_window.h"
+#include "desktop/missing_font_notice.h"
 #include "desktop/program_identity.h"
 #include "desktop/session.h"
+#include "desktop/window_loss.h"
 
 namespace pimo::desktop {
 
@@ -40,7 +42,8 @@ bool Program::start()
     // The core's start-up measures its texts while the pictures are still being read.
     const QScreen* screen = QGuiApplication::primaryScreen();
     display_ = std::make_unique<VirtualDisplay>(screen->size(), screen->devicePixelRatio());
-    app_ = std::make_unique<Application>(Ports{*display_, textMetrics_, messageBox_, locale_});
+    app_ = std::make_unique<Application>(
+        Ports{*display_, textMetrics_, messageBox_, locale_, dataOut_});
     StartUp(*app_);
     if (!picturesAreComplete(pictures_)) {
         return false;
@@ -52,6 +55,7 @@ bool Program::start()
     session_ = std::make_unique<Session>(*app_);
     messageBox_.setAcknowledge([this] { session_->deliver(MessageOk{}); });
     QObject::connect(session_.get(), &Session::ended, qApp, &QCoreApplication::quit);
+    connectDataOut(dataOut_, *session_, pictures_);
     frame_ = std::make_unique<FrameWindow>(*session_, *display_, pictures_);
     // Covering the screen by geometry too keeps it covered where no window manager runs.
     frame_->setGeometry(screen->geometry());
@@ -59,7 +63,20 @@ bool Program::start()
     session_->settle();
     // Drawing the icon in all its sizes would hold the first frame back.
     afterFirstFrame(*frame_, [] { QApplication::setWindowIcon(programIcon()); });
+    // A frame destroyed by another program ends the program as "Quitter" does.
+    frameLoss_ = std::make_unique<WindowLoss>(*frame_, [this] { session_->deliver(FrameClose{}); });
+    afterFirstFrame(*frame_, [this] { tellOfMissingFonts(messageBox_); });
     return true;
+}
+
+void Program::bringToFront()
+{
+    if (frame_ == nullptr) {
+        return;
+    }
+    frame_->showFullScreen();
+    frame_->raise();
+    frame_->activateWindow();
 }
 
 }  // namespace pimo::desktop

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "desktop/picture_library.h"
+#include "desktop/qt_data_out.h"
 #include "desktop/qt_locale.h"
 #include "desktop/qt_message_box.h"
 #include "desktop/qt_text_metrics.h"
@@ -16,6 +17,7 @@ namespace pimo::desktop {
 
 class FrameWindow;
 class Session;
+class WindowLoss;
 
 // Everything the running program is made of, from the ports to the frame on
 // screen. Needs a QApplication.
@@ -30,15 +32,20 @@ public:
     // telling the user, when a picture cannot be shown.
     bool start();
 
+    // Shows the frame over every other window, as when a second start finds this copy running.
+    void bringToFront();
+
 private:
     PictureLibrary pictures_;
     std::unique_ptr<VirtualDisplay> display_;
     QtTextMetrics textMetrics_;
     QtMessageBox messageBox_;
     const QtLocale locale_;
+    QtDataOut dataOut_;
     std::unique_ptr<Application> app_;
     std::unique_ptr<Session> session_;
     std::unique_ptr<FrameWindow> frame_;
+    std::unique_ptr<WindowLoss> frameLoss_;
 };
 
 }  // namespace pimo::desktop

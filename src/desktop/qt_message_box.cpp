@@ -39,17 +39,6 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-// The ports are made before the frame, so the box looks for it when it shows.
-FrameWindow* frameWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* frame = qobject_cast<FrameWindow*>(window)) {
-            return frame;
-        }
-    }
-    return nullptr;
-}
-
 // A box over the frame at the layout's scale: its text, icon, button, margins
 // and spacing grow with the layout, and its text keeps to one line unless the
 // box would pass the scene's width. The desktop's own box wraps a text wider

@@ -3,6 +3,11 @@
 
 #include "desktop/scene_painter.h"
 
+#include <variant>
+
+#include <QPaintDevice>
+#include <QPainter>
+
 #include "desktop/viewport.h"
 
 namespace pimo::desktop {
@@ -14,8 +19,23 @@ double sceneLayoutScale(const Canon& canon, double widthPixels)
 }
 
 ScenePainter::ScenePainter(Canon& canon, PictureLibrary& pictures)
-    : canon_(&canon), windowless_(pictures), canvas_(canon.Fond, windowless_)
+    : canon_(&canon), windowless_(pictures), canvas_(canon.Fond, windowless_), arrows_(canon)
 {
+    // The overlay's axes, vector and texts stay readable over the arrows.
+    between_.above = [](const Child& child) {
+        return std::holds_alternative<Line*>(child) || std::holds_alternative<Label*>(child);
+    };
+    between_.paint = [this](QPainter& painter, const QRegion& area) {
+        arrows_.paint(painter, area);
+    };
+}
+
+void ScenePainter::followSize(QSize pixels, double layoutScale, qreal pixelRatio)
+{
+    arrowsPixels_ = pixels;
+    arrowsScale_ = layoutScale;
+    arrowsRatio_ = pixelRatio;
+    arrows_.rebuild(UnitMapping(canon_->Fond, QSizeF(pixels), layoutScale), pixels, pixelRatio);
 }
 
 void ScenePainter::prepare(QSize pixels, qreal pixelRatio)
@@ -43,12 +63,29 @@ void prepareScene(WindowlessPainter& windowless, const Canon& canon, QSize pixel
 
 Repaint ScenePainter::sync(QSize pixels, qreal pixelRatio)
 {
-    return canvas_.sync(pixels, sceneLayoutScale(*canon_, pixels.width()), pixelRatio);
+    const double layoutScale = sceneLayoutScale(*canon_, pixels.width());
+    Repaint repaint = canvas_.sync(pixels, layoutScale, pixelRatio);
+    if (repaint.everything || pixels != arrowsPixels_ || layoutScale != arrowsScale_ ||
+        pixelRatio != arrowsRatio_) {
+        followSize(pixels, layoutScale, pixelRatio);
+        return {true, {}};
+    }
+    DirtyRegion dirty(pixels);
+    arrows_.sync(UnitMapping(canon_->Fond, QSizeF(pixels), layoutScale), pixels, pixelRatio,
+                 canvas_.lastChanges(), dirty);
+    repaint.area += dirty.region();
+    return repaint;
 }
 
 void ScenePainter::paint(QPainter& painter, QSize pixels, const QRegion& area)
 {
-    canvas_.paint(painter, pixels, sceneLayoutScale(*canon_, pixels.width()), area);
+    const double layoutScale = sceneLayoutScale(*canon_, pixels.width());
+    const qreal pixelRatio =
+        painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    if (pixels != arrowsPixels_ || layoutScale != arrowsScale_ || pixelRatio != arrowsRatio_) {
+        followSize(pixels, layoutScale, pixelRatio);
+    }
+    canvas_.paint(painter, pixels, layoutScale, area, &between_);
 }
 
 }  // namespace pimo::desktop

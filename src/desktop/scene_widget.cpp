@@ -3,16 +3,22 @@
 
 #include "desktop/scene_widget.h"
 
+#include <cmath>
+
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
+#include "commands/key_table.h"
 #include "desktop/font_stand_ins.h"
 #include "desktop/unit_mapping.h"
 #include "desktop/viewport.h"
 #include "range/flight_clock.h"
+#include "results/dot_readout.h"
 
 namespace pimo::desktop {
 
@@ -28,6 +34,8 @@ SceneWidget::SceneWidget(Canon& canon, PictureLibrary& pictures, QWidget* parent
     setObjectName(QStringLiteral("Fond"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // A dot reads the same whichever window the desktop has made active.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 void SceneWidget::sync(double layoutScale)
@@ -48,31 +56,8 @@ void SceneWidget::paintEvent(QPaintEvent* event)
     clockMarks_.paint(painter, event->region());
 }
 
-// The menu's entries are offered as the core's clock allows them.
-void SceneWidget::contextMenuEvent(QContextMenuEvent* event)
-{
-    QMenu menu(this);
-    menu.setFont(standInFont(Font{}, layoutScale_));
-    QAction* pause = menu.addAction(QStringLiteral("Pause"));
-    pause->setCheckable(true);
-    pause->setChecked(clockPaused(*canon_));
-    pause->setEnabled(clockRunsAShot(*canon_));
-    QAction* step = menu.addAction(QStringLiteral("Pas suivant"));
-    step->setEnabled(clockPaused(*canon_));
-    const QAction* chosen = menu.exec(event->globalPos());
-    if (chosen == pause) {
-        Q_EMIT pauseChosen();
-    } else if (chosen == step) {
-        Q_EMIT stepChosen();
-    }
-}
-
 void SceneWidget::mousePressEvent(QMouseEvent* event)
 {
-    // The right button opens the context menu, which takes its release.
-    if (event->button() == Qt::RightButton) {
-        return;
-    }
     forward(PointerAction::Press, *event);
 }
 
@@ -83,10 +68,44 @@ void SceneWidget::mouseMoveEvent(QMouseEvent* event)
 
 void SceneWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton) {
+    forward(PointerAction::Release, *event);
+}
+
+void SceneWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (canon_->DraggingCannon || canon_->DraggingVector) {
         return;
     }
-    forward(PointerAction::Release, *event);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("sceneMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setFont(standInFont(Font{}, layoutScale_));
+    for (const MotionMenuEntry& entry : kMotionMenu) {
+        QAction* action = menu->addAction(
+            QString::fromUtf8(entry.title.data(), static_cast<qsizetype>(entry.title.size())) +
+            QLatin1Char('\t') + QString::fromStdString(motionKeyName(entry.command)));
+        action->setCheckable(entry.checkable);
+        action->setChecked(motionCommandChecked(*canon_, entry.command));
+        action->setEnabled(motionCommandEnabled(*canon_, entry.command));
+        connect(action, &QAction::triggered, this,
+                [this, command = entry.command] { Q_EMIT motionCommand(command); });
+        if (entry.command == MotionCommand::VelocityChanges) {
+            menu->addSeparator();
+        }
+    }
+    // The flight's clock, offered as the core's clock allows it.
+    menu->addSeparator();
+    QAction* pause = menu->addAction(QStringLiteral("Pause\tP"));
+    pause->setCheckable(true);
+    pause->setChecked(clockPaused(*canon_));
+    pause->setEnabled(clockRunsAShot(*canon_));
+    connect(pause, &QAction::triggered, this, &SceneWidget::pauseChosen);
+    QAction* step = menu->addAction(QStringLiteral("Pas suivant\t."));
+    step->setEnabled(clockPaused(*canon_));
+    connect(step, &QAction::triggered, this, &SceneWidget::stepChosen);
+    // The menu takes the pointer, and the release of the press that opened it.
+    Q_EMIT pointerLost();
+    menu->popup(event->globalPos());
 }
 
 bool SceneWidget::event(QEvent* event)
@@ -94,7 +113,26 @@ bool SceneWidget::event(QEvent* event)
     if (event->type() == QEvent::UngrabMouse || event->type() == QEvent::WindowDeactivate) {
         Q_EMIT pointerLost();
     }
+    if (event->type() == QEvent::ToolTip) {
+        showDotTip(static_cast<const QHelpEvent&>(*event));
+        return true;
+    }
     return QWidget::event(event);
+}
+
+// Asked when the pointer rests, never per move nor per tick.
+void SceneWidget::showDotTip(const QHelpEvent& event)
+{
+    const QPointF scene = scenePointAt(*canon_, event.pos(), size());
+    const std::optional<std::string> tip = dotTipAt(*canon_, {scene.x(), scene.y()});
+    if (!tip) {
+        QToolTip::hideText();
+        return;
+    }
+    // The tip stays while the pointer stays on its dot.
+    const int reach = static_cast<int>(std::ceil(kHoverReach * layoutScale_));
+    QToolTip::showText(event.globalPos(), QString::fromStdString(*tip), this,
+                       QRect(event.pos() - QPoint(reach, reach), QSize(2 * reach, 2 * reach)));
 }
 
 void SceneWidget::forward(PointerAction action, const QMouseEvent& event)

@@ -7,6 +7,9 @@
 #include <QSizeF>
 #include <QWidget>
 
+class QHelpEvent;
+
+#include "commands/motion_commands.h"
 #include "desktop/clock_marks.h"
 #include "desktop/picture_library.h"
 #include "desktop/scene_painter.h"
@@ -32,11 +35,14 @@ public:
     // Shows the core's scene again at `layoutScale`.
     void sync(double layoutScale);
 
+    [[nodiscard]] const ScenePainter& scenePainter() const { return painter_; }
+
 Q_SIGNALS:
     // `buttonsHeld`: a mouse button is still down once the event is over.
     void scenePointer(pimo::PointerAction action, QPointF sceneUnits, bool buttonsHeld);
     // The grab ended without a release, when another window took the pointer.
     void pointerLost();
+    void motionCommand(pimo::MotionCommand command);
     // The context menu's entries.
     void pauseChosen();
     void stepChosen();
@@ -46,13 +52,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool event(QEvent* event) override;
+    // The motion's commands, unless the press that opened it began a drag.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void forward(PointerAction action, const QMouseEvent& event);
     void holdPointerDuringDrag();
     void showPointer();
+    void showDotTip(const QHelpEvent& event);
 
     const Canon* canon_;
     PictureLibrary* pictures_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <QApplication>
@@ -15,7 +16,7 @@ namespace pimo::desktop {
 // display servers the environment names.
 struct DisplayEnvironment {
     std::string_view platform;
-    std::string_view display;         // DISPLAY
+    std::string_view display;         // the -display argument, else DISPLAY
     std::string_view waylandDisplay;  // WAYLAND_DISPLAY
 };
 
@@ -26,6 +27,11 @@ struct DisplayEnvironment {
 // the offscreen, minimal or framebuffer platforms need none.
 [[nodiscard]] bool lacksDisplay(const DisplayEnvironment& environment);
 
+// True when Qt can only draw through the X server of `display`: every platform
+// asked for is X's, or Qt chooses and no Wayland server is named. Its screen
+// can then be asked about before Qt opens it.
+[[nodiscard]] bool drawsOnX(const DisplayEnvironment& environment);
+
 inline constexpr std::string_view kNoDisplayMessage =
     "Pimo ne peut pas démarrer : aucun écran n'est indiqué (DISPLAY ou WAYLAND_DISPLAY). / "
     "Pimo cannot start: no display is set (DISPLAY or WAYLAND_DISPLAY).\n";
@@ -33,13 +39,14 @@ inline constexpr std::string_view kDisplayFailedMessage =
     "Pimo ne peut pas démarrer : l'écran ne répond pas. / "
     "Pimo cannot start: the display does not answer.\n";
 
-// The program's QApplication. Without a display, or when Qt cannot open the
-// one named, the program ends here with status 1 and says why on standard
-// error, rather than aborting inside Qt.
-[[nodiscard]] std::unique_ptr<QApplication> openApplication(int& argc, char** argv);
+// The one line for a screen of fewer than 16 bits per pixel.
+[[nodiscard]] std::string shallowScreenMessage(int depth);
 
-// Says on standard error which stand-in font is missing and which package
-// brings it: another font then measures the texts, and the layout may not fit.
-void warnOfMissingFonts();
+// The program's QApplication. Without a display, when the X server named does
+// not answer or shows too few colours, or when Qt cannot open the display, the
+// program ends here with status 1 and says why in one line on standard error,
+// rather than aborting inside Qt or opening a window that stays black.
+[[nodiscard]] std::unique_ptr<QApplication> openApplication(int& argc, char** argv,
+                                                            const DisplayEnvironment& environment);
 
 }  // namespace pimo::desktop

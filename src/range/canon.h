@@ -10,7 +10,10 @@
 
 #include "range/air_motion.h"
 #include "range/command_table.h"
+#include "range/dot_grid.h"
+#include "range/dot_stamp.h"
 #include "range/parameter_dialog.h"
+#include "range/trajectory.h"
 #include "ui/color.h"
 #include "ui/control_array.h"
 #include "ui/picture_box.h"
@@ -28,6 +31,7 @@ struct Ports {
     TextMetrics& textMetrics;
     MessageBox& messageBox;
     const Locale& locale;
+    DataOut& dataOut;
 };
 
 // The controls of the scene that take the pointer's events.
@@ -167,6 +171,16 @@ struct Canon {
     // wherever the pointer goes.
     SceneControl pointerOn = SceneControl::Fond;
     bool pointerHeld = false;
+
+    // Each placed member of `boulet`, by index; entries past `BallIndex` are stale.
+    std::vector<DotStamp> dotStamps;
+    // The placed trace dots by where they stand, for the one under the pointer.
+    DotGrid dotGrid;
+    // The conditions of the last untraced shot, which the record does not keep.
+    Launch untracedLaunch{};
+    // The arrows drawn at the trace dots: each dot's velocity, and its change to the next dot.
+    bool velocityArrowsShown = false;
+    bool velocityChangesShown = false;
 };
 
 // The seven arrays of the shot record, in the order they are resized.

@@ -27,6 +27,27 @@ bool hasLeftScene(const Shape& ball)
     return ball.Left > 750 || ball.Top < 0;
 }
 
+// The untraced shot's conditions, from the muzzle as the overlay's axes have it.
+Launch recordlessLaunch(const Canon& canon)
+{
+    Launch launch = currentLaunch(canon);
+    launch.muzzle = {0, 0};
+    return launch;
+}
+
+void stampDot(Canon& canon, std::int16_t member)
+{
+    const auto index = static_cast<std::size_t>(member);
+    if (canon.dotStamps.size() <= index) {
+        canon.dotStamps.resize(index + 1);
+    }
+    canon.dotStamps[index] = {canon.TraceMode ? canon.ShotCount : std::int16_t{0},
+                              canon.FlightTime};
+    if (member > 0) {
+        canon.dotGrid.add(member, dotCentre(canon.boulet[member]));
+    }
+}
+
 }  // namespace
 
 void fire(Canon& canon)
@@ -47,6 +68,9 @@ void fire(Canon& canon)
     canon.FlightTime = 0;
     canon.ShotFirstBall = canon.BallIndex;
     startShotClock(canon);
+    if (!canon.TraceMode) {
+        canon.untracedLaunch = recordlessLaunch(canon);
+    }
     canon.TimeB.Enabled = true;
 }
 
@@ -59,6 +83,7 @@ void TimeB_Timer(Canon& canon)
         ballCornerOf(canon.flightInProgress.at(currentLaunch(canon), canon.FlightTime).position);
     ball.Left = static_cast<float>(corner.x);
     ball.Top = static_cast<float>(corner.z);
+    stampDot(canon, member);
     canon.Fond.BringToFront(ball);
     const Color color = paletteColor(canon.TraceMode ? canon.ShotColor : 0);
     ball.BorderColor = color;

@@ -4,14 +4,17 @@
 #include "results/shot_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
-#include <string>
-#include <vector>
+#include <optional>
 
 #include "range/air_motion.h"
+#include "range/constants.h"
 #include "range/launches.h"
 #include "range/trajectory.h"
+#include "results/dot_readout.h"
 #include "results/free_place.h"
+#include "results/motion_equations.h"
 #include "ui/number_text.h"
 
 namespace pimo {
@@ -19,22 +22,29 @@ namespace pimo {
 namespace {
 
 constexpr int kDecimals = 2;
+constexpr double kDegreesPerRadian = 180 / kPi;
 
 struct Row {
-    std::array<std::string, 3> cells;
+    std::vector<std::string> cells;
     Font font;
     Color color;
 };
 
-std::vector<Row> tableRows(const Canon& canon)
+enum class Align : std::uint8_t { Left, Right };
+
+Font headingFont(const Canon& canon)
+{
+    Font font = canon.graph.Font;
+    font.bold = true;
+    return font;
+}
+
+std::vector<Row> resultRows(const Canon& canon)
 {
     const std::string separator = canon.ports.locale.DecimalSeparator();
-    Font headingFont = canon.graph.Font;
-    headingFont.bold = true;
     std::vector<Row> rows;
-    rows.push_back({{std::string(kShotTableHeadings[0]), std::string(kShotTableHeadings[1]),
-                     std::string(kShotTableHeadings[2])},
-                    headingFont,
+    rows.push_back({{kShotTableHeadings.begin(), kShotTableHeadings.end()},
+                    headingFont(canon),
                     canon.graph.ForeColor});
     std::int16_t color = 0;
     for (std::size_t i = 1; i <= static_cast<std::size_t>(canon.ShotCount); ++i) {
@@ -48,38 +58,78 @@ std::vector<Row> tableRows(const Canon& canon)
     return rows;
 }
 
-}  // namespace
-
-void DrawShotTable(Canon& canon)
+// Each shot's mark, so that shots of equal range are told apart, then its conditions.
+std::vector<Row> conditionRows(const Canon& canon, std::string_view mark)
 {
-    if (canon.ShotCount < 1) {
-        return;
+    const std::string separator = canon.ports.locale.DecimalSeparator();
+    std::vector<Row> rows;
+    rows.push_back({{kShotConditionHeadings.begin(), kShotConditionHeadings.end()},
+                    headingFont(canon),
+                    canon.graph.ForeColor});
+    std::int16_t color = 0;
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(canon.ShotCount); ++i) {
+        const double degrees = std::round(canon.ShotAlpha[i] * kDegreesPerRadian * 10) / 10;
+        rows.push_back(
+            {{mark.empty()
+                  ? std::to_string(i) + " (" +
+                        std::string(kShotColourNames.at(static_cast<std::size_t>(color))) + ")"
+                  : std::string(mark) + " " + std::to_string(i),
+              numberText(canon.ShotVo[i], separator), numberText(degrees, separator),
+              numberText(static_cast<float>(canon.ShotG[i]), separator)},
+             canon.graph.Font,
+             paletteColor(color++)});
     }
+    return rows;
+}
+
+// The equations of shots `first` to `last`: each shot's in a row of three, or one under the other.
+std::vector<Row> equationRows(const Canon& canon, bool stacked, std::size_t first, std::size_t last)
+{
+    const std::string separator = canon.ports.locale.DecimalSeparator();
+    std::vector<Row> rows;
+    for (std::size_t i = first; i <= last; ++i) {
+        const MotionEquations equations = motionEquations(recordedLaunch(canon, i), separator);
+        const Color shotColor = paletteColor(static_cast<std::int16_t>(i - 1));
+        if (stacked) {
+            for (const std::string* equation :
+                 {&equations.xOfT, &equations.zOfT, &equations.zOfX}) {
+                rows.push_back({{*equation}, canon.graph.Font, shotColor});
+            }
+        } else {
+            rows.push_back(
+                {{equations.xOfT, equations.zOfT, equations.zOfX}, canon.graph.Font, shotColor});
+        }
+    }
+    return rows;
+}
+
+// Prints `rows` as columns where they cover nothing drawn; false when there is no room.
+bool printBlock(Canon& canon, const std::vector<Row>& rows, Align align)
+{
     PictureBox& graph = canon.graph;
     const TextMetrics& metrics = canon.ports.textMetrics;
-    const std::vector<Row> rows = tableRows(canon);
-
-    std::array<double, 3> columnWidths{};
+    std::vector<double> columnWidths;
     double rowHeight = 0;
     for (const Row& row : rows) {
+        columnWidths.resize(std::max(columnWidths.size(), row.cells.size()));
         for (std::size_t column = 0; column < row.cells.size(); ++column) {
             const TextExtent extent = metrics.Measure(row.cells[column], row.font);
             columnWidths[column] = std::max(columnWidths[column], extent.width);
             rowHeight = std::max(rowHeight, extent.height);
         }
     }
-    double tableWidth = kShotTableColumnGap * (columnWidths.size() - 1);
+    double blockWidth = kShotTableColumnGap * static_cast<double>(columnWidths.size() - 1);
     for (const double width : columnWidths) {
-        tableWidth += width;
+        blockWidth += width;
     }
-    const auto place =
-        findFreePlace(graph, metrics, tableWidth, rowHeight * static_cast<double>(rows.size()),
+    const std::optional<PixelPoint> place =
+        findFreePlace(graph, metrics, blockWidth, rowHeight * static_cast<double>(rows.size()),
                       kShotTableClearance);
     if (!place) {
-        return;
+        return false;
     }
 
-    // Each column's texts end at its right edge, so that the decimals line up.
+    // Numbers end at their column's right edge, so that the decimals line up.
     const BoxPixels pixels(graph);
     const Font plotFont = graph.Font;
     const Color plotColor = graph.ForeColor;
@@ -87,19 +137,69 @@ void DrawShotTable(Canon& canon)
     for (const Row& row : rows) {
         graph.Font = row.font;
         graph.ForeColor = row.color;
-        double right = place->x;
+        double left = place->x;
         for (std::size_t column = 0; column < row.cells.size(); ++column) {
-            right += columnWidths[column];
             const double width = metrics.Measure(row.cells[column], row.font).width;
-            graph.CurrentX = static_cast<float>(pixels.toUnitsX(right - width));
+            const double x = align == Align::Right ? left + columnWidths[column] - width : left;
+            graph.CurrentX = static_cast<float>(pixels.toUnitsX(x));
             graph.CurrentY = static_cast<float>(pixels.toUnitsY(top));
             graph.Print(row.cells[column], metrics);
-            right += kShotTableColumnGap;
+            left += columnWidths[column] + kShotTableColumnGap;
         }
         top += rowHeight;
     }
     graph.Font = plotFont;
     graph.ForeColor = plotColor;
+    return true;
+}
+
+void appendText(std::string& text, const std::vector<Row>& rows)
+{
+    for (const Row& row : rows) {
+        for (std::size_t column = 0; column < row.cells.size(); ++column) {
+            text += (column == 0 ? "" : "\t") + row.cells[column];
+        }
+        text += '\n';
+    }
+}
+
+}  // namespace
+
+void DrawShotTable(Canon& canon)
+{
+    if (canon.ShotCount < 1 || !printBlock(canon, resultRows(canon), Align::Right)) {
+        return;
+    }
+    (void)printBlock(canon, conditionRows(canon, kShotSwatch), Align::Right);
+    // All the shots' together where the plot leaves room enough, else each shot's on its own.
+    const auto shots = static_cast<std::size_t>(canon.ShotCount);
+    const auto print = [&canon](std::size_t first, std::size_t last) {
+        return printBlock(canon, equationRows(canon, false, first, last), Align::Left) ||
+               printBlock(canon, equationRows(canon, true, first, last), Align::Left);
+    };
+    if (!print(1, shots) && shots > 1) {
+        for (std::size_t shot = 1; shot <= shots; ++shot) {
+            (void)print(shot, shot);
+        }
+    }
+}
+
+std::string shotTableText(const Canon& canon)
+{
+    std::string text;
+    if (canon.ShotCount < 1) {
+        return text;
+    }
+    // One table, each row led by the shot's number and colour's name.
+    std::vector<Row> rows = conditionRows(canon, {});
+    const std::vector<Row> results = resultRows(canon);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].cells.insert(rows[i].cells.end(), results[i].cells.begin(), results[i].cells.end());
+    }
+    appendText(text, rows);
+    text += '\n';
+    appendText(text, equationRows(canon, false, 1, static_cast<std::size_t>(canon.ShotCount)));
+    return text;
 }
 
 }  // namespace pimo

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "range/canon.h"
 
@@ -12,6 +14,8 @@ namespace pimo {
 
 inline constexpr std::array<std::string_view, 3> kShotTableHeadings{"portée", "hauteur maximale",
                                                                     "durée du vol"};
+inline constexpr std::array<std::string_view, 4> kShotConditionHeadings{"tir", "Vo (m.s-1)",
+                                                                        "α (°)", "g (m.s-2)"};
 
 // Room kept between the table and anything else in the plot, and between its
 // columns, in pixels of the layout. The room around it also absorbs the
@@ -19,10 +23,20 @@ inline constexpr std::array<std::string_view, 3> kShotTableHeadings{"portée", "
 inline constexpr double kShotTableClearance = 6;
 inline constexpr double kShotTableColumnGap = 12;
 
+// The mark in a shot's colour that starts its row, as its legend line does.
+inline constexpr std::string_view kShotSwatch = "■";
+
 // Prints into the plot, where it covers nothing drawn, a table of the recorded
 // shots: a row of headings, then one row per shot in its colour with its
-// range, its greatest height and its time of flight. `ShotRange` and
-// `ShotHeight` must be up to date. A plot with no room for it stays without.
+// range, its greatest height and its time of flight. Then, each where it
+// covers nothing either, a table of the shots' conditions (its mark and
+// number, speed, angle and field), and each shot's equations of motion in its
+// colour. `ShotRange` and `ShotHeight` must be up to date. A plot with no
+// room for a block stays without it.
 void DrawShotTable(Canon& canon);
+
+// The table and the equations as text, a row a line and cells apart by tabs,
+// for a worksheet.
+[[nodiscard]] std::string shotTableText(const Canon& canon);
 
 }  // namespace pimo

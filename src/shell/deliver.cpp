@@ -102,7 +102,13 @@ public:
     void operator()(const PointerLost& /*lost*/) const { losePointer(*canon_); }
     void operator()(const KeyDown& key) const
     {
-        Canon_KeyDown(*canon_, key.key, key.ctrl, key.autoRepeat);
+        Canon_KeyDown(*canon_, key.key, key.ctrl, key.autoRepeat, key.shift);
+    }
+    void operator()(const MotionMenu& menu) const
+    {
+        if (!pointerBusy(*canon_)) {
+            runMotionCommand(*canon_, menu.command);
+        }
     }
     void operator()(const DialogClick& click) const
     {
@@ -151,6 +157,10 @@ public:
         } else {
             stepOneTick(*canon_);
         }
+    }
+    void operator()(const FileNotWritten& file) const
+    {
+        dataFileNotWritten(*canon_, file.fileName);
     }
 
 private:

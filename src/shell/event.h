@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <variant>
 
 #include "commands/keyboard.h"
+#include "commands/motion_commands.h"
 #include "conditions/parameter_dialogs.h"
 
 namespace pimo {
@@ -44,6 +46,16 @@ struct KeyDown {
     Key key = Key::Space;
     bool ctrl = false;
     bool autoRepeat = false;
+    bool shift = false;
+};
+
+// A command of the scene's context menu.
+struct MotionMenu {
+    MotionCommand command = MotionCommand::VelocityArrows;
+};
+// The file the pupil chose for the data or the plot could not be written.
+struct FileNotWritten {
+    std::string fileName;
 };
 
 // A button of the parameter dialog at `dialog` in `Canon::dialogs`; `preset`
@@ -90,8 +102,9 @@ struct ClockChoice {
     ClockAction action = ClockAction::Pause;
 };
 
-using Event = std::variant<ToolbarClick, ToolbarHover, PanelClick, ScenePointer, PointerLost,
-                           KeyDown, DialogClick, DialogSlider, LegendScroll, MessageOk, TimerTick,
-                           HelpToggle, HelpClose, FrameClose, ClockChoice>;
+using Event =
+    std::variant<ToolbarClick, ToolbarHover, PanelClick, ScenePointer, PointerLost, KeyDown,
+                 MotionMenu, DialogClick, DialogSlider, LegendScroll, MessageOk, TimerTick,
+                 HelpToggle, HelpClose, FrameClose, FileNotWritten, ClockChoice>;
 
 }  // namespace pimo

@@ -70,6 +70,22 @@ public:
     [[nodiscard]] virtual TextExtent Measure(std::string_view text, const Font& font) const = 0;
 };
 
+// Where the data the pupil asks for go: onto the clipboard, or into a file
+// that the pupil chooses. Neither call waits for the pupil.
+class DataOut {
+public:
+    virtual ~DataOut() = default;
+    // Puts the same data on the clipboard as text and as text/csv.
+    virtual void Copy(std::string_view text, std::string_view csv) = 0;
+    // Asks the pupil where to save `csv`, offering `suggestedName`, and writes it there.
+    virtual void OfferToSave(std::string_view csv, std::string_view suggestedName) = 0;
+    // The graph window's plot: onto the clipboard as pictures, with `tableText`
+    // as its text; into a picture file the pupil chooses; onto a printer.
+    virtual void CopyPlot(std::string_view tableText) = 0;
+    virtual void OfferToSavePlot(std::string_view suggestedName) = 0;
+    virtual void PrintPlot() = 0;
+};
+
 // The user's regional settings.
 class Locale {
 public:

@@ -431,16 +431,32 @@ TEST(TickSteps, PutEachLimitInTheBandAboveIt)
         [](float height) { return stepsFor(kHeightSteps, height); }, "height");
 }
 
-// The cells of the table of numbers: the last texts printed, three a row, the
-// headings first.
+// The cells of the table of numbers, three a row, from its first heading on.
 std::vector<PrintedText> tableCells(const PictureBox& box, std::size_t shots)
 {
     const std::vector<PrintedText> texts = textsOf(box);
+    const auto first = std::find_if(texts.begin(), texts.end(),
+                                    [](const PrintedText& text) { return text.text == "portée"; });
     const std::size_t cells = 3 * (shots + 1);
-    if (texts.size() < cells) {
+    if (static_cast<std::size_t>(texts.end() - first) < cells) {
         return {};
     }
-    return {texts.end() - static_cast<std::ptrdiff_t>(cells), texts.end()};
+    return {first, first + static_cast<std::ptrdiff_t>(cells)};
+}
+
+// The texts printed after the table of numbers: the shots' conditions, then their equations.
+std::vector<PrintedText> textsAfterTable(const PictureBox& box, std::size_t shots)
+{
+    const std::vector<PrintedText> texts = textsOf(box);
+    const std::vector<PrintedText> table = tableCells(box, shots);
+    if (table.empty()) {
+        return {};
+    }
+    const auto end = std::find_if(texts.begin(), texts.end(), [&](const PrintedText& text) {
+        return text.text == table.back().text && text.x == table.back().x &&
+               text.y == table.back().y;
+    });
+    return {end + 1, texts.end()};
 }
 
 std::vector<std::string> captions(const std::vector<PrintedText>& texts)
@@ -621,6 +637,43 @@ void PrintTo(const ClearTableCase& c, std::ostream* out)
     *out << c.name;
 }
 
+// Every text of the table and the equations keeps its distance from every line
+// and tick number and stays inside the plot, in the units that every scale shows alike.
+void expectClearOfTheDrawing(const PictureBox& graph, const PlotPixels& pixels,
+                             const std::vector<PrintedText>& cells)
+{
+    // The table's place comes back from metres in single precision.
+    const double clear = kShotTableClearance - 0.01;
+    for (const PrintedText& cell : cells) {
+        SCOPED_TRACE(cell.text);
+        const PixelBox box = pixels.textBox(cell);
+        const PixelBox kept{box.left - clear, box.top - clear, box.right + clear,
+                            box.bottom + clear};
+        EXPECT_GE(kept.left, 0);
+        EXPECT_GE(kept.top, 0);
+        EXPECT_LE(kept.right, pixels.width);
+        EXPECT_LE(kept.bottom, pixels.height);
+        for (const DrawnLine& line : linesOf(graph)) {
+            const double x1 = pixels.x(line.x1);
+            const double y1 = pixels.y(line.y1);
+            const double x2 = pixels.x(line.x2);
+            const double y2 = pixels.y(line.y2);
+            const int samples = 1 + static_cast<int>(std::hypot(x2 - x1, y2 - y1) * 10);
+            for (int i = 0; i <= samples; ++i) {
+                const double t = static_cast<double>(i) / samples;
+                ASSERT_FALSE(kept.contains(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t))
+                    << "line from (" << line.x1 << ", " << line.y1 << ") to (" << line.x2 << ", "
+                    << line.y2 << ")";
+            }
+        }
+        for (const PrintedText& text : textsOf(graph)) {
+            if (text.text.starts_with(' ')) {
+                EXPECT_FALSE(kept.overlaps(pixels.textBox(text))) << text.text;
+            }
+        }
+    }
+}
+
 class TableInThePlot : public ::testing::TestWithParam<ClearTableCase> {};
 
 // Every line and tick number keeps its distance from the table, and the table
@@ -634,45 +687,27 @@ TEST_P(TableInThePlot, CoversNothingDrawnAndStaysInside)
     testing::recordShots(canon, c.shots);
     DrawGraphs(canon);
 
-    const std::vector<PrintedText> cells = tableCells(canon.graph, c.shots.size());
-    ASSERT_FALSE(cells.empty());
-    ASSERT_EQ(cells[0].text, "portée") << "the table found room";
-    const PlotPixels pixels(canon.graph);
-    PixelBox table = pixels.textBox(cells[0]);
-    for (const PrintedText& cell : cells) {
-        const PixelBox box = pixels.textBox(cell);
-        table = {std::min(table.left, box.left), std::min(table.top, box.top),
-                 std::max(table.right, box.right), std::max(table.bottom, box.bottom)};
-    }
-    // The table's place comes back from metres in single precision.
-    const double clear = kShotTableClearance - 0.01;
-    const PixelBox kept{table.left - clear, table.top - clear, table.right + clear,
-                        table.bottom + clear};
-    EXPECT_GE(kept.left, 0);
-    EXPECT_GE(kept.top, 0);
-    EXPECT_LE(kept.right, pixels.width);
-    EXPECT_LE(kept.bottom, pixels.height);
-
-    for (const DrawnLine& line : linesOf(canon.graph)) {
-        const double x1 = pixels.x(line.x1);
-        const double y1 = pixels.y(line.y1);
-        const double x2 = pixels.x(line.x2);
-        const double y2 = pixels.y(line.y2);
-        const int samples = 1 + static_cast<int>(std::hypot(x2 - x1, y2 - y1) * 10);
-        for (int i = 0; i <= samples; ++i) {
-            const double t = static_cast<double>(i) / samples;
-            ASSERT_FALSE(kept.contains(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t))
-                << "line from (" << line.x1 << ", " << line.y1 << ") to (" << line.x2 << ", "
-                << line.y2 << ")";
+    std::vector<PrintedText> printed;
+    for (const PrintedText& text : textsOf(canon.graph)) {
+        if (!text.text.starts_with(' ')) {
+            printed.push_back(text);
         }
     }
-    for (const std::string_view number : tickNumbers(canon.graph)) {
-        for (const PrintedText& text : textsOf(canon.graph)) {
-            if (text.text == number) {
-                EXPECT_FALSE(kept.overlaps(pixels.textBox(text))) << text.text;
-            }
-        }
+    const auto count = [&](std::string_view caption) {
+        return std::count_if(printed.begin(), printed.end(),
+                             [&](const PrintedText& text) { return text.text == caption; });
+    };
+    ASSERT_EQ(count("portée"), 1) << "the table found room";
+    EXPECT_EQ(count("Vo (m.s-1)"), 1) << "with the shots' conditions";
+    const auto equations = std::count_if(printed.begin(), printed.end(), [](const PrintedText& t) {
+        return t.text.starts_with("z(x) = ");
+    });
+    // Five curves may leave no room for some shots' equations; fewer always do.
+    if (c.shots.size() < 5) {
+        EXPECT_EQ(equations, static_cast<std::ptrdiff_t>(c.shots.size()))
+            << "the equations found room";
     }
+    expectClearOfTheDrawing(canon.graph, PlotPixels(canon.graph), printed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -699,6 +734,27 @@ TEST(ShotTable, StandsInTheTopRightCornerAboveASingleCurve)
     const PlotPixels pixels(plot.graph());
     EXPECT_NEAR(pixels.y(cells[0].y), kShotTableClearance, 2);
     EXPECT_NEAR(pixels.textBox(cells[5]).right, pixels.width - kShotTableClearance, 2);
+}
+
+TEST(ShotTable, IsFollowedByEachShotsConditionsAndEquationsInItsColour)
+{
+    Plotted plot({{30, 45}, {30, 45, 1.62F}}, ",");
+    const std::vector<PrintedText> after = textsAfterTable(plot.graph(), 2);
+    EXPECT_EQ(
+        captions(after),
+        (std::vector<std::string>{
+            "tir", "Vo (m.s-1)", "α (°)", "g (m.s-2)", "■ 1", "30", "45", "9,81", "■ 2", "30", "45",
+            "1,62", "x(t) = 21,2·t", "z(t) = −4,91·t² + 21,2·t", "z(x) = −0,0109·x² + 1,00·x",
+            "x(t) = 21,2·t", "z(t) = −0,810·t² + 21,2·t", "z(x) = −0,00180·x² + 1,00·x"}));
+    const Color navy{0, 0, 128};
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const bool second = (i >= 8 && i < 12) || i >= 15;
+        EXPECT_EQ(after[i].color, second ? navy : colors::kBlack) << after[i].text;
+        EXPECT_EQ(after[i].font.bold, i < 4) << after[i].text;
+    }
+    const std::string text = shotTableText(plot.canon());
+    EXPECT_NE(text.find("2 (bleu marine)\t30\t45\t1,62\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("z(x) = −0,00180·x² + 1,00·x\n"), std::string::npos) << text;
 }
 
 TEST(ShotTable, StaysOutOfAPlotWithNoRoomForIt)

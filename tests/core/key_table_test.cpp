@@ -20,10 +20,10 @@ namespace {
 
 TEST(KeyTable, GivesAKeyOneMeaningWhereItActs)
 {
-    std::set<std::tuple<KeyGroup, Key, bool>> seen;
+    std::set<std::tuple<KeyGroup, Key, bool, bool>> seen;
     for (const KeyRow& row : kKeyTable) {
-        EXPECT_TRUE(seen.insert({row.group, row.key, row.ctrl}).second)
-            << frenchKeyName(row.key, row.ctrl) << " twice in group "
+        EXPECT_TRUE(seen.insert({row.group, row.key, row.ctrl, row.shift}).second)
+            << frenchKeyName(row.key, row.ctrl, row.shift) << " twice in group "
             << static_cast<int>(row.group);
     }
 }
@@ -38,6 +38,7 @@ TEST(KeyTable, SaysWhatEveryKeyDoesAndNamesItInFrench)
     }
     EXPECT_EQ(frenchKeyName(Key::Z, true), "Ctrl+Z");
     EXPECT_EQ(frenchKeyName(Key::Escape), "Échap");
+    EXPECT_EQ(frenchKeyName(Key::V, false, true), "Maj+V");
 }
 
 // The keyboard drives every command the toolbar has, and clicks nothing else.

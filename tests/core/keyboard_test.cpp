@@ -119,9 +119,10 @@ std::vector<StateAndKey> everyStateAndKey()
 
 std::string keyName(Key key)
 {
-    constexpr const char* kNames[] = {
-        "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape", "Up", "Down",
-        "Left",  "Right", "A",        "C",      "G",         "Q",      "T",      "Z"};
+    constexpr const char* kNames[] = {"Space",  "Enter",  "PageDown", "PageUp", "Backspace",
+                                      "Delete", "Escape", "Up",       "Down",   "Left",
+                                      "Right",  "A",      "C",        "G",      "P",
+                                      "Q",      "S",      "T",        "V",      "Z"};
     return kNames[static_cast<int>(key)];
 }
 

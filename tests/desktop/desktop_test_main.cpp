@@ -10,6 +10,7 @@
 #include <QApplication>
 
 #include "desktop/application_style.h"
+#include "desktop/settings_off_disk.h"
 #include "desktop_test_support.h"
 #include "refusals.h"
 
@@ -34,6 +35,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    // The file dialogs the tests open leave nothing in the machine's settings, as in the program.
+    pimo::desktop::keepQtSettingsOffDisk();
     pimo::desktop::applyApplicationStyle(application);
     pimo::desktop::PictureLibrary library;
     pictures = &library;

@@ -15,8 +15,10 @@
 #include <QFontInfo>
 
 #include "desktop/font_stand_ins.h"
+#include "desktop/missing_font_notice.h"
 #include "desktop/qt_locale.h"
 #include "desktop/qt_text_metrics.h"
+#include "fake_ports.h"
 #include "range/canon.h"
 
 namespace pimo::desktop {
@@ -97,6 +99,48 @@ TEST(FontStandIn, FindsTheFamiliesTheFontConfigurationLacks)
     }
     EXPECT_EQ(missingStandIns(isFamilyInstalled), expected);
     EXPECT_FALSE(isFamilyInstalled(QStringLiteral("Pimo No Such Family")));
+}
+
+// The box names each missing family with its package, then the command that
+// installs the packages, each named once.
+TEST(FontNotice, NamesTheFontsAndThePackagesThatBringThem)
+{
+    const MissingFont comic{QStringLiteral("Comic Neue"), QStringLiteral("fonts-comic-neue")};
+    const MissingFont sans{QStringLiteral("Liberation Sans"), QStringLiteral("fonts-liberation2")};
+    const MissingFont serif{QStringLiteral("Liberation Serif"),
+                            QStringLiteral("fonts-liberation2")};
+    EXPECT_EQ(
+        missingFontsText({comic}),
+        QStringLiteral("Il manque sur cet ordinateur la police «\u00A0Comic Neue\u00A0», du paquet "
+                       "Debian fonts-comic-neue.\nPimo en prend une autre à sa place, et "
+                       "des textes peuvent déborder.\n\nPour l'installer\u00A0:\napt install "
+                       "fonts-comic-neue"));
+    EXPECT_EQ(
+        missingFontsText({sans, serif, comic}),
+        QStringLiteral("Il manque sur cet ordinateur les polices\u00A0:\n"
+                       "«\u00A0Liberation Sans\u00A0», du paquet Debian fonts-liberation2\n"
+                       "«\u00A0Liberation Serif\u00A0», du paquet Debian fonts-liberation2\n"
+                       "«\u00A0Comic Neue\u00A0», du paquet Debian fonts-comic-neue\n"
+                       "Pimo en prend d'autres à leur place, et des textes peuvent "
+                       "déborder.\n\nPour les installer\u00A0:\napt install fonts-liberation2 "
+                       "fonts-comic-neue"));
+}
+
+// ctest runs this once more with Comic Neue hidden (see above).
+TEST(FontNotice, TellsOfAHiddenFamilyOnceInABox)
+{
+    testing::FakeMessageBox box;
+    tellOfMissingFonts(box);
+    const QByteArray hidden = qgetenv("PIMO_HIDDEN_FONT");
+    if (hidden.isEmpty()) {
+        EXPECT_TRUE(box.shown.empty());
+        return;
+    }
+    ASSERT_EQ(box.shown.size(), 1U);
+    EXPECT_EQ(box.shown[0].title, "Pimo");
+    EXPECT_EQ(box.shown[0].icon, MessageIcon::Warning);
+    EXPECT_NE(box.shown[0].text.find(hidden.toStdString()), std::string::npos);
+    EXPECT_NE(box.shown[0].text.find("apt install fonts-comic-neue"), std::string::npos);
 }
 
 TEST(FontStandIn, SymbolFontWritesLatinLettersAsGreek)

@@ -200,8 +200,8 @@ TEST_P(GraphWindowOnScreen, PlotsTheTracedShotsFiredThroughTheToolbar)
     expectBothCurvesInTheirColours(graphs);
 }
 
-// The table of numbers, measured with the real fonts at the screen's scale,
-// stands where the plot would otherwise stay white.
+// The tables and the equations, measured with the real fonts at the screen's
+// scale, stand where the plot would otherwise stay white.
 TEST_P(GraphWindowOnScreen, TableOfNumbersCoversNothingOfThePlot)
 {
     struct Record {
@@ -217,21 +217,26 @@ TEST_P(GraphWindowOnScreen, TableOfNumbersCoversNothingOfThePlot)
         OpenGraphs graphs(GetParam(), shots);
         saveScreenshot(graphs, record.name);
         Canon& canon = graphs.program.canon();
-        // The table is the last of the texts, and nothing is drawn after it.
+        // The tables and the equations are the last of the texts, the table of
+        // numbers first, and nothing is drawn after them.
         const KeptDrawing drawing = canon.graph.drawing();
-        const std::size_t tableStart = drawing.texts().size() - 3 * (shots.size() + 1);
-        ASSERT_EQ(drawing.texts().at(tableStart).text, "portée");
+        const auto& printed = drawing.texts();
+        const auto first =
+            std::find_if(printed.begin(), printed.end(),
+                         [](const PrintedText& text) { return text.text == "portée"; });
+        ASSERT_NE(first, printed.end());
+        const auto tableStart = static_cast<std::size_t>(first - printed.begin());
 
-        QRectF table;
-        for (std::size_t cell = tableStart; cell < drawing.texts().size(); ++cell) {
-            const PrintedText& text = drawing.texts()[cell];
+        std::vector<QRectF> cells;
+        for (std::size_t cell = tableStart; cell < printed.size(); ++cell) {
+            const PrintedText& text = printed[cell];
             const QSizeF size =
                 QFontMetricsF(standInFont(text.font)).size(0, standInText(text.text, text.font)) *
                 graphs.scale();
-            table |= QRectF(graphs.pixel(text.x, text.y), size);
+            cells.emplace_back(graphs.pixel(text.x, text.y), size);
         }
 
-        // The same plot without its table.
+        // The same plot without its tables and equations.
         PictureBox& graph = canon.graph;
         graph.Cls();
         std::size_t texts = 0;
@@ -249,12 +254,14 @@ TEST_P(GraphWindowOnScreen, TableOfNumbersCoversNothingOfThePlot)
             });
         graphs.program.session.settle();
         const QImage bare = graphs.plot->grab().toImage();
-        const QRect area = table.toAlignedRect().adjusted(-1, -1, 1, 1);
-        ASSERT_TRUE(bare.rect().contains(area));
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                ASSERT_EQ(bare.pixelColor(x, y), qColor(colors::kWindow))
-                    << record.name << " at (" << x << ", " << y << ")";
+        for (const QRectF& cell : cells) {
+            const QRect area = cell.toAlignedRect().adjusted(-1, -1, 1, 1);
+            ASSERT_TRUE(bare.rect().contains(area));
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    ASSERT_EQ(bare.pixelColor(x, y), qColor(colors::kWindow))
+                        << record.name << " at (" << x << ", " << y << ")";
+                }
             }
         }
     }

@@ -44,8 +44,11 @@ constexpr NamedKey kNamedKeys[] = {
     {Key::A, Qt::Key_A, "A"},
     {Key::C, Qt::Key_C, "C"},
     {Key::G, Qt::Key_G, "G"},
+    {Key::P, Qt::Key_P, "P"},
     {Key::Q, Qt::Key_Q, "Q"},
+    {Key::S, Qt::Key_S, "S"},
     {Key::T, Qt::Key_T, "T"},
+    {Key::V, Qt::Key_V, "V"},
     {Key::Z, Qt::Key_Z, "Z"},
 };
 

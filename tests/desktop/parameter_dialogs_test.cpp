@@ -5,10 +5,13 @@
 // panels, slid and closed with real mouse events.
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -28,6 +31,7 @@ namespace {
 
 constexpr std::size_t kSpeed = 0;
 constexpr std::size_t kAngle = 1;
+constexpr std::size_t kTimeStep = 2;
 constexpr std::size_t kMass = 3;
 constexpr std::size_t kGravity = 4;
 
@@ -291,6 +295,140 @@ TEST_F(DialogsOnScreen, SliderLimitsShowWholeUnderTheSlidersEnds)
         QTest::mouseClick(&button(index, QStringLiteral("Annuler")), Qt::LeftButton);
     }
 }
+
+// Whether a pixel of a picture's grey belongs to a black text, its edges' shading included.
+bool isInk(QRgb pixel)
+{
+    return qGray(pixel) < 170;
+}
+
+// The runs of columns with ink in a band of an image, left of `right`, split
+// where more than `wordGap` blank columns stand: the words of a line of text.
+struct InkRun {
+    int left, right;  // columns, both inside
+};
+
+std::vector<InkRun> wordsIn(const QImage& image, int top, int bottom, int right, int wordGap)
+{
+    const auto inked = [&image, top, bottom](int x) {
+        for (int y = top; y <= bottom; ++y) {
+            if (isInk(image.pixel(x, y))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<InkRun> words;
+    for (int x = 0; x < right; ++x) {
+        if (!inked(x)) {
+            continue;
+        }
+        if (words.empty() || x - words.back().right > wordGap) {
+            words.push_back({x, x});
+        }
+        words.back().right = x;
+    }
+    return words;
+}
+
+// How many separate groups of rows hold ink in a band of columns: two for a colon.
+int inkGroupsDown(const QImage& image, const InkRun& columns, int top, int bottom)
+{
+    int groups = 0;
+    bool inGroup = false;
+    for (int y = top; y <= bottom; ++y) {
+        bool inked = false;
+        for (int x = columns.left; x <= columns.right; ++x) {
+            inked = inked || isInk(image.pixel(x, y));
+        }
+        groups += inked && !inGroup ? 1 : 0;
+        inGroup = inked;
+    }
+    return groups;
+}
+
+struct LineCase {
+    const char* name;
+    std::size_t dialog;
+    std::string_view panel;
+    double captionEnd;   // where the next thing stands right of the caption, in picture pixels
+    double rowBaseline;  // of the line before the value, in picture pixels
+};
+
+void PrintTo(const LineCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DialogLines : public DialogsOnScreen, public ::testing::WithParamInterface<LineCase> {
+protected:
+    // The layout's scale; the caption's font is 11.5 pixels high at scale 1, the value line's 13.
+    static constexpr double kScale = 1024.0 / 800;
+
+    // The words of a line of the shown dialog, between two heights in picture
+    // pixels, left of `right` in the dialog's pixels.
+    std::vector<InkRun> lineWords(const QImage& shown, double top, double bottom, int right,
+                                  double em) const
+    {
+        return wordsIn(shown, static_cast<int>(top * kScale), static_cast<int>(bottom * kScale),
+                       right, static_cast<int>(0.3 * em * kScale));
+    }
+};
+
+// The lines painted in the dialog's picture read in full whatever font
+// stands in for their own. ctest runs these once more with the stand-ins
+// hidden, where the wider DejaVu takes their place; the time step's caption,
+// the longest, then reaches under "OK", and is left out of that run.
+
+// The caption ends with its bold symbol, a word of its own, and a colon set
+// apart, left of what stands next to it.
+TEST_P(DialogLines, CaptionEndsWithItsSymbolAndAColonLeftOfWhatFollows)
+{
+    const LineCase c = GetParam();
+    clickPanel(c.panel);
+    ASSERT_TRUE(dialog(c.dialog).isVisible());
+    const QImage shown = dialog(c.dialog).grab().toImage();
+    const int end = static_cast<int>(c.captionEnd * kScale);
+    const std::vector<InkRun> words = lineWords(shown, 24, 39, end, 11.5);
+    ASSERT_GE(words.size(), 3U);
+    const InkRun colon = words.back();
+    EXPECT_EQ(
+        inkGroupsDown(shown, colon, static_cast<int>(24 * kScale), static_cast<int>(39 * kScale)),
+        2)
+        << "the caption ends with a colon";
+    EXPECT_LT(colon.right, end - 1) << "clear of what follows";
+    const InkRun symbol = words[words.size() - 2];
+    EXPECT_LT(symbol.right - symbol.left, 1.5 * 11.5 * kScale) << "the symbol stands apart";
+}
+
+// The line before the value ends with an equals sign set apart, left of the value.
+TEST_P(DialogLines, ValueLineEndsWithAnEqualsSignLeftOfTheValue)
+{
+    const LineCase c = GetParam();
+    clickPanel(c.panel);
+    ASSERT_TRUE(dialog(c.dialog).isVisible());
+    const QImage shown = dialog(c.dialog).grab().toImage();
+    const int value = valueLabel(c.dialog).geometry().left();
+    const double top = c.rowBaseline - 13;
+    const double bottom = c.rowBaseline + 4;
+    const std::vector<InkRun> words = lineWords(shown, top, bottom, value, 13);
+    ASSERT_GE(words.size(), 2U);
+    const InkRun equals = words.back();
+    EXPECT_EQ(inkGroupsDown(shown, equals, static_cast<int>(top * kScale),
+                            static_cast<int>(bottom * kScale)),
+              2)
+        << "the line ends with an equals sign";
+    EXPECT_LT(equals.right, value - 1) << "clear of the value";
+}
+
+// "OK" stands at 286 pixels; the angle's caption ends before its axes.
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogLines,
+    ::testing::Values(LineCase{"Speed", kSpeed, keys::kVitini, 286, 95},
+                      LineCase{"Angle", kAngle, keys::kAngini, 206, 95},
+                      LineCase{"TimeStep", kTimeStep, keys::kDt, 286, 91},
+                      LineCase{"Gravity", kGravity, keys::kPesanteur, 286, 95}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 TEST(ScaledScrollBarStyle, KeepsTheArrowButtonsInProportionAndTheirClicksWithThem)
 {

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "desktop/frame_window.h"
+#include "desktop/qt_data_out.h"
 #include "desktop/qt_locale.h"
 #include "desktop/qt_text_metrics.h"
 #include "desktop/session.h"
@@ -33,10 +34,11 @@ struct RunningProgram {
     explicit RunningProgram(QSize screen, const QLocale& regionalSettings = QLocale::c())
         : display(screen),
           locale(regionalSettings),
-          app(Ports{display, metrics, messages, locale}),
+          app(Ports{display, metrics, messages, locale, dataOut}),
           session(app)
     {
         StartUp(app);
+        connectDataOut(dataOut, session, testing::sharedPictures());
         frame = std::make_unique<FrameWindow>(session, display, testing::sharedPictures());
         frame->resize(screen);
         frame->show();
@@ -59,6 +61,7 @@ struct RunningProgram {
     QtTextMetrics metrics;
     testing::FakeMessageBox messages;
     const QtLocale locale;
+    QtDataOut dataOut;
     Application app;
     Session session;
     std::unique_ptr<FrameWindow> frame;

@@ -29,7 +29,8 @@ TEST_P(VirtualDisplayMode, FollowsTheStartUpRuleAndTheRestore)
     testing::FakeTextMetrics metrics;
     testing::FakeMessageBox messages;
     const testing::FakeLocale locale;
-    Application app(Ports{display, metrics, messages, locale});
+    testing::FakeDataOut dataOut;
+    Application app(Ports{display, metrics, messages, locale, dataOut});
 
     StartUp(app);
     EXPECT_EQ(display.isVirtual(), c.virtualMode);
@@ -65,7 +66,8 @@ TEST_P(SmallScreen, KeepsTheLayoutsOwnModeOn)
     testing::FakeTextMetrics metrics;
     testing::FakeMessageBox messages;
     const testing::FakeLocale locale;
-    Application app(Ports{display, metrics, messages, locale});
+    testing::FakeDataOut dataOut;
+    Application app(Ports{display, metrics, messages, locale, dataOut});
 
     StartUp(app);
     EXPECT_TRUE(display.isVirtual());

@@ -59,7 +59,8 @@ struct ProbedProgram {
     desktop::QtTextMetrics metrics;
     testing::FakeMessageBox messages;
     const desktop::QtLocale locale;
-    Application app{Ports{display, metrics, messages, locale}};
+    testing::FakeDataOut dataOut;
+    Application app{Ports{display, metrics, messages, locale, dataOut}};
 };
 
 // A rectangle in twips inside a picture box placed at `box` on the screen.

@@ -5,7 +5,7 @@
 # xclip and ImageMagick. Nothing here sleeps a fixed time: every wait is on a condition,
 # with a timeout. Every process started here is ended when the script exits.
 #
-#   start_xvfb W H                 a private screen; exports DISPLAY
+#   start_xvfb W H [DEPTH]         a private screen (24 bits a pixel); exports DISPLAY
 #   load_layout PROBE W H          where the program shows its controls on a W x H screen
 #   start_program PROGRAM LOG      the program on that screen; sets PIMO_PID
 #   wait_for_window TITLE SECONDS [PID]  prints the window's id once it is shown
@@ -27,7 +27,7 @@
 #   wait_for_idle SECONDS PID      until the program waits for events
 #   step_slider KEY ARROW COUNT    clicks on a dialog slider's arrow, each changing its value
 #   set_with_dialog KEY ARROW COUNT  the same in the dialog of panel KEY, opened and closed by "OK"
-#   scenario_arguments, fail, run_on_screens: the frame of a scenario script (see there)
+#   scenario_arguments, fail, run_on_screens, end_scenario: the frame of a scenario script (see there)
 #   screenshot FILE [KIND NAME]    the screen, or only that rectangle of the layout
 #   open_program PROGRAM PROBE W H LOG  a private screen, its layout and the program on it
 #   quit_program SECONDS [KIND]    "Quitter"; the program must end by itself with status 0
@@ -70,13 +70,14 @@ wait_for_end() {
     return "$status"
 }
 
-# start_xvfb WIDTH HEIGHT: starts an Xvfb screen of that size with a black
-# root, on a display number the server picks itself; exports DISPLAY and sets
-# XVFB_PID; fails when the server does not come up within 10 s.
+# start_xvfb WIDTH HEIGHT [DEPTH]: starts an Xvfb screen of that size and
+# depth (24 bits a pixel) with a black root, on a display number the server
+# picks itself; exports DISPLAY and sets XVFB_PID; fails when the server does
+# not come up within 10 s.
 start_xvfb() {
     local number_file
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$1x$2x24" -br -nolisten tcp 3>"$number_file" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "$1x$2x${3:-24}" -br -nolisten tcp 3>"$number_file" 2>/dev/null &
     XVFB_PID=$!
     e2e_children+=("$XVFB_PID")
     # The server writes its display number once it takes connections.
@@ -460,6 +461,12 @@ fail() {
     e2e_failures=$((e2e_failures + 1))
 }
 
+# end_scenario NAME: exits with the outcome of the faults reported so far.
+end_scenario() {
+    [ "$e2e_failures" -gt 0 ] || echo "e2e $1: all passed; screenshots in $e2e_shots"
+    exit $((e2e_failures > 0))
+}
+
 # run_on_screens NAME FUNCTION [SIZE...]: on each screen (800x600 and
 # 1024x768 unless SIZEs are given), starts the program, runs FUNCTION WIDTH
 # HEIGHT, then quits it through "Quitter"; exits with the outcome.
@@ -481,8 +488,7 @@ run_on_screens() {
         fi
         stop_xvfb
     done
-    [ "$e2e_failures" -gt 0 ] || echo "e2e $name: all passed; screenshots in $e2e_shots"
-    exit $((e2e_failures > 0))
+    end_scenario "$name"
 }
 
 # above VALUE LIMIT: VALUE is a number greater than LIMIT.

@@ -186,7 +186,15 @@ Event Classroom::pickAnything(ChoiceSource& choices)
             }
             return LegendScroll{ScrollAction::Set, sliderValue(choices, canon.VScrolleg)};
         case 4:
+            return pickPointer(choices);
         case 5:
+            // Now and then the scene's context menu, and a file that could not be written.
+            if (choices.below(6) == 0) {
+                if (choices.below(8) == 0) {
+                    return FileNotWritten{std::string(kDataFileName)};
+                }
+                return MotionMenu{kMotionMenu[choices.below(kMotionMenu.size())].command};
+            }
             return pickPointer(choices);
         case 6:
             return pickKey(choices);
@@ -257,6 +265,8 @@ Event Classroom::pickKey(ChoiceSource& choices) const
     KeyDown key{windowKey(choices.below(kKeyCount - 1))};
     key.ctrl = choices.below(4) == 0;
     key.autoRepeat = choices.below(6) == 0;
+    // Only V looks at Shift: the velocity's changes.
+    key.shift = key.key == Key::V && choices.below(2) == 0;
     // Ctrl+Q ends the session, as rarely as a click on "Quitter", and never in a marathon.
     if (key.key == Key::Q && key.ctrl &&
         (habit_ == Habit::Marathon || choices.below(kQuitOdds) != 0)) {

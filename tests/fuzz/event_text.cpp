@@ -12,10 +12,10 @@ namespace {
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::DecimalSeparator) + 1>
     kKeyNames{
-        "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape",    "Up", "Down",
-        "Left",  "Right", "A",        "C",      "G",         "Q",      "T",         "Z",  "P",
-        "Point", "R",     "F1",       "Home",   "End",       "0",      "1",         "2",  "3",
-        "4",     "5",     "6",        "7",      "8",         "9",      "Separator",
+        "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape", "Up", "Down",
+        "Left",  "Right", "A",        "C",      "G",         "P",      "Q",      "S",  "T",
+        "V",     "Z",     "Point",    "R",      "F1",        "Home",   "End",    "0",  "1",
+        "2",     "3",     "4",        "5",      "6",         "7",      "8",      "9",  "Separator",
     };
 constexpr std::array<std::string_view, 3> kPointerActions{"press", "move", "release"};
 constexpr std::array<std::string_view, 6> kDialogButtons{"OK",     "Annuler",   "close box",
@@ -52,8 +52,8 @@ struct Words {
     std::string operator()(const PointerLost& /*lost*/) const { return "pointer lost"; }
     std::string operator()(const KeyDown& key) const
     {
-        return std::string("key ") + (key.ctrl ? "Ctrl+" : "") + nameOf(kKeyNames, key.key) +
-               (key.autoRepeat ? ", repeated" : "");
+        return std::string("key ") + (key.ctrl ? "Ctrl+" : "") + (key.shift ? "Maj+" : "") +
+               nameOf(kKeyNames, key.key) + (key.autoRepeat ? ", repeated" : "");
     }
     std::string operator()(const DialogClick& click) const
     {
@@ -84,6 +84,14 @@ struct Words {
     {
         return choice.action == ClockAction::Pause ? "\"Pause\" in the scene's menu"
                                                    : "\"Pas suivant\" in the scene's menu";
+    }
+    std::string operator()(const MotionMenu& menu) const
+    {
+        return "scene menu's command " + std::to_string(static_cast<int>(menu.command));
+    }
+    std::string operator()(const FileNotWritten& file) const
+    {
+        return "the file " + file.fileName + " not written";
     }
 };
 

@@ -64,7 +64,7 @@ TextExtent FakeTextMetrics::Measure(std::string_view text, const Font& /*font*/)
 FakeProgram::FakeProgram(int widthPixels, int heightPixels, std::string separator)
     : display(widthPixels, heightPixels),
       locale(std::move(separator)),
-      app(Ports{display, metrics, messages, locale})
+      app(Ports{display, metrics, messages, locale, dataOut})
 {
 }
 

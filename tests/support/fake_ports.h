@@ -76,6 +76,40 @@ private:
     std::string separator_;
 };
 
+// Keeps what the program copies and offers to save, as the clipboard and the file dialog would.
+class FakeDataOut : public DataOut {
+public:
+    void Copy(std::string_view text, std::string_view csv) override
+    {
+        copiedText = text;
+        copiedCsv = csv;
+        ++copies;
+    }
+    void OfferToSave(std::string_view csv, std::string_view suggestedName) override
+    {
+        offeredCsv = csv;
+        offeredName = suggestedName;
+        ++offers;
+    }
+    void CopyPlot(std::string_view tableText) override
+    {
+        copiedText = tableText;
+        ++plotCopies;
+    }
+    void OfferToSavePlot(std::string_view suggestedName) override
+    {
+        offeredName = suggestedName;
+        ++plotOffers;
+    }
+    void PrintPlot() override { ++prints; }
+    std::string copiedText, copiedCsv, offeredCsv, offeredName;
+    int copies = 0;
+    int offers = 0;
+    int plotCopies = 0;
+    int plotOffers = 0;
+    int prints = 0;
+};
+
 // A program with fake surroundings; `start()` runs StartUp.
 struct FakeProgram {
     explicit FakeProgram(int widthPixels = 800, int heightPixels = 600,
@@ -85,6 +119,7 @@ struct FakeProgram {
     FakeTextMetrics metrics;
     FakeMessageBox messages;
     FakeLocale locale;
+    FakeDataOut dataOut;
     Application app;
 
     Application& start();

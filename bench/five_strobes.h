@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "aiming/angle.h"
+#include "range/canon.h"
+#include "range/firing.h"
+#include "range/toolbar_click.h"
+
+namespace pimo::bench {
+
+// Five traced shots of some 400 dots each, all over the scene: at 60° in a
+// field of 1.2 m.s-2, at 26 to 30 m/s, one dot every 100 ms; or the first `shots` of them.
+inline void traceFiveStrobes(Canon& canon, int shots = 5)
+{
+    Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Trace"));
+    canon.g = 1.2F;
+    canon.dt = 100;
+    canon.AngleIndex = 12;
+    ApplyAngle(canon);
+    for (int shot = 0; shot < shots; ++shot) {
+        canon.Vo = 26 + shot;
+        Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
+        while (canon.TimeB.Enabled) {
+            TimeB_Timer(canon);
+        }
+    }
+}
+
+}  // namespace pimo::bench

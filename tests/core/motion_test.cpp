@@ -1,0 +1,371 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commands/key_table.h"
+#include "commands/keyboard.h"
+#include "commands/motion_commands.h"
+#include "conditions/help.h"
+#include "range/keys.h"
+#include "range/launches.h"
+#include "results/dot_readout.h"
+#include "results/motion_equations.h"
+#include "results/motion_rows.h"
+#include "results/velocity_arrows.h"
+#include "scene_driver.h"
+#include "ui/number_text.h"
+
+namespace pimo {
+namespace {
+
+using testing::SceneDriver;
+
+constexpr double kPiAsTheProgramHasIt = 3.14159;
+
+// The textbook's motion, reckoned here on its own from the shot's conditions.
+struct Expected {
+    double x, z, vx, vz;
+};
+Expected textbook(double speed, double degrees, double g, double t)
+{
+    const double angle = degrees * kPiAsTheProgramHasIt / 180;
+    return {speed * std::cos(angle) * t, speed * std::sin(angle) * t - g * t * t / 2,
+            speed * std::cos(angle), speed * std::sin(angle) - g * t};
+}
+
+class DotReadouts : public ::testing::Test {
+protected:
+    SceneDriver scene;
+    Canon& canon() { return scene.canon(); }
+};
+
+TEST_F(DotReadouts, GiveEachDotsTimePositionAndVelocityFromItsShotsConditions)
+{
+    scene.traceShots({30, 50});
+    const float step = canon().dt / 1000;
+    const auto dotsOfFirst = static_cast<std::int16_t>(canon().BallIndex);
+    ASSERT_GT(dotsOfFirst, 10);
+
+    struct Case {
+        std::int16_t member;
+        std::int16_t shot;
+        double speed;
+    };
+    // The first shot's first dot, one near its apex, the last shot's last dot.
+    std::vector<Case> cases{{1, 1, 30}, {9, 1, 30}, {canon().BallIndex, 2, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        const std::optional<DotReadout> dot = readDot(canon(), c.member);
+        ASSERT_TRUE(dot.has_value());
+        EXPECT_EQ(dot->shot, c.shot);
+        EXPECT_EQ(dot->color, c.shot - 1);
+        const int tick = c.member - (c.shot == 1 ? 1 : canon().ShotFirstBall + 1);
+        EXPECT_NEAR(dot->t, tick * step, 1e-6);
+        const Expected e =
+            textbook(c.speed, 45, canon().ShotG[static_cast<std::size_t>(c.shot)], dot->t);
+        EXPECT_NEAR(dot->x, e.x, 1e-9);
+        EXPECT_NEAR(dot->z, e.z, 1e-9);
+        EXPECT_NEAR(dot->vx, e.vx, 1e-9);
+        EXPECT_NEAR(dot->vz, e.vz, 1e-9);
+        EXPECT_NEAR(dot->v, std::hypot(e.vx, e.vz), 1e-9);
+    }
+}
+
+TEST_F(DotReadouts, ReadInTheProgramsFrenchWithTheLocalesSeparator)
+{
+    scene.traceShots({30});
+    const std::optional<DotReadout> dot = readDot(canon(), 5);
+    ASSERT_TRUE(dot.has_value());
+    const std::string text = dotReadoutText(*dot, ",");
+    EXPECT_EQ(text.substr(0, text.find('\n')), "Tir 1 (noir)");
+    EXPECT_NE(text.find("t = 1,00 s"), std::string::npos) << text;
+    EXPECT_NE(text.find("vx = 21,21 m.s-1"), std::string::npos) << text;
+    EXPECT_NE(dotReadoutText(*dot, ".").find("t = 1.00 s"), std::string::npos);
+}
+
+TEST_F(DotReadouts, KeepEachDotsOwnTimeWhenTheStepChangesInFlight)
+{
+    scene.click(keys::kTrace);
+    canon().Vo = 30;
+    scene.aim(9);
+    scene.click(keys::kFeu);
+    scene.tick();
+    scene.tick();
+    canon().dt = 100;
+    scene.tick();
+    scene.tick();
+    const std::optional<DotReadout> dot = readDot(canon(), 4);
+    ASSERT_TRUE(dot.has_value());
+    EXPECT_NEAR(dot->t, 0.250 + 0.250 + 0.100, 1e-6);
+}
+
+TEST_F(DotReadouts, ShowNothingForAnUndoneDotOrAFlyingUntracedBall)
+{
+    scene.traceShots({30});
+    const std::int16_t last = canon().BallIndex;
+    scene.click(keys::kAnnuler);
+    EXPECT_FALSE(readDot(canon(), last).has_value());
+
+    scene.click(keys::kTrace);
+    canon().Vo = 40;
+    scene.aim(6);
+    scene.click(keys::kFeu);
+    scene.tick();
+    EXPECT_FALSE(readDot(canon(), 0).has_value()) << "still flying";
+    scene.land();
+    const std::optional<DotReadout> ball = readDot(canon(), 0);
+    ASSERT_TRUE(ball.has_value());
+    EXPECT_EQ(ball->shot, 0);
+    EXPECT_NEAR(ball->vx, textbook(40, 30, canon().g, ball->t).vx, 1e-9);
+    EXPECT_EQ(dotReadoutText(*ball, ".").substr(0, 14), "Tir sans trace");
+}
+
+TEST_F(DotReadouts, FindTheNearestReadableDotUnderThePointer)
+{
+    scene.traceShots({30, 31});
+    const std::int16_t first = 7;
+    const ScenePoint centre = dotCentre(canon().boulet[first]);
+    EXPECT_EQ(dotUnder(canon(), {centre.x + 1, centre.z - 1}, 4), first);
+    EXPECT_FALSE(dotUnder(canon(), {centre.x + 30, centre.z + 60}, 4).has_value());
+
+    // The second shot's dots are found as well, and lost with its undo.
+    const std::int16_t last = canon().BallIndex;
+    const ScenePoint lastCentre = dotCentre(canon().boulet[last]);
+    EXPECT_EQ(dotUnder(canon(), lastCentre, 4), last);
+    scene.click(keys::kAnnuler);
+    const std::optional<std::int16_t> after = dotUnder(canon(), lastCentre, 4);
+    EXPECT_TRUE(!after.has_value() || *after < canon().ShotFirstBall + 1);
+
+    // A hidden dot is not read.
+    canon().boulet.edit(first).Visible = false;
+    const std::optional<std::int16_t> hidden = dotUnder(canon(), centre, 4);
+    EXPECT_TRUE(!hidden.has_value() || *hidden != first);
+
+    scene.click(keys::kEffacer);
+    EXPECT_FALSE(dotUnder(canon(), centre, 4).has_value());
+}
+
+TEST_F(DotReadouts, ChangesOfVelocityAreAllGTimesTheStepDownward)
+{
+    canon().g = 1.62f;
+    canon().dt = 500;
+    scene.traceShots({30, 45});
+    const double expected = canon().g * canon().dt / 1000 * kChangeScale;
+    int changes = 0;
+    for (std::int16_t member = 1; member <= canon().BallIndex; ++member) {
+        SCOPED_TRACE(member);
+        const std::optional<Arrow> velocity = velocityArrow(canon(), member);
+        ASSERT_TRUE(velocity.has_value());
+        const DotReadout dot = *readDot(canon(), member);
+        EXPECT_NEAR(velocity->head.x - velocity->tail.x, dot.vx * kVelocityScale, 1e-9);
+        EXPECT_NEAR(velocity->head.z - velocity->tail.z, dot.vz * kVelocityScale, 1e-9);
+        const std::optional<Arrow> change = changeArrow(canon(), member);
+        const bool lastOfItsShot = member == canon().ShotFirstBall || member == canon().BallIndex;
+        ASSERT_EQ(change.has_value(), !lastOfItsShot);
+        if (change) {
+            ++changes;
+            EXPECT_EQ(change->tail.x, velocity->tail.x);
+            EXPECT_NEAR(change->head.x - change->tail.x, 0, 1e-9);
+            EXPECT_NEAR(change->head.z - change->tail.z, -expected, 1e-5);
+            EXPECT_EQ(change->color, dot.color);
+        }
+    }
+    EXPECT_EQ(changes, canon().BallIndex - 2);
+    EXPECT_FALSE(velocityArrow(canon(), 0).has_value()) << "the untraced ball has none";
+}
+
+TEST(MotionEquations, WriteTheShotsNumbersToThreeFigures)
+{
+    struct Case {
+        double g;
+        const char* xOfT;
+        const char* zOfT;
+        const char* zOfX;
+    };
+    const std::vector<Case> cases{
+        {9.81f, "x(t) = 21,2·t", "z(t) = −4,91·t² + 21,2·t", "z(x) = −0,0109·x² + 1,00·x"},
+        {1.62f, "x(t) = 21,2·t", "z(t) = −0,810·t² + 21,2·t", "z(x) = −0,00180·x² + 1,00·x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.g);
+        const Launch launch{
+            .speed = 30, .angle = 45 * kPiAsTheProgramHasIt / 180, .g = c.g, .muzzle = {0, 0}};
+        const MotionEquations equations = motionEquations(launch, ",");
+        EXPECT_EQ(equations.xOfT, c.xOfT);
+        EXPECT_EQ(equations.zOfT, c.zOfT);
+        EXPECT_EQ(equations.zOfX, c.zOfX);
+    }
+}
+
+TEST(MotionEquations, RoundToSignificantFiguresAcrossMagnitudes)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case& c : std::vector<Case>{{141.42, "141"},
+                                           {1, "1.00"},
+                                           {9.996, "10.0"},
+                                           {0.0999996, "0.100"},
+                                           {0.0010904, "0.00109"},
+                                           {2.5e-5, "0.0000250"}}) {
+        EXPECT_EQ(significantText(c.value, 3, "."), c.text) << c.value;
+    }
+}
+
+class MotionRows : public DotReadouts {
+protected:
+    // The cells of every row, split as a spreadsheet splits them.
+    static std::vector<std::vector<std::string>> cells(const std::string& rows, char field,
+                                                       const std::string& lineEnd)
+    {
+        std::vector<std::vector<std::string>> table;
+        for (std::size_t start = 0; start < rows.size();) {
+            const std::size_t end = rows.find(lineEnd, start);
+            std::vector<std::string> row;
+            std::stringstream line(rows.substr(start, end - start));
+            for (std::string cell; std::getline(line, cell, field);) {
+                row.push_back(cell);
+            }
+            table.push_back(row);
+            start = end + lineEnd.size();
+        }
+        return table;
+    }
+};
+
+TEST_F(MotionRows, CarryEveryRecordedDotAsNumbersTheLocaleReadsBack)
+{
+    scene.traceShots({30, 40});
+    struct Case {
+        RowLayout layout;
+        std::string decimal;
+        char field;
+        std::string lineEnd;
+    };
+    for (const Case& c : std::vector<Case>{{RowLayout::Tabbed, ",", '\t', "\n"},
+                                           {RowLayout::Csv, ",", ';', "\r\n"},
+                                           {RowLayout::Csv, ".", ',', "\r\n"}}) {
+        SCOPED_TRACE(c.decimal + c.field);
+        const auto table = cells(motionRows(canon(), c.layout, c.decimal), c.field, c.lineEnd);
+        ASSERT_EQ(table.size(), static_cast<std::size_t>(canon().BallIndex) + 1);
+        EXPECT_EQ(table[0], (std::vector<std::string>{"Tir", "t (s)", "x (m)", "z (m)",
+                                                      "vx (m.s-1)", "vz (m.s-1)"}));
+        for (std::int16_t member = 1; member <= canon().BallIndex; ++member) {
+            const auto& row = table[static_cast<std::size_t>(member)];
+            ASSERT_EQ(row.size(), 6U);
+            const DotReadout dot = *readPlacedBall(canon(), member);
+            EXPECT_EQ(row[0], std::to_string(dot.shot));
+            const std::vector<double> values{dot.t, dot.x, dot.z, dot.vx, dot.vz};
+            for (std::size_t column = 0; column < values.size(); ++column) {
+                const std::optional<double> read = readNumber(row[column + 1], c.decimal);
+                ASSERT_TRUE(read.has_value()) << row[column + 1];
+                EXPECT_NEAR(*read, values[column], 1e-9 * (1 + std::abs(values[column])));
+            }
+        }
+    }
+}
+
+TEST_F(MotionRows, LeaveOutTheUntracedBallAndKeepHiddenDots)
+{
+    scene.traceShots({30});
+    const std::int16_t dots = canon().BallIndex;
+    for (std::int16_t member = 1; member <= dots; ++member) {
+        canon().boulet.edit(member).Visible = false;
+    }
+    const std::string rows = motionRows(canon(), RowLayout::Tabbed, ".");
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), dots + 1);
+}
+
+class MotionCommands : public ::testing::Test {
+protected:
+    SceneDriver scene;
+    Canon& canon() { return scene.canon(); }
+    testing::FakeDataOut& dataOut() { return scene.program.dataOut; }
+    void press(Key key, bool ctrl = false, bool shift = false)
+    {
+        Canon_KeyDown(canon(), key, ctrl, false, shift);
+    }
+};
+
+TEST_F(MotionCommands, VAndShiftVTurnTheArrowsOnAndOffEachOnItsOwn)
+{
+    press(Key::V);
+    EXPECT_TRUE(canon().velocityArrowsShown);
+    EXPECT_FALSE(canon().velocityChangesShown);
+    press(Key::V, false, true);
+    EXPECT_TRUE(canon().velocityChangesShown);
+    press(Key::V);
+    EXPECT_FALSE(canon().velocityArrowsShown);
+    EXPECT_TRUE(canon().velocityChangesShown) << "the changes stay";
+    Canon_KeyDown(canon(), Key::V, false, true, false);
+    EXPECT_FALSE(canon().velocityArrowsShown) << "a held key gives its command once";
+}
+
+TEST_F(MotionCommands, CopyAndSaveHandOverEveryRecordedDotOnlyOnceAShotIsRecorded)
+{
+    press(Key::C, true);
+    press(Key::S, true);
+    EXPECT_EQ(dataOut().copies + dataOut().offers, 0) << "nothing recorded yet";
+    EXPECT_FALSE(motionCommandEnabled(canon(), MotionCommand::CopyData));
+
+    scene.traceShots({30, 40});
+    press(Key::C, true);
+    EXPECT_EQ(dataOut().copies, 1);
+    EXPECT_EQ(dataOut().copiedText, motionRows(canon(), RowLayout::Tabbed, "."));
+    EXPECT_EQ(dataOut().copiedCsv, motionRows(canon(), RowLayout::Csv, "."));
+    press(Key::S, true);
+    EXPECT_EQ(dataOut().offers, 1);
+    EXPECT_EQ(dataOut().offeredCsv, motionRows(canon(), RowLayout::Csv, "."));
+    EXPECT_EQ(dataOut().offeredName, "tirs.csv");
+}
+
+TEST_F(MotionCommands, DoNothingUnderTheHelpOrDuringADrag)
+{
+    scene.traceShots({30});
+    toggleHelp(canon());
+    for (const MotionMenuEntry& entry : kMotionMenu) {
+        runMotionCommand(canon(), entry.command);
+    }
+    closeHelp(canon());
+    canon().DraggingVector = true;
+    for (const MotionMenuEntry& entry : kMotionMenu) {
+        EXPECT_FALSE(motionCommandEnabled(canon(), entry.command));
+        runMotionCommand(canon(), entry.command);
+    }
+    EXPECT_FALSE(canon().velocityArrowsShown || canon().velocityChangesShown);
+    EXPECT_EQ(dataOut().copies + dataOut().offers, 0);
+}
+
+TEST_F(MotionCommands, TheMenuNamesTheKeysThatGiveItsCommands)
+{
+    const std::vector<std::string> expected{"V", "Maj+V", "Ctrl+C", "Ctrl+S"};
+    for (std::size_t i = 0; i < kMotionMenu.size(); ++i) {
+        EXPECT_EQ(motionKeyName(kMotionMenu[i].command), expected[i]) << kMotionMenu[i].title;
+    }
+    EXPECT_EQ(motionKeyName(MotionCommand::PrintPlot), "Ctrl+P");
+}
+
+TEST_F(MotionCommands, AFileThatCannotBeWrittenIsToldInFrenchAndChangesNothingElse)
+{
+    scene.traceShots({30});
+    const std::int16_t dots = canon().BallIndex;
+    dataFileNotWritten(canon(), "tirs.csv");
+    ASSERT_EQ(scene.program.messages.shown.size(), 1U);
+    EXPECT_EQ(scene.program.messages.shown[0].text,
+              " Impossible d'enregistrer le fichier : tirs.csv");
+    EXPECT_EQ(scene.program.messages.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(scene.program.messages.shown[0].title, "Pimo");
+    EXPECT_TRUE(canon().messageBoxOpen);
+    EXPECT_EQ(canon().BallIndex, dots);
+    EXPECT_EQ(canon().ShotCount, 1);
+}
+
+}  // namespace
+}  // namespace pimo

@@ -1,0 +1,274 @@
+// SPDX-FileCopyrightText: 2026 The Pimo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The motion read off the trace dots in the window: a dot's tool tip, the
+// arrows, the data on the clipboard and in a file, and the plot copied and saved.
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include "active_program.h"
+#include "aiming/angle.h"
+#include "commands/motion_commands.h"
+#include "desktop/qt_data_out.h"
+#include "desktop/unit_mapping.h"
+#include "range/dot_stamp.h"
+#include "range/firing.h"
+#include "range/toolbar_click.h"
+#include "results/dot_readout.h"
+#include "results/motion_rows.h"
+#include "ui/number_text.h"
+
+namespace pimo::desktop {
+namespace {
+
+// The program at 1024 x 768 with two traced shots landed.
+class MotionInTheWindow : public ::testing::Test {
+protected:
+    MotionInTheWindow()
+    {
+        Canon& canon = program.canon();
+        Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Trace"));
+        canon.AngleIndex = 9;
+        ApplyAngle(canon);
+        for (const double speed : {40.0, 55.0}) {
+            canon.Vo = speed;
+            Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
+            while (canon.TimeB.Enabled) {
+                TimeB_Timer(canon);
+            }
+        }
+        program.session.settle();
+    }
+
+    Canon& canon() { return program.canon(); }
+    SceneWidget& scene() { return *program.view().scene(); }
+
+    // Where the middle of dot `member` shows in the scene widget.
+    QPoint pixelOf(std::int16_t member)
+    {
+        const pimo::ScenePoint centre = dotCentre(canon().boulet[member]);
+        const UnitMapping mapping(canon().Fond, QSizeF(scene().size()),
+                                  sceneLayoutScale(canon(), scene().width()));
+        return mapping.toPixels(centre.x, centre.z).toPoint();
+    }
+
+    // Rests the pointer at `pixel` of the scene, as Qt asks for a tool tip.
+    void restAt(QPoint pixel)
+    {
+        QHelpEvent event(QEvent::ToolTip, pixel, scene().mapToGlobal(pixel));
+        QApplication::sendEvent(&scene(), &event);
+    }
+
+    QFileDialog* saveDialog()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(window);
+                dialog != nullptr && dialog->isVisible()) {
+                return dialog;
+            }
+        }
+        return nullptr;
+    }
+
+    // Ctrl+S, then the path typed into the file dialog and accepted.
+    void saveAs(const QString& path)
+    {
+        press(program, Qt::Key_S, Qt::ControlModifier);
+        QFileDialog* dialog = saveDialog();
+        ASSERT_NE(dialog, nullptr) << "no file dialog";
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+        QApplication::processEvents();
+    }
+
+    ActiveProgram program;
+};
+
+TEST_F(MotionInTheWindow, ARestingPointerReadsTheDotUnderItAndNothingElsewhere)
+{
+    const auto member = static_cast<std::int16_t>(canon().BallIndex - 20);
+    restAt(pixelOf(member) + QPoint(1, 1));
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(),
+              dotReadoutText(*readDot(canon(), member), canon().ports.locale.DecimalSeparator()));
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Tir 2 (bleu marine)\nt = ")));
+
+    restAt(QPoint(scene().width() - 4, 4));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+        << "the sky has no readout";
+}
+
+TEST_F(MotionInTheWindow, TheArrowsFollowTheirKeysAndTheDotsUndone)
+{
+    const auto arrows = [this] { return scene().scenePainter().arrows().arrowCount(); };
+    const auto dots = static_cast<std::size_t>(canon().BallIndex);
+    EXPECT_EQ(arrows(), 0U);
+    press(program, Qt::Key_V);
+    EXPECT_EQ(arrows(), dots);
+    press(program, Qt::Key_V, Qt::ShiftModifier);
+    EXPECT_EQ(arrows(), 2 * dots - 2) << "every dot's change but each shot's last";
+
+    press(program, Qt::Key_Backspace);  // "Annuler": the second shot goes
+    const auto left = static_cast<std::size_t>(canon().BallIndex);
+    ASSERT_LT(left, dots);
+    EXPECT_EQ(arrows(), 2 * left - 1);
+    press(program, Qt::Key_Delete);  // "Effacer"
+    EXPECT_EQ(arrows(), 0U);
+}
+
+TEST_F(MotionInTheWindow, ARightClickOnTheSceneOffersTheMotionsCommandsWithTheirKeys)
+{
+    press(program, Qt::Key_V);
+    const QPoint sky(scene().width() - 10, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, sky, scene().mapToGlobal(sky));
+    QApplication::sendEvent(&scene(), &event);
+    auto* menu = scene().findChild<QMenu*>(QStringLiteral("sceneMenu"));
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts.push_back(action->text());
+        }
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Vecteurs vitesse\tV"),
+                                  QStringLiteral("Variations de vitesse\tMaj+V"),
+                                  QStringLiteral("Copier les données\tCtrl+C"),
+                                  QStringLiteral("Enregistrer les données…\tCtrl+S"),
+                                  QStringLiteral("Pause\tP"), QStringLiteral("Pas suivant\t.")}));
+    const QList<QAction*> actions = menu->actions();
+    EXPECT_TRUE(actions[0]->isChecked());
+    EXPECT_FALSE(actions[1]->isChecked());
+    actions[1]->trigger();
+    EXPECT_TRUE(canon().velocityChangesShown) << "the menu's command reaches the core";
+    menu->close();
+}
+
+// A table of numbers as the locale writes them, back into numbers.
+std::vector<std::vector<double>> numbersOf(const QString& text, QChar field,
+                                           const std::string& decimal)
+{
+    std::vector<std::vector<double>> rows;
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+    lines.removeFirst();  // the header
+    for (const QString& line : lines) {
+        std::vector<double> row;
+        for (const QString& cell : line.split(field)) {
+            const std::optional<double> number = readNumber(cell.toStdString(), decimal);
+            EXPECT_TRUE(number.has_value()) << cell.toStdString();
+            row.push_back(number.value_or(0));
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void expectEveryDot(const Canon& canon, const std::vector<std::vector<double>>& rows)
+{
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(canon.BallIndex));
+    for (std::int16_t member = 1; member <= canon.BallIndex; ++member) {
+        const DotReadout dot = *readPlacedBall(canon, member);
+        const std::vector<double> expected{
+            static_cast<double>(dot.shot), dot.t, dot.x, dot.z, dot.vx, dot.vz};
+        const std::vector<double>& row = rows[static_cast<std::size_t>(member - 1)];
+        ASSERT_EQ(row.size(), expected.size());
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            EXPECT_NEAR(row[i], expected[i], 1e-9 * (1 + std::abs(expected[i])))
+                << "dot " << member << ", column " << i;
+        }
+    }
+}
+
+TEST_F(MotionInTheWindow, CtrlCPutsEveryDotOnTheClipboardAsTextAndCsvThatReadBackAsNumbers)
+{
+    press(program, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    const std::string decimal = canon().ports.locale.DecimalSeparator();
+    expectEveryDot(canon(), numbersOf(data->text(), QLatin1Char('\t'), decimal));
+    const QChar comma = decimal == "," ? QLatin1Char(';') : QLatin1Char(',');
+    expectEveryDot(canon(), numbersOf(QString::fromUtf8(data->data(QStringLiteral("text/csv"))),
+                                      comma, decimal));
+}
+
+TEST_F(MotionInTheWindow, CtrlSWritesTheCsvWhereChosenAndAPathRefusedLosesNothing)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tirs.csv"));
+    saveAs(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    const std::string decimal = canon().ports.locale.DecimalSeparator();
+    EXPECT_EQ(written.toStdString(), motionRows(canon(), RowLayout::Csv, decimal));
+    expectEveryDot(canon(),
+                   numbersOf(QString::fromUtf8(written),
+                             decimal == "," ? QLatin1Char(';') : QLatin1Char(','), decimal));
+    EXPECT_TRUE(program.messages.shown.empty());
+
+    const std::int16_t dots = canon().BallIndex;
+    saveAs(folder.filePath(QStringLiteral("absent/tirs.csv")));
+    ASSERT_EQ(program.messages.shown.size(), 1U);
+    EXPECT_EQ(program.messages.shown[0].text, " Impossible d'enregistrer le fichier : tirs.csv");
+    EXPECT_EQ(canon().BallIndex, dots);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), written) << "the file saved before is untouched";
+}
+
+TEST_F(MotionInTheWindow, TheGraphWindowCopiesAndSavesItsPlotInVectorsAndPixels)
+{
+    press(program, Qt::Key_G);
+    ASSERT_TRUE(canon().Graphefond.Visible);
+    press(program, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
+    EXPECT_TRUE(svg.contains("<svg")) << "a vector picture";
+    EXPECT_TRUE(svg.contains("x(t) = ")) << "whose texts stay texts";
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    const QSize onScreen = program.view().findChild<QWidget*>(QStringLiteral("Graphefond"))->size();
+    EXPECT_NEAR(image.width(), onScreen.width(), 2) << "at the screen's resolution";
+    EXPECT_TRUE(data->text().contains(QStringLiteral("2 (bleu marine)\t55\t")));
+    EXPECT_TRUE(data->text().contains(QStringLiteral("z(x) = ")));
+
+    QTemporaryDir folder;
+    struct Case {
+        QString name;
+        QByteArray start;
+    };
+    for (const Case& c : {Case{QStringLiteral("graphes.svg"), "<?xml"},
+                          Case{QStringLiteral("graphes.png"), "\x89PNG"},
+                          Case{QStringLiteral("graphes.pdf"), "%PDF"}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        saveAs(folder.filePath(c.name));
+        QFile file(folder.filePath(c.name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith(c.start));
+    }
+}
+
+TEST(PlotFileKind, FollowsTheExtensionTypedElseTheFilterPicked)
+{
+    const QString png = QStringLiteral("Image PNG (*.png)");
+    EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a.PDF"), png), QStringLiteral("pdf"));
+    EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a.svg"), png), QStringLiteral("svg"));
+    EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a.graphe"), png), QStringLiteral("png"));
+    EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a"), QString()), QStringLiteral("svg"));
+}
+
+}  // namespace
+}  // namespace pimo::desktop

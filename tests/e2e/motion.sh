@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pimo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The motion read off a traced shot on the real program, at 1024 x 768 and on
+# a 3840 x 2160 projector: the pointer resting on the dot of t = 1 s shows its
+# tool tip, and none over the sky; V draws the velocity arrows and takes them
+# away again; Ctrl+C puts on the clipboard, as text/csv, a header and one row
+# of six numbers per dot, the dot of t = 1 s among them; in the graph window,
+# Ctrl+S and a path typed into the file dialog save the plot as an SVG file
+# that holds the shot's equations and that ImageMagick opens.
+# Usage: motion.sh PROGRAM LAYOUT_PROBE SCREENSHOT_DIR
+set -euo pipefail
+
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+scenario_arguments "$@"
+# The files the scenario writes, beside its screenshots.
+files="$e2e_shots/motion-files"
+rm -rf "$files"
+mkdir -p "$files"
+
+# changed_pixels A B: how many pixels differ between two screenshots, small shades aside.
+changed_pixels() {
+    { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 || true; } |
+        awk '{ printf "%.0f\n", $1 }'
+}
+
+# e2e_tip_shown BEFORE AFTER PIXELS: the screen AFTER shows a box of some
+# PIXELS more than BEFORE did; the pointer itself is never in a screenshot.
+e2e_tip_shown() {
+    screenshot "$2"
+    [ "$(changed_pixels "$1" "$2")" -gt "$3" ]
+}
+
+e2e_file_written() {
+    [ -s "$1" ]
+}
+
+e2e_save_dialog() {
+    xdotool search --onlyvisible --name '^Enregistrer$' >/dev/null 2>&1
+}
+
+on_screen() {
+    local width="$1" height="$2"
+    xdotool key t
+    local step
+    for step in 1 2 3 4 5 6 7 8 9; do xdotool key Up; done
+    screenshot "$prefix-legend-before.png" legend
+    xdotool key space
+    wait_for_change 20 "$prefix-legend-before.png" "$prefix-legend.png" legend ||
+        fail "no legend after the traced shot"
+    wait_for_idle 5 "$PIMO_PID" || true
+    screenshot "$prefix-traced.png"
+
+    # The shot leaves at 50 m/s and 45° from the muzzle: at t = 1 s, 4 ticks of
+    # 250 ms, its dot stands 35.36 m on and 30.45 m up.
+    local mx mz x y
+    read -r mx mz <<<"${e2e_layout[muzzle 9]}"
+    read -r x y <<<"$(scene_point "$(awk -v m="$mx" 'BEGIN { print m + 35.355 }')" \
+        "$(awk -v m="$mz" 'BEGIN { print m + 30.450 }')")"
+    # A tool tip of six lines is some 100 x 120 layout pixels.
+    local tip_area=$((width * height / 100))
+    xdotool mousemove "$x" "$y"
+    wait_until 5 e2e_tip_shown "$prefix-traced.png" "$prefix-tip.png" "$tip_area" ||
+        fail "no tool tip over the dot of t = 1 s"
+    rest_pointer
+    sleep 0.5
+    read -r x y <<<"$(scene_point 600 380)"
+    xdotool mousemove "$x" "$y"
+    sleep 1.5
+    ! e2e_tip_shown "$prefix-traced.png" "$prefix-sky.png" $((tip_area / 10)) ||
+        fail "a tool tip over the sky"
+    rest_pointer
+
+    screenshot "$prefix-no-arrows.png" fond
+    xdotool key v
+    wait_for_change 5 "$prefix-no-arrows.png" "$prefix-arrows.png" fond || fail "V drew no arrows"
+    xdotool key shift+v
+    wait_for_change 5 "$prefix-arrows.png" "$prefix-changes.png" fond ||
+        fail "Maj+V drew no changes of velocity"
+    screenshot "$prefix-arrows-screen.png"
+    xdotool key v shift+v
+    wait_for_same 5 "$prefix-no-arrows.png" "$prefix-arrows-gone.png" fond ||
+        fail "V and Maj+V again left arrows"
+
+    xdotool key ctrl+c
+    local csv="$files/$screen-copied.csv" rows
+    wait_until 5 xclip -o -selection clipboard -t text/csv >"$csv" 2>/dev/null || true
+    xclip -o -selection clipboard -t text/csv >"$csv" 2>/dev/null || true
+    # A spreadsheet's reading: every cell after the header a number, six a row.
+    rows=$(tr -d '\r' <"$csv" | awk -F, '
+        NR == 1 { if ($1 != "Tir" || NF != 6) bad = 1; next }
+        { for (i = 1; i <= 6; i++) if ($i !~ /^-?[0-9]+(\.[0-9]+)?(e-?[0-9]+)?$/) bad = 1
+          if (NF != 6) bad = 1
+          if ($2 == 1 && ($3 < 35.35 || $3 > 35.36 || $4 < 30.44 || $4 > 30.46)) bad = 1
+          if ($2 == 1) found = 1
+          n++ }
+        END { print (bad || !found) ? -1 : n }')
+    [ "$rows" -gt 10 ] || fail "the clipboard's text/csv does not read as a table of numbers"
+
+    local svg="$files/$screen-graphes.svg"
+    xdotool key g
+    wait_for_idle 5 "$PIMO_PID" || true
+    screenshot "$prefix-graphs.png"
+    xdotool key ctrl+s
+    if wait_until 5 e2e_save_dialog; then
+        screenshot "$prefix-save-dialog.png"
+        xdotool key ctrl+a
+        xdotool type --delay 10 "$svg"
+        xdotool key Return
+        wait_until 5 e2e_file_written "$svg" || fail "Ctrl+S wrote no SVG file"
+    else
+        fail "Ctrl+S opened no file dialog in the graph window"
+    fi
+    if [ -s "$svg" ]; then
+        grep -q "<svg" "$svg" && grep -q "x(t) = 35.4·t" "$svg" ||
+            fail "the SVG file holds no plot with its equations"
+        convert "$svg" "$prefix-saved-graph.png" 2>/dev/null || fail "the SVG file does not open"
+    fi
+    xdotool key g
+    e2e_quitter=openedbutton
+}
+
+run_on_screens motion on_screen 1024x768 3840x2160
