@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "range/air_motion.h"
 #include "range/launches.h"
 #include "range/trajectory.h"
 #include "ui/number_text.h"
@@ -47,8 +48,10 @@ std::optional<DotReadout> readPlacedBall(const Canon& canon, std::int16_t member
         return std::nullopt;
     }
     const Launch launch = launchOf(canon, stamp.shot);
-    const ScenePoint point = positionAt(launch, stamp.flightTime);
-    const Velocity velocity = velocityAt(launch, stamp.flightTime);
+    // The shot's own motion: integrated where it flew in air.
+    const MotionState motion = motionAt(launch, stamp.flightTime);
+    const ScenePoint point = motion.position;
+    const Velocity velocity = motion.velocity;
     return DotReadout{
         .shot = stamp.shot,
         .color = stamp.shot == 0 ? std::int16_t{0} : static_cast<std::int16_t>(stamp.shot - 1),

@@ -22,6 +22,7 @@ namespace pimo {
 namespace {
 
 constexpr int kDecimals = 2;
+constexpr std::string_view kNoSimpleEquation = "pas d'équation simple";
 constexpr double kDegreesPerRadian = 180 / kPi;
 
 struct Row {
@@ -88,8 +89,14 @@ std::vector<Row> equationRows(const Canon& canon, bool stacked, std::size_t firs
     const std::string separator = canon.ports.locale.DecimalSeparator();
     std::vector<Row> rows;
     for (std::size_t i = first; i <= last; ++i) {
-        const MotionEquations equations = motionEquations(recordedLaunch(canon, i), separator);
+        const Launch launch = recordedLaunch(canon, i);
         const Color shotColor = paletteColor(static_cast<std::int16_t>(i - 1));
+        // The motion in air has no closed form to write.
+        if (launch.air.density > 0) {
+            rows.push_back({{std::string(kNoSimpleEquation)}, canon.graph.Font, shotColor});
+            continue;
+        }
+        const MotionEquations equations = motionEquations(launch, separator);
         if (stacked) {
             for (const std::string* equation :
                  {&equations.xOfT, &equations.zOfT, &equations.zOfX}) {

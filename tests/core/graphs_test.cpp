@@ -757,6 +757,24 @@ TEST(ShotTable, IsFollowedByEachShotsConditionsAndEquationsInItsColour)
     EXPECT_NE(text.find("z(x) = −0,00180·x² + 1,00·x\n"), std::string::npos) << text;
 }
 
+TEST(ShotTable, WritesNoEquationForAShotThatFlewInAir)
+{
+    testing::FakeProgram program;
+    program.start();
+    Canon& canon = program.canon();
+    testing::recordShots(canon, {{30, 45}, {30, 45}});
+    canon.ShotAir[2] = 1.2;
+    DrawGraphs(canon);
+    std::vector<std::string> equations;
+    for (const PrintedText& text : textsOf(canon.graph)) {
+        if (text.text.starts_with("x(t)") || text.text == "pas d'équation simple") {
+            equations.push_back(text.text);
+        }
+    }
+    EXPECT_EQ(equations, (std::vector<std::string>{"x(t) = 21.2·t", "pas d'équation simple"}));
+    EXPECT_NE(shotTableText(canon).find("pas d'équation simple"), std::string::npos);
+}
+
 TEST(ShotTable, StaysOutOfAPlotWithNoRoomForIt)
 {
     testing::FakeProgram program;

@@ -180,6 +180,21 @@ TEST_F(DotReadouts, ChangesOfVelocityAreAllGTimesTheStepDownward)
     EXPECT_FALSE(velocityArrow(canon(), 0).has_value()) << "the untraced ball has none";
 }
 
+TEST_F(DotReadouts, ReadAShotInAirOffItsIntegratedMotionWhereItsDotsStand)
+{
+    canon().airDensity = 1.2;
+    scene.traceShots({50});
+    const ScenePoint muzzle = muzzlePoint(canon());
+    for (const std::int16_t member : {std::int16_t{2}, std::int16_t{12}}) {
+        SCOPED_TRACE(member);
+        const DotReadout dot = *readDot(canon(), member);
+        const Shape& ball = canon().boulet[member];
+        EXPECT_NEAR(dot.x, ball.Left + kBallOffset - muzzle.x, 1e-3);
+        EXPECT_NEAR(dot.z, ball.Top - kBallOffset - muzzle.z, 1e-3);
+        EXPECT_LT(dot.vx, textbook(50, 45, canon().g, dot.t).vx) << "the air slows it";
+    }
+}
+
 TEST(MotionEquations, WriteTheShotsNumbersToThreeFigures)
 {
     struct Case {
