@@ -35,6 +35,7 @@ constexpr auto kKeyNames = std::to_array<std::pair<Key, std::string_view>>({
 
     {Key::Period, "point"},
     {Key::R, "R"},
+    {Key::M, "M"},
     {Key::F1, "F1"},
     {Key::Home, "Début"},
     {Key::End, "Fin"},
@@ -68,7 +69,8 @@ constexpr auto kGroups = std::to_array<GroupText>({
     {KeyGroup::Motion, "Lire le mouvement",
      "La souris immobile sur un point tracé en donne, dans une bulle, l’instant, la position et "
      "la vitesse\u00a0; le clic droit sur la scène ouvre le menu «\u00a0Vecteurs vitesse\u00a0», "
-     "«\u00a0Variations de vitesse\u00a0», «\u00a0Copier les données\u00a0», «\u00a0Enregistrer "
+     "«\u00a0Variations de vitesse\u00a0», «\u00a0Règle\u00a0», «\u00a0Copier les données\u00a0», "
+     "«\u00a0Enregistrer "
      "les données…\u00a0»."},
     {KeyGroup::Clock, "Le temps du vol",
      "Pour regarder un instant du vol\u00a0: la pause et le pas n’agissent que pendant un vol ou "

@@ -40,6 +40,7 @@ enum class Key : std::uint8_t {
     Z,
     Period,  // the point, which also writes the separator in a dialog
     R,
+    M,
     F1,
     Home,  // "Début"
     End,   // "Fin"
@@ -143,6 +144,18 @@ inline constexpr auto kKeyTable = std::to_array<KeyRow>({
      .shift = true,
      .what = "montre ou cache la variation de vitesse de chaque point au suivant",
      .motion = MotionCommand::VelocityChanges},
+    {.group = KeyGroup::Motion,
+     .key = Key::M,
+     .what = "montre ou cache la règle\u00a0: on la tire à la souris d’un point à un autre de la "
+             "scène, elle donne Δx, Δz et la distance en mètres, et s’accroche à la bouche du "
+             "canon, à un point tracé ou au centre de la cible quand on passe près d’eux. Tant "
+             "qu’elle est montrée, un clic sur la scène mesure\u00a0: le canon et la flèche ne se "
+             "tirent plus, le vol continue",
+     .motion = MotionCommand::Ruler},
+    {.group = KeyGroup::Motion,
+     .key = Key::Escape,
+     .what = "cache la règle",
+     .motion = MotionCommand::HideRuler},
     {.group = KeyGroup::Motion,
      .key = Key::C,
      .ctrl = true,

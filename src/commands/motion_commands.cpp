@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "aiming/ruler.h"
 #include "results/motion_rows.h"
 #include "results/shot_table.h"
 
@@ -33,6 +34,10 @@ bool motionCommandEnabled(const Canon& canon, MotionCommand command)
             return canon.ShotCount > 0;
         case MotionCommand::PrintPlot:
             return canon.Graphefond.Visible;
+        case MotionCommand::Ruler:
+            return true;
+        case MotionCommand::HideRuler:
+            return canon.ruler.shown;
     }
     return false;
 }
@@ -44,9 +49,12 @@ bool motionCommandChecked(const Canon& canon, MotionCommand command)
             return canon.velocityArrowsShown;
         case MotionCommand::VelocityChanges:
             return canon.velocityChangesShown;
+        case MotionCommand::Ruler:
+            return canon.ruler.shown;
         case MotionCommand::CopyData:
         case MotionCommand::SaveData:
         case MotionCommand::PrintPlot:
+        case MotionCommand::HideRuler:
             return false;
     }
     return false;
@@ -83,6 +91,12 @@ void runMotionCommand(Canon& canon, MotionCommand command)
             break;
         case MotionCommand::PrintPlot:
             canon.ports.dataOut.PrintPlot();
+            break;
+        case MotionCommand::Ruler:
+            toggleRuler(canon);
+            break;
+        case MotionCommand::HideRuler:
+            hideRuler(canon);
             break;
     }
 }

@@ -11,8 +11,8 @@
 
 namespace pimo {
 
-// The scene's commands that read the motion off the trace dots, from the
-// keyboard or the scene's context menu. None acts while the help lies over
+// The scene's commands that read the motion off the trace dots or measure
+// the scene, from the keyboard or the scene's context menu. None acts while the help lies over
 // the scene or while the cannon or the vector is dragged. While the graph
 // window shows, copying, saving and printing take its plot instead of the dots.
 enum class MotionCommand : std::uint8_t {
@@ -21,6 +21,8 @@ enum class MotionCommand : std::uint8_t {
     CopyData,         // "Copier les données": every recorded dot onto the clipboard
     SaveData,         // "Enregistrer les données…": the same into a file the pupil chooses
     PrintPlot,        // the graph window's plot onto a printer
+    Ruler,            // "Règle": the measuring tool shown or hidden
+    HideRuler,        // the measuring tool put away, by Échap
 };
 
 // The scene's context menu, top to bottom.
@@ -29,9 +31,10 @@ struct MotionMenuEntry {
     std::string_view title;
     bool checkable;
 };
-inline constexpr std::array<MotionMenuEntry, 4> kMotionMenu{{
+inline constexpr std::array<MotionMenuEntry, 5> kMotionMenu{{
     {MotionCommand::VelocityArrows, "Vecteurs vitesse", true},
     {MotionCommand::VelocityChanges, "Variations de vitesse", true},
+    {MotionCommand::Ruler, "Règle", true},
     {MotionCommand::CopyData, "Copier les données", false},
     {MotionCommand::SaveData, "Enregistrer les données…", false},
 }};

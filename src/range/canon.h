@@ -13,6 +13,7 @@
 #include "range/dot_grid.h"
 #include "range/dot_stamp.h"
 #include "range/parameter_dialog.h"
+#include "range/ruler_state.h"
 #include "range/trajectory.h"
 #include "ui/color.h"
 #include "ui/control_array.h"
@@ -35,7 +36,8 @@ struct Ports {
 };
 
 // The controls of the scene that take the pointer's events.
-enum class SceneControl : std::uint8_t { Fond, ICanon };
+// The ruler, while shown, takes them all.
+enum class SceneControl : std::uint8_t { Fond, ICanon, Ruler };
 
 // The scene window: every control of the firing range and the state that all
 // its procedures share. Form-level positions are in twips, positions inside
@@ -181,6 +183,8 @@ struct Canon {
     // The arrows drawn at the trace dots: each dot's velocity, and its change to the next dot.
     bool velocityArrowsShown = false;
     bool velocityChangesShown = false;
+    // The measuring tool laid over the scene.
+    RulerState ruler;
 };
 
 // The seven arrays of the shot record, in the order they are resized.

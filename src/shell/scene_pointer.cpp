@@ -4,6 +4,7 @@
 #include "shell/scene_pointer.h"
 
 #include "aiming/angle.h"
+#include "aiming/ruler.h"
 #include "aiming/vector_drag.h"
 #include "ui/units.h"
 
@@ -47,12 +48,26 @@ struct PointerHandlers {
 };
 constexpr PointerHandlers kSceneHandlers{Fond_MouseDown, Fond_MouseMove, Fond_MouseUp};
 constexpr PointerHandlers kCannonHandlers{ICanon_MouseDown, ICanon_MouseMove, ICanon_MouseUp};
+constexpr PointerHandlers kRulerHandlers{Ruler_MouseDown, Ruler_MouseMove, Ruler_MouseUp};
+
+const PointerHandlers& handlersOf(SceneControl control)
+{
+    switch (control) {
+        case SceneControl::ICanon:
+            return kCannonHandlers;
+        case SceneControl::Ruler:
+            return kRulerHandlers;
+        case SceneControl::Fond:
+            break;
+    }
+    return kSceneHandlers;
+}
 
 void handle(Canon& canon, const ScenePointer& event)
 {
     // The cannon's handlers take twips on its picture, the scene's its own units.
     const bool cannon = canon.pointerOn == SceneControl::ICanon;
-    const PointerHandlers& handlers = cannon ? kCannonHandlers : kSceneHandlers;
+    const PointerHandlers& handlers = handlersOf(canon.pointerOn);
     const CannonPoint onPicture = cannonPoint(canon, event.x, event.z);
     const float x = cannon ? onPicture.x : event.x;
     const float y = cannon ? onPicture.y : event.z;
@@ -96,8 +111,13 @@ void routeScenePointer(Canon& canon, const ScenePointer& event)
         if (event.action == PointerAction::Release || !onScene(canon, event.x, event.z)) {
             return;
         }
-        canon.pointerOn =
-            onCannon(canon, event.x, event.z) ? SceneControl::ICanon : SceneControl::Fond;
+        // While shown, the ruler measures wherever the pointer presses, the cannon included.
+        if (canon.ruler.shown) {
+            canon.pointerOn = SceneControl::Ruler;
+        } else {
+            canon.pointerOn =
+                onCannon(canon, event.x, event.z) ? SceneControl::ICanon : SceneControl::Fond;
+        }
         canon.pointerHeld = event.action == PointerAction::Press;
     }
     handle(canon, event);

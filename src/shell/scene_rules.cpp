@@ -128,6 +128,10 @@ BeforeEvent beforeEvent(const Canon& canon)
         before.panelBevels.push_back(panel.Bevel);
     }
     before.helpShown = canon.helpShown;
+    before.rulerShown = canon.ruler.shown;
+    before.settings = {canon.Vo,        canon.alpha, static_cast<double>(canon.AngleIndex),
+                       canon.g,         canon.mb,    canon.dt,
+                       canon.airDensity};
     return before;
 }
 
@@ -152,6 +156,13 @@ std::vector<std::string> brokenEventRules(const BeforeEvent& before, const Event
                      "a click on the hidden status panel " + std::to_string(click->panel) +
                          " changed the scene");
     }
+    const auto* menu = std::get_if<MotionMenu>(&event);
+    const auto* key = std::get_if<KeyDown>(&event);
+    const bool rulerEvent = (before.rulerShown && std::holds_alternative<ScenePointer>(event)) ||
+                            (menu != nullptr && (menu->command == MotionCommand::Ruler ||
+                                                 menu->command == MotionCommand::HideRuler)) ||
+                            (key != nullptr && key->key == Key::M);
+    report.check(!rulerEvent || now.settings == before.settings, "the ruler changed a setting");
     if (after.Graphefond.Visible) {
         for (std::size_t i = 0; i < now.dialogs.size(); ++i) {
             report.check(!now.dialogs[i].shown || before.dialogs[i].shown,
@@ -173,6 +184,10 @@ std::vector<std::string> brokenSceneRules(const Canon& canon)
     report.check(arcDotsInStep(canon), "the arc dots are not those of the overlay drawn");
     report.check(!(canon.TimeB.Enabled && (canon.DraggingCannon || canon.DraggingVector)),
                  "a ball flies while the cannon or the vector is dragged");
+    report.check(!(canon.ruler.shown && (canon.DraggingCannon || canon.DraggingVector)),
+                 "the cannon or the vector is dragged while the ruler takes the pointer");
+    report.check(canon.ruler.shown || !(canon.ruler.laid || canon.ruler.measuring),
+                 "the hidden ruler measures");
     return broken;
 }
 

@@ -30,12 +30,16 @@ struct BeforeEvent {
     std::vector<bool> panelsShown;
     std::vector<Bevel> panelBevels;
     bool helpShown = false;
+    bool rulerShown = false;
+    // What the pupil sets: the ruler never changes it.
+    std::array<double, 7> settings{};
 };
 [[nodiscard]] BeforeEvent beforeEvent(const Canon& canon);
 
-// The rules across one event: a click on a hidden panel changes nothing, and
-// no dialog opens while the graphs are shown (one already open stays open
-// and works).
+// The rules across one event: a click on a hidden panel changes nothing, no
+// dialog opens while the graphs are shown (one already open stays open and
+// works), and the ruler, its key, its menu entry and the pointer it takes
+// change no setting.
 [[nodiscard]] std::vector<std::string> brokenEventRules(const BeforeEvent& before,
                                                         const Event& event, const Canon& after);
 

@@ -360,7 +360,7 @@ TEST_F(MotionCommands, DoNothingUnderTheHelpOrDuringADrag)
 
 TEST_F(MotionCommands, TheMenuNamesTheKeysThatGiveItsCommands)
 {
-    const std::vector<std::string> expected{"V", "Maj+V", "Ctrl+C", "Ctrl+S"};
+    const std::vector<std::string> expected{"V", "Maj+V", "M", "Ctrl+C", "Ctrl+S"};
     for (std::size_t i = 0; i < kMotionMenu.size(); ++i) {
         EXPECT_EQ(motionKeyName(kMotionMenu[i].command), expected[i]) << kMotionMenu[i].title;
     }

@@ -170,6 +170,7 @@ TEST_F(MotionInTheWindow, ARightClickOnTheSceneOffersTheMotionsCommandsWithTheir
     }
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Vecteurs vitesse\tV"),
                                   QStringLiteral("Variations de vitesse\tMaj+V"),
+                                  QStringLiteral("Règle\tM"),
                                   QStringLiteral("Copier les données\tCtrl+C"),
                                   QStringLiteral("Enregistrer les données…\tCtrl+S"),
                                   QStringLiteral("Pause\tP"), QStringLiteral("Pas suivant\t.")}));

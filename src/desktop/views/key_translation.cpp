@@ -12,7 +12,7 @@ namespace pimo::desktop {
 
 namespace {
 
-constexpr std::array<std::pair<int, Key>, 36> kKeys{{
+constexpr std::array<std::pair<int, Key>, 37> kKeys{{
     {Qt::Key_Space, Key::Space},
     {Qt::Key_Return, Key::Enter},
     {Qt::Key_Enter, Key::Enter},
@@ -35,6 +35,7 @@ constexpr std::array<std::pair<int, Key>, 36> kKeys{{
     {Qt::Key_V, Key::V},
     {Qt::Key_Z, Key::Z},
     {Qt::Key_R, Key::R},
+    {Qt::Key_M, Key::M},
     {Qt::Key_Home, Key::Home},
     {Qt::Key_End, Key::End},
     {Qt::Key_0, Key::Digit0},

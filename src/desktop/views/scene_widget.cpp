@@ -46,6 +46,7 @@ void SceneWidget::sync(double layoutScale)
     setVisible(canon_->Fond.Visible);
     showPointer();
     requestRepaint(*this, painter_.sync(size(), devicePixelRatioF()));
+    ruler_.sync(*this, *canon_, layoutScale);
     clockMarks_.sync(*this, *canon_, layoutScale);
 }
 
@@ -53,6 +54,7 @@ void SceneWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter_.paint(painter, size(), event->region());
+    ruler_.paint(painter, event->region());
     clockMarks_.paint(painter, event->region());
 }
 
@@ -89,7 +91,7 @@ void SceneWidget::contextMenuEvent(QContextMenuEvent* event)
         action->setEnabled(motionCommandEnabled(*canon_, entry.command));
         connect(action, &QAction::triggered, this,
                 [this, command = entry.command] { Q_EMIT motionCommand(command); });
-        if (entry.command == MotionCommand::VelocityChanges) {
+        if (entry.command == MotionCommand::Ruler) {
             menu->addSeparator();
         }
     }
@@ -143,11 +145,12 @@ void SceneWidget::forward(PointerAction action, const QMouseEvent& event)
     showPointer();
 }
 
-// A drag of the cannon or of the vector keeps every pointer event, wherever the
+// A drag of the cannon, of the vector or of the ruler's end keeps every pointer event, wherever the
 // pointer goes, until the core ends it at the release.
 void SceneWidget::holdPointerDuringDrag()
 {
-    const bool dragging = canon_->DraggingCannon || canon_->DraggingVector;
+    const bool dragging =
+        canon_->DraggingCannon || canon_->DraggingVector || canon_->ruler.measuring;
     if (dragging && mouseGrabber() != this) {
         grabMouse();
     } else if (!dragging && mouseGrabber() == this) {

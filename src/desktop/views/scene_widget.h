@@ -12,6 +12,7 @@ class QHelpEvent;
 #include "commands/motion_commands.h"
 #include "desktop/painting/clock_marks.h"
 #include "desktop/painting/picture_library.h"
+#include "desktop/painting/ruler_layer.h"
 #include "desktop/painting/scene_painter.h"
 #include "range/canon.h"
 #include "shell/event.h"
@@ -36,6 +37,7 @@ public:
     void sync(double layoutScale);
 
     [[nodiscard]] const ScenePainter& scenePainter() const { return painter_; }
+    [[nodiscard]] const RulerLayer& rulerLayer() const { return ruler_; }
 
 Q_SIGNALS:
     // `buttonsHeld`: a mouse button is still down once the event is over.
@@ -67,6 +69,7 @@ private:
     ScenePainter painter_;
     double layoutScale_ = 1;
     ShownPointer pointer_;
+    RulerLayer ruler_;
     ClockMarks clockMarks_;
 };
 
