@@ -9,7 +9,8 @@
 namespace pimo::desktop {
 
 // One spelling for each X server that a DISPLAY value reaches, without the
-// screen number: ":0", ":0.1", "unix:0", "unix/:0" and "/tmp/.X11-unix/X0"
+// screen number: ":0", ":0.1", "unix:0", "unix/:0" and, for the X libraries
+// that take a socket's path, "/tmp/.X11-unix/X0"
 // all reach the local server 0 through its socket, and give ":0"; a host
 // keeps its name in lower case, a TCP protocol prefix is dropped. A host
 // reached over TCP, "localhost" included, stays apart from the local socket,
