@@ -3,7 +3,7 @@
 
 // The X server a DISPLAY value reaches, one spelling for each server.
 
-#include "desktop/display_name.h"
+#include "desktop/platform/display_name.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "desktop/printing/printing.h"
+#include "desktop/files/printing.h"
 
 namespace pimo::desktop {
 
