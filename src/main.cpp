@@ -27,8 +27,12 @@ int main(int argc, char* argv[])
     // A teacher who starts the program twice gets the running copy back.
     pimo::desktop::SingleCopy copy(
         pimo::desktop::copyName(QGuiApplication::platformName(), environment));
-    if (copy.anotherCopyRuns()) {
+    if (copy.found() == pimo::desktop::SingleCopy::Found::Answered) {
         return 0;
+    }
+    if (copy.found() == pimo::desktop::SingleCopy::Found::Silent) {
+        pimo::desktop::tellOfASilentCopy();
+        return 1;
     }
     fonts.wait();
     pimo::desktop::keepQtSettingsOffDisk();

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -46,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"X", 1000, "xcb", {"", ":0", ""}, "1000-xcb-:0"},
         NameCase{"XScreenNumberLeftOut", 1000, "xcb", {"", ":0.1", ""}, "1000-xcb-:0"},
         NameCase{"XOverTheNetwork", 1000, "xcb", {"", "host.lan:10.0", ""}, "1000-xcb-host.lan:10"},
+        NameCase{"XThroughItsSocketByName", 1000, "xcb", {"", "unix:0.1", ""}, "1000-xcb-:0"},
         NameCase{"AnotherUser", 0, "xcb", {"", ":0", ""}, "0-xcb-:0"},
         NameCase{"Wayland", 1000, "wayland", {"", ":0", "wayland-1"}, "1000-wayland-wayland-1"},
         NameCase{"WaylandByDefault", 1000, "wayland", {"", "", ""}, "1000-wayland-wayland-0"},
@@ -67,17 +69,33 @@ QString testName()
     return QStringLiteral("pimo-test-%1-%2").arg(getpid()).arg(++count);
 }
 
+// A later copy waits for the first copy's answer, which the first gives from
+// its event loop: the later one starts on a thread of its own.
+std::future<SingleCopy::Found> startLaterCopy(const QString& name)
+{
+    return std::async(std::launch::async, [name] { return SingleCopy(name).found(); });
+}
+
 TEST(SingleCopy, ALaterCopyFindsTheFirstAndAsksItToComeToTheFront)
 {
     const QString name = testName();
     SingleCopy first(name);
-    ASSERT_FALSE(first.anotherCopyRuns());
+    ASSERT_EQ(first.found(), SingleCopy::Found::None);
     QSignalSpy asked(&first, &SingleCopy::frontRequested);
 
-    const SingleCopy later(name);
-    EXPECT_TRUE(later.anotherCopyRuns());
+    std::future<SingleCopy::Found> later = startLaterCopy(name);
     EXPECT_TRUE(asked.wait(5000));
+    EXPECT_EQ(later.get(), SingleCopy::Found::Answered);
     EXPECT_EQ(asked.count(), 1);
+}
+
+TEST(SingleCopy, AFirstCopyThatDoesNotAnswerIsFoundSilent)
+{
+    const QString name = testName();
+    // Its event loop never runs while the later copy waits, as in a stopped process.
+    const SingleCopy first(name);
+    ASSERT_EQ(first.found(), SingleCopy::Found::None);
+    EXPECT_EQ(SingleCopy(name, std::chrono::milliseconds(100)).found(), SingleCopy::Found::Silent);
 }
 
 TEST(SingleCopy, TheNameIsFreeOnceTheFirstCopyHasGone)
@@ -85,11 +103,12 @@ TEST(SingleCopy, TheNameIsFreeOnceTheFirstCopyHasGone)
     const QString name = testName();
     {
         const SingleCopy first(name);
-        ASSERT_FALSE(first.anotherCopyRuns());
+        ASSERT_EQ(first.found(), SingleCopy::Found::None);
     }
     const SingleCopy next(name);
-    EXPECT_FALSE(next.anotherCopyRuns());
-    EXPECT_FALSE(SingleCopy(QString()).anotherCopyRuns()) << "a platform without a display";
+    EXPECT_EQ(next.found(), SingleCopy::Found::None);
+    EXPECT_EQ(SingleCopy(QString()).found(), SingleCopy::Found::None)
+        << "a platform without a display";
 }
 
 // Only root can change user; under fakeroot the change is only pretended,
@@ -165,7 +184,7 @@ TEST(SingleCopy, AnotherUserHoldingTheNameDoesNotStopTheProgram)
     const QString name = testName();
     const OtherUser squatter(name, OtherUser::Role::Holds);
     ASSERT_TRUE(squatter.ready());
-    EXPECT_FALSE(SingleCopy(name).anotherCopyRuns());
+    EXPECT_EQ(SingleCopy(name).found(), SingleCopy::Found::None);
 }
 
 TEST(SingleCopy, AnotherUserKnockingDoesNotBringTheProgramToTheFront)
@@ -179,9 +198,9 @@ TEST(SingleCopy, AnotherUserKnockingDoesNotBringTheProgramToTheFront)
     const OtherUser stranger(name, OtherUser::Role::Knocks);
     ASSERT_TRUE(stranger.ready());
     // A copy of the same user knocks after the stranger: only its knock counts.
-    const SingleCopy later(name);
-    ASSERT_TRUE(later.anotherCopyRuns());
+    std::future<SingleCopy::Found> later = startLaterCopy(name);
     ASSERT_TRUE(asked.wait(5000));
+    ASSERT_EQ(later.get(), SingleCopy::Found::Answered);
     QCoreApplication::processEvents();
     EXPECT_EQ(asked.count(), 1);
 }

@@ -4,7 +4,10 @@
 # One copy at a time, on the real program at 800 x 600: a second start while
 # a copy runs ends at once with status 0, says nothing, shows no window of its
 # own and brings the running copy's window back over the window that covered
-# it; once a copy is killed with SIGKILL, the next start shows its window.
+# it, also when it names the display another way; while the running copy is
+# stopped (SIGSTOP), a second start waits for its answer, then says why on
+# standard error and in a message box and ends with status 1; once a copy is
+# killed with SIGKILL, the next start shows its window.
 # Usage: single_copy.sh PROGRAM LAYOUT_PROBE SCREENSHOT_DIR
 set -euo pipefail
 
@@ -40,6 +43,36 @@ wait_for_same 10 "$prefix-scene.png" "$prefix-front.png" fond ||
     fail "the running copy did not come to the front"
 has_ended "$first" && fail "the running copy ended"
 kill "$cover"
+
+# The same server through its socket's other spellings.
+for spelling in "unix$DISPLAY" "unix$DISPLAY.0" "unix/$DISPLAY"; do
+    DISPLAY="$spelling" start_program "$program" "$prefix-spelt.log"
+    status=0
+    wait_for_end "$PIMO_PID" 15 || status=$?
+    [ "$status" -eq 0 ] || fail "a second start on DISPLAY=$spelling ended with status $status"
+    [ ! -s "$prefix-spelt.log" ] || fail "a second start on DISPLAY=$spelling said: $(cat "$prefix-spelt.log")"
+    [ "$(shown_windows)" -eq 1 ] || fail "$(shown_windows) windows titled Pimo on DISPLAY=$spelling"
+done
+
+# A running copy that cannot answer.
+kill -STOP "$first"
+start_program "$program" "$prefix-stopped.log"
+if wait_until 15 e2e_has_message_box; then
+    box=$(message_box)
+    screenshot "$prefix-stopped-box.png"
+    has_ended "$PIMO_PID" && fail "the second start ended before its box was answered"
+    xdotool windowfocus --sync "$box" key Return
+    status=0
+    wait_for_end "$PIMO_PID" 10 || status=$?
+    [ "$status" -eq 1 ] || fail "the start beside a stopped copy ended with status $status, not 1"
+    grep -qx "Pimo ne peut pas démarrer : une copie de Pimo déjà ouverte ne répond pas. / Pimo cannot start: a copy of Pimo already running does not answer." \
+        "$prefix-stopped.log" || fail "the start beside a stopped copy said: $(cat "$prefix-stopped.log")"
+else
+    status=0
+    wait_for_end "$PIMO_PID" 1 || status=$?
+    fail "no message box beside a stopped copy (status $status): $(cat "$prefix-stopped.log")"
+fi
+kill -CONT "$first"
 
 kill -KILL "$first"
 { wait_for_end "$first" 5 || true; } 2>/dev/null

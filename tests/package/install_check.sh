@@ -62,6 +62,8 @@ for file in /usr/bin/pimo "$desktop_entry" "$metainfo" \
     /usr/share/doc/pimo/changelog.gz; do
     [ -e "$file" ] || fail "$file is not installed"
 done
+# The printing plugin, which the program loads at the first print from its library folder.
+compgen -G '/usr/lib/*/pimo/libpimo_printing.so' >/dev/null || fail "the printing plugin is not installed"
 for size in 16 32 48 64 128 256; do
     icon="/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] ||

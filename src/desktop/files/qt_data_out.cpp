@@ -10,10 +10,9 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include "commands/motion_commands.h"
+#include "desktop/files/printing_loader.h"
 #include "desktop/files/save_dialog.h"
 #include "desktop/painting/font_stand_ins.h"
 #include "desktop/views/frame_window.h"
@@ -143,17 +142,13 @@ void QtDataOut::PrintPlot()
     if (plot_ == nullptr) {
         return;
     }
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer->setPageOrientation(QPageLayout::Landscape);
-    printer->setDocName(QStringLiteral("Pimo : graphes"));
-    auto* dialog = new QPrintDialog(printer.get(), frameWindow());
-    dialog->setFont(standInFont(Font{}, screenScale()));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, qOverload<>(&QDialog::accepted), dialog, [this, printer] {
-        QPainter painter(printer.get());
-        plot_->paintFitted(painter, printer->pageRect(QPrinter::DevicePixel).size());
-    });
-    dialog->open();
+    Printing* printer = printing();
+    if (printer == nullptr) {
+        return;
+    }
+    printer->openPrintDialog(
+        frameWindow(), standInFont(Font{}, screenScale()), QStringLiteral("Pimo : graphes"),
+        [this](QPainter& painter, QSizeF page) { plot_->paintFitted(painter, page); });
 }
 
 }  // namespace pimo::desktop

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "desktop/platform/display_loss.h"
 #include "desktop/platform/runtime_folder.h"
 #include "desktop/platform/x_screen.h"
 
@@ -123,6 +124,7 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv,
     previousHandler = qInstallMessageHandler(exitOnFatal);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
+    endClearlyWhenTheDisplayIsLost();
     return application;
 }
 

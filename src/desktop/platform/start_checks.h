@@ -45,7 +45,10 @@ inline constexpr std::string_view kDisplayFailedMessage =
 // The program's QApplication. Without a display, when the X server named does
 // not answer or shows too few colours, or when Qt cannot open the display, the
 // program ends here with status 1 and says why in one line on standard error,
-// rather than aborting inside Qt or opening a window that stays black.
+// rather than aborting inside Qt or opening a window that stays black. A
+// server that accepts the connection and never answers counts as one that
+// does not answer. Once open, a connection to the X server that breaks ends
+// the program with a line of its own too.
 [[nodiscard]] std::unique_ptr<QApplication> openApplication(int& argc, char** argv,
                                                             const DisplayEnvironment& environment);
 

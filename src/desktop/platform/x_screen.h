@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ namespace pimo::desktop {
 // painter fills standard error with warnings.
 inline constexpr int kLeastScreenDepth = 16;
 
+// A server that has not sent its greeting after this is stopped, or is no X server.
+inline constexpr std::chrono::milliseconds kXAnswerTime{3000};
+
 // The screen of the X display `display` (as DISPLAY names it,
 // "host:number.screen"), asked about on a connection of the program's own
 // before Qt opens one. The connection lasts as long as the probe, which is to
@@ -23,13 +27,17 @@ inline constexpr int kLeastScreenDepth = 16;
 // the middle of its reset.
 class XScreenProbe {
 public:
-    explicit XScreenProbe(const std::string& display);
+    // The X library waits for the server's greeting without a time limit: the
+    // connection is made on a thread of its own, left behind when the server
+    // has not answered within `answerTime`.
+    explicit XScreenProbe(const std::string& display,
+                          std::chrono::milliseconds answerTime = kXAnswerTime);
 
     // In bits per pixel; none when the server does not answer.
     [[nodiscard]] std::optional<int> depth() const { return depth_; }
 
 private:
-    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection_;
+    std::shared_ptr<xcb_connection_t> connection_;
     std::optional<int> depth_;
 };
 
