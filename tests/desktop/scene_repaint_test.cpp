@@ -47,6 +47,20 @@ int differingPixels(const QImage& a, const QImage& b)
     return differing;
 }
 
+// The ruler shown and laid from `from` to `to` through the window's way in.
+void layRuler(ShownProgram& shown, ScenePoint from, ScenePoint to)
+{
+    const auto pointer = [&](PointerAction action, ScenePoint at, bool held) {
+        shown.session.deliver(
+            ScenePointer{action, static_cast<float>(at.x), static_cast<float>(at.z), held});
+    };
+    shown.session.deliver(KeyDown{Key::M});
+    pointer(PointerAction::Press, from, true);
+    pointer(PointerAction::Move, {(from.x + to.x) / 2, (from.z + to.z) / 2}, true);
+    pointer(PointerAction::Move, to, true);
+    pointer(PointerAction::Release, to, false);
+}
+
 struct ChangeCase {
     const char* name;
     std::function<void(ShownProgram&)> change;
@@ -118,6 +132,23 @@ const ChangeCase kChanges[] = {
          });
      },
      0.1},
+    {"RulerFromTheMuzzleToTheTarget",
+     [](ShownProgram& shown) {
+         layRuler(shown, {61, 29}, {708, 12.2});
+     },
+     0.08},
+    {"RulerAcrossTheSky",
+     [](ShownProgram& shown) {
+         layRuler(shown, {100, 50}, {650, 400});
+     },
+     0.25},
+    {"RulerPutAway",
+     [](ShownProgram& shown) {
+         layRuler(shown, {100, 50}, {650, 400});
+         shown.paintNow();
+         shown.session.deliver(KeyDown{Key::Escape});
+     },
+     0.5},
 };
 
 struct RepaintCase {
