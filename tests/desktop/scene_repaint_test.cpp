@@ -136,7 +136,7 @@ const ChangeCase kChanges[] = {
      [](ShownProgram& shown) {
          layRuler(shown, {61, 29}, {708, 12.2});
      },
-     0.08},
+     0.12},
     {"RulerAcrossTheSky",
      [](ShownProgram& shown) {
          layRuler(shown, {100, 50}, {650, 400});

@@ -87,14 +87,21 @@ std::optional<RulerLayer::Drawn> RulerLayer::layOut(const Canon& canon, QSize pi
     }
     const double padding = kPadding * layoutScale;
     const QSizeF box(width + 2 * padding, 3 * metrics.lineSpacing() + padding);
-    // Beside the end, on the side away from the start, and inside the scene.
+    // Beside the end, on the side away from the start, or on the other side
+    // where the scene ends: never over the end it reads.
     const double offset = kOffset * layoutScale;
-    double left = drawn.to.x() >= drawn.from.x() ? drawn.to.x() + offset
-                                                 : drawn.to.x() - offset - box.width();
-    double top = drawn.to.y() <= drawn.from.y() ? drawn.to.y() - offset - box.height()
-                                                : drawn.to.y() + offset;
-    left = std::clamp(left, 0.0, std::max(0.0, pixels.width() - box.width()));
-    top = std::clamp(top, 0.0, std::max(0.0, pixels.height() - box.height()));
+    const auto beside = [offset](double end, double size, bool after, double room) {
+        const double later = end + offset;
+        const double earlier = end - offset - size;
+        if (after) {
+            return later + size <= room ? later : std::max(0.0, earlier);
+        }
+        return earlier >= 0 ? earlier : std::min(later, std::max(0.0, room - size));
+    };
+    const double left =
+        beside(drawn.to.x(), box.width(), drawn.to.x() >= drawn.from.x(), pixels.width());
+    const double top =
+        beside(drawn.to.y(), box.height(), drawn.to.y() > drawn.from.y(), pixels.height());
     drawn.reading = QRectF(QPointF(left, top), box).toAlignedRect();
 
     const double margin = (kHaloWidth + 2) * layoutScale;
