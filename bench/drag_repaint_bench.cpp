@@ -12,6 +12,7 @@
 
 #include "aiming/angle.h"
 #include "program_on_screen.h"
+#include "strewn_scene.h"
 
 namespace pimo {
 namespace {
@@ -86,6 +87,49 @@ void vectorDragMove(benchmark::State& state)
     QTest::mouseRelease(window, Qt::LeftButton, {}, points[next]);
 }
 BENCHMARK(vectorDragMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The ruler's end dragged across the sky at 3840 x 2160, from the muzzle,
+// over a bare scene or over dots up to their 16-bit guard: the band along the
+// old and the new line is repainted, and the few dots in it.
+void rulerDragMove(benchmark::State& state)
+{
+    ProgramOnScreen program(QSize(3840, 2160));
+    if (!program.shown(state)) {
+        return;
+    }
+    Canon& canon = program.app.canon;
+    const auto dots = static_cast<std::int16_t>(state.range(0));
+    if (dots > 0) {
+        bench::strewDots(canon, dots);
+        program.session.settle();
+        program.repaint();
+    }
+    QWindow* window = program.frame->windowHandle();
+    QTest::keyClick(window, Qt::Key_M);
+    QTest::mousePress(window, Qt::LeftButton, {}, program.pixel(61, 29));
+    if (!canon.ruler.measuring) {
+        state.SkipWithError("the ruler did not take the press");
+        return;
+    }
+    const QPoint points[] = {program.pixel(600, 300), program.pixel(640, 340)};
+    std::size_t next = 0;
+    program.countPainting();
+    for (auto _ : state) {
+        QTest::mouseMove(window, points[next ^= 1]);
+        if (!program.repaintedSomething(state)) {
+            break;
+        }
+    }
+    program.reportPainting(state);
+    state.counters["dots"] = canon.BallIndex;
+    QTest::mouseRelease(window, Qt::LeftButton, {}, points[next]);
+}
+BENCHMARK(rulerDragMove)
+    ->ArgName("dots")
+    ->Arg(0)
+    ->Arg(32000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // Flèche haut and bas in turn between 85° and 90°: the overlay rebuilt with
 // 93 and 102 arc dots, the cannon and the angle panel repainted; or flèche

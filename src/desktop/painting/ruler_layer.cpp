@@ -144,7 +144,6 @@ void RulerLayer::paint(QPainter& painter, const QRegion& area) const
     const double scale = drawn.layoutScale;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRegion(area);
     const QPointF corner(drawn.to.x(), drawn.from.y());
     // The run and the rise, dashed, a halo under each line so that it reads on any ground.
     QPen halo(kHaloColor, kHaloWidth * scale, Qt::SolidLine, Qt::RoundCap);

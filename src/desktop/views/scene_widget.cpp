@@ -45,7 +45,15 @@ void SceneWidget::sync(double layoutScale)
     painter_.prepare(size(), devicePixelRatioF());
     setVisible(canon_->Fond.Visible);
     showPointer();
-    requestRepaint(*this, painter_.sync(size(), devicePixelRatioF()));
+    const Repaint repaint = painter_.sync(size(), devicePixelRatioF());
+    // Under the ruler the scene is kept as painted, so that its moves repaint
+    // from that picture, whatever the scene holds.
+    if (canon_->ruler.shown) {
+        ground_.follow(painter_, repaint);
+    } else {
+        ground_.release();
+    }
+    requestRepaint(*this, repaint);
     ruler_.sync(*this, *canon_, layoutScale);
     clockMarks_.sync(*this, *canon_, layoutScale);
 }
@@ -53,7 +61,11 @@ void SceneWidget::sync(double layoutScale)
 void SceneWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter_.paint(painter, size(), event->region());
+    if (canon_->ruler.shown) {
+        ground_.paint(painter, painter_, size(), event->region());
+    } else {
+        painter_.paint(painter, size(), event->region());
+    }
     ruler_.paint(painter, event->region());
     clockMarks_.paint(painter, event->region());
 }

@@ -13,6 +13,7 @@ class QHelpEvent;
 #include "desktop/painting/clock_marks.h"
 #include "desktop/painting/picture_library.h"
 #include "desktop/painting/ruler_layer.h"
+#include "desktop/painting/scene_ground.h"
 #include "desktop/painting/scene_painter.h"
 #include "range/canon.h"
 #include "shell/event.h"
@@ -69,6 +70,7 @@ private:
     ScenePainter painter_;
     double layoutScale_ = 1;
     ShownPointer pointer_;
+    SceneGround ground_;
     RulerLayer ruler_;
     ClockMarks clockMarks_;
 };
