@@ -146,11 +146,8 @@ inline constexpr auto kKeyTable = std::to_array<KeyRow>({
      .motion = MotionCommand::VelocityChanges},
     {.group = KeyGroup::Motion,
      .key = Key::M,
-     .what = "montre ou cache la règle\u00a0: on la tire à la souris d’un point à un autre de la "
-             "scène, elle donne Δx, Δz et la distance en mètres, et s’accroche à la bouche du "
-             "canon, à un point tracé ou au centre de la cible quand on passe près d’eux. Tant "
-             "qu’elle est montrée, un clic sur la scène mesure\u00a0: le canon et la flèche ne se "
-             "tirent plus, le vol continue",
+     .what = "montre ou cache la règle, qui mesure Δx, Δz et la distance d’un point à un autre "
+             "de la scène\u00a0; tant qu’elle est montrée, un appui sur la scène mesure",
      .motion = MotionCommand::Ruler},
     {.group = KeyGroup::Motion,
      .key = Key::Escape,
