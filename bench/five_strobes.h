@@ -15,12 +15,12 @@ namespace pimo::bench {
 inline void traceFiveStrobes(Canon& canon, int shots = 5)
 {
     Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Trace"));
-    canon.g = 1.2F;
-    canon.dt = 100;
+    canon.launch.g = 1.2F;
+    canon.launch.dt = 100;
     canon.AngleIndex = 12;
     ApplyAngle(canon);
     for (int shot = 0; shot < shots; ++shot) {
-        canon.Vo = 26 + shot;
+        canon.launch.Vo = 26 + shot;
         Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
         while (canon.TimeB.Enabled) {
             TimeB_Timer(canon);

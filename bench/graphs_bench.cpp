@@ -29,7 +29,7 @@ struct Program {
     {
         display.devicePixelsPerPixel = devicePixels;
         StartUp(app);
-        app.canon.g = static_cast<float>(static_cast<double>(field) / 100);
+        app.canon.launch.g = static_cast<float>(static_cast<double>(field) / 100);
         // Five shots at the top speed around 45 degrees: the widest plot, the longest curves.
         testing::recordShots(app.canon, {{200, 45}, {200, 40}, {200, 50}, {200, 35}, {200, 55}});
     }

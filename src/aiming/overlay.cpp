@@ -105,7 +105,7 @@ const std::vector<ArcDot> kQuarterCircle = quarterCircle();
 void drawArc(Canon& canon, ScenePoint m)
 {
     for (const ArcDot& arcDot : kQuarterCircle) {
-        if (!(arcDot.angleBefore < canon.alpha)) {
+        if (!(arcDot.angleBefore < canon.launch.alpha)) {
             break;
         }
         ++canon.ArcDotCount;
@@ -174,7 +174,7 @@ void PlaceVoArrowHead(Canon& canon, double headLength, double headHalfAngle)
     const double footX = std::sqrt((back - length) * (back - length) / (slope * slope + 1));
     const double footDistance = std::sqrt(footX * footX + (footX * slope) * (footX * slope));
     // Where the perpendicular to the shaft through F crosses the vertical through M.
-    const double crossing = footDistance / std::cos(canon.alpha) / slope;
+    const double crossing = footDistance / std::cos(canon.launch.alpha) / slope;
     const double across = headLength * std::sin(halfAngle);
     const double spread = std::sqrt(across * across / (1 / (slope * slope) + 1));
 
@@ -192,7 +192,7 @@ void DrawOverlay(Canon& canon)
     DrawVoVector(canon);
 
     canon.ArcDotCount = 0;
-    if (!(canon.alpha > 0)) {
+    if (!(canon.launch.alpha > 0)) {
         return;
     }
     drawArc(canon, m);

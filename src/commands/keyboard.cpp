@@ -73,8 +73,8 @@ void changeSpeed(Canon& canon, double change)
 {
     // The speed never leaves the range of its dialog's slider.
     const ParameterRange& range = rangeOf(Parameter::Speed);
-    const double wanted = std::clamp(canon.Vo + change, range.lowest, range.highest);
-    if (wanted == canon.Vo) {
+    const double wanted = std::clamp(canon.launch.Vo + change, range.lowest, range.highest);
+    if (wanted == canon.launch.Vo) {
         return;
     }
     applySpeed(canon, wanted);

@@ -12,6 +12,7 @@
 #include "range/command_table.h"
 #include "range/dot_grid.h"
 #include "range/dot_stamp.h"
+#include "range/launch_settings.h"
 #include "range/parameter_dialog.h"
 #include "range/trajectory.h"
 #include "ui/color.h"
@@ -123,22 +124,20 @@ struct Canon {
     std::int16_t AngleIndex = 0;
     std::array<float, kCannonPositions> MuzzleX{};
     std::array<float, kCannonPositions> MuzzleZ{};
+    // What the next shot is fired with.
+    LaunchSettings launch;
+    // The initial-velocity vector as drawn from the muzzle: the settings' own
+    // components, but for a drag, which keeps the exact length it draws.
     double Vox = 0;
     double Voz = 0;
-    double Vo = 0;
-    double alpha = 0;
     bool AxesShown = false;
     bool DraggingVector = false;
     std::int16_t BallIndex = 0;
     std::int16_t ShotFirstBall = 0;
     float FlightTime = 0;
-    float dt = 0;
     std::int16_t ShotColor = 0;
     bool DraggingCannon = false;
     std::int16_t ArcDotCount = 0;
-    double mb = 0;
-    // The density of the air the ball flies through, in kg.m-3; 0 without air.
-    double airDensity = 0;
     // The flight under way, carried on from tick to tick where the air slows it.
     FlightInProgress flightInProgress;
     // The teacher's hold on the clock: the flight and the explosion stopped, or slowed.
@@ -158,7 +157,6 @@ struct Canon {
     std::vector<double> ShotAir;
     float LegendX = 0;
     float LegendY = 0;
-    float g = 0;
     std::int16_t LegendLines = 0;
     bool ShotIsNew = false;
 

@@ -90,7 +90,7 @@ void TimeB_Timer(Canon& canon)
     ball.FillColor = color;
     ball.Visible = true;
 
-    canon.FlightTime += canon.dt;
+    canon.FlightTime += canon.launch.dt;
 
     // A hit does not stop the flight; both can happen at the same tick.
     if (hitsTarget(ball)) {

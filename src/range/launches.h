@@ -21,11 +21,11 @@ namespace pimo {
 // The launch that the parameters give now: a flight reads it afresh at every tick.
 [[nodiscard]] inline Launch currentLaunch(const Canon& canon)
 {
-    return {.speed = canon.Vo,
-            .angle = canon.alpha,
-            .g = canon.g,
+    return {.speed = canon.launch.Vo,
+            .angle = canon.launch.alpha,
+            .g = canon.launch.g,
             .muzzle = muzzlePoint(canon),
-            .air = {.density = canon.airDensity, .mass = canon.mb}};
+            .air = {.density = canon.launch.air, .mass = canon.launch.mb}};
 }
 
 // The launch of recorded shot `entry`, from the plot's origin.

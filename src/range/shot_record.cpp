@@ -18,9 +18,9 @@ void CheckNewShot(Canon& canon)
     // its mass is a new one, though it flies the same parabola; one that
     // differs only in its gravity field or in its air flies another.
     for (std::size_t i = 1; i <= static_cast<std::size_t>(canon.ShotCount); ++i) {
-        if (canon.ShotVo.at(i) == canon.Vo && canon.ShotAlpha.at(i) == canon.alpha &&
-            canon.ShotMass.at(i) == canon.mb && canon.ShotG.at(i) == canon.g &&
-            canon.ShotAir.at(i) == canon.airDensity) {
+        if (canon.ShotVo.at(i) == canon.launch.Vo && canon.ShotAlpha.at(i) == canon.launch.alpha &&
+            canon.ShotMass.at(i) == canon.launch.mb && canon.ShotG.at(i) == canon.launch.g &&
+            canon.ShotAir.at(i) == canon.launch.air) {
             canon.ShotIsNew = false;
         }
     }
@@ -37,11 +37,11 @@ void ResizeShotArrays(Canon& canon)
 void RecordShot(Canon& canon)
 {
     const auto entry = static_cast<std::size_t>(canon.ShotCount);
-    canon.ShotVo.at(entry) = canon.Vo;
-    canon.ShotAlpha.at(entry) = canon.alpha;
-    canon.ShotMass.at(entry) = canon.mb;
-    canon.ShotG.at(entry) = canon.g;
-    canon.ShotAir.at(entry) = canon.airDensity;
+    canon.ShotVo.at(entry) = canon.launch.Vo;
+    canon.ShotAlpha.at(entry) = canon.launch.alpha;
+    canon.ShotMass.at(entry) = canon.launch.mb;
+    canon.ShotG.at(entry) = canon.launch.g;
+    canon.ShotAir.at(entry) = canon.launch.air;
 }
 
 std::int16_t longestTracedFlight(const Canon& canon)

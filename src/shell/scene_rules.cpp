@@ -52,11 +52,11 @@ void checkParameters(const Canon& canon, Report& report)
         double value;
     };
     const std::array<Held, kParameterCount> held{{
-        {Parameter::Speed, "Vo", canon.Vo},
+        {Parameter::Speed, "Vo", canon.launch.Vo},
         {Parameter::Angle, "AngleIndex", static_cast<double>(canon.AngleIndex)},
-        {Parameter::TimeStep, "dt", canon.dt},
-        {Parameter::Mass, "mb", canon.mb},
-        {Parameter::Gravity, "g", canon.g},
+        {Parameter::TimeStep, "dt", canon.launch.dt},
+        {Parameter::Mass, "mb", canon.launch.mb},
+        {Parameter::Gravity, "g", canon.launch.g},
     }};
     for (const Held& value : held) {
         const ParameterRange& range = rangeOf(value.parameter);
@@ -64,8 +64,9 @@ void checkParameters(const Canon& canon, Report& report)
                      std::string(value.name) + " " + shown(value.value) + " lies outside " +
                          shown(range.lowest) + ".." + shown(range.highest));
     }
-    report.check(isWhole(canon.Vo), "Vo " + shown(canon.Vo) + " is not a whole speed");
-    report.check(canon.alpha == canon.AngleIndex * kDegreesPerPosition * kPi / 180,
+    report.check(isWhole(canon.launch.Vo),
+                 "Vo " + shown(canon.launch.Vo) + " is not a whole speed");
+    report.check(canon.launch.alpha == canon.AngleIndex * kDegreesPerPosition * kPi / 180,
                  "alpha is not derived from AngleIndex");
 }
 

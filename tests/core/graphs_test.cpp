@@ -196,7 +196,7 @@ TEST(DrawGraphs, PlotsAShotInTheMoonsFieldOnItsOwnScale)
     testing::FakeProgram program;
     program.start();
     Canon& canon = program.canon();
-    canon.g = 1.62F;
+    canon.launch.g = 1.62F;
     testing::recordShots(canon, {{30, 45}});
     DrawGraphs(canon);
     EXPECT_NEAR(canon.ShotRange[1], 555.56, 0.01);
@@ -271,7 +271,8 @@ TEST(DrawGraphCurves, DrawsEachShotFromTheOriginInHalfMetreStepsInItsColour)
         const double alpha = canon.ShotAlpha[shot + 1];
         const double vo = canon.ShotVo[shot + 1];
         const auto z = [&](double x) {
-            return x * std::tan(alpha) - canon.g * x * x / (2 * std::pow(std::cos(alpha) * vo, 2));
+            return x * std::tan(alpha) -
+                   canon.launch.g * x * x / (2 * std::pow(std::cos(alpha) * vo, 2));
         };
         const std::vector<DrawnLine>& curve = curves[shot];
         for (std::size_t i = 0; i < curve.size(); ++i) {
@@ -591,7 +592,7 @@ TEST_P(NumbersOnAnAxis, NeverOverlapForAnyPlotTheDialogsCanMake)
     Canon& canon = program.canon();
     for (const testing::FieldShot& shot : shots) {
         canon.graph.Cls();
-        canon.g = shot.g;
+        canon.launch.g = shot.g;
         testing::recordShots(canon, {shot.shot});
         DrawGraphs(canon);
         const PlotPixels pixels(canon.graph);

@@ -70,7 +70,7 @@ struct AdmissionCase {
 void fiveOnRecord(SceneDriver& scene)
 {
     scene.traceShots({40, 50, 60, 70, 80});
-    scene.canon().Vo = 90;
+    scene.canon().launch.Vo = 90;
 }
 
 const AdmissionCase kAdmissions[] = {
@@ -104,13 +104,13 @@ const AdmissionCase kAdmissions[] = {
     {"an earlier shot again",
      [](SceneDriver& scene) {
          scene.traceShots({50, 60});
-         scene.canon().Vo = 50;
+         scene.canon().launch.Vo = 50;
      },
      kRepeat},
     {"the same shot with another mass",
      [](SceneDriver& scene) {
          scene.traceShots({50});
-         scene.canon().mb = 1.5;
+         scene.canon().launch.mb = 1.5;
      },
      std::nullopt},
     {"the same shot after its undo",
@@ -163,10 +163,10 @@ TEST(TracedShotAdmission, RefusesWithItsMessageOrRecordsTheShot)
         for (const std::vector<double>* array : shotRecord(canon)) {
             EXPECT_EQ(array->size(), entry + 1) << "indices 0..ShotCount";
         }
-        EXPECT_EQ(canon.ShotVo[entry], canon.Vo);
-        EXPECT_EQ(canon.ShotAlpha[entry], canon.alpha);
-        EXPECT_EQ(canon.ShotMass[entry], canon.mb);
-        EXPECT_EQ(canon.ShotG[entry], canon.g);
+        EXPECT_EQ(canon.ShotVo[entry], canon.launch.Vo);
+        EXPECT_EQ(canon.ShotAlpha[entry], canon.launch.alpha);
+        EXPECT_EQ(canon.ShotMass[entry], canon.launch.mb);
+        EXPECT_EQ(canon.ShotG[entry], canon.launch.g);
         EXPECT_TRUE(canon.ShotIsNew);
         EXPECT_TRUE(canon.TimeB.Enabled);
         EXPECT_EQ(scene.button(keys::kTrace).Value, 1);
@@ -177,7 +177,7 @@ TEST(TracedShotAdmission, KeepsEarlierEntriesWhenTheRecordGrows)
 {
     SceneDriver scene;
     scene.traceShots({40, 50});
-    scene.canon().mb = 2;
+    scene.canon().launch.mb = 2;
     scene.traceShots({60});
     const Canon& canon = scene.canon();
     EXPECT_EQ(canon.ShotVo, (std::vector<double>{0, 40, 50, 60}));
@@ -190,7 +190,7 @@ TEST(TracedShotAdmission, TakesTheSameShotInAnotherGravityFieldAsANewOne)
     SceneDriver scene;
     Canon& canon = scene.canon();
     scene.traceShots({30});
-    canon.g = 1.62F;
+    canon.launch.g = 1.62F;
     scene.traceShots({30});
     EXPECT_EQ(canon.ShotCount, 2);
     EXPECT_EQ(canon.ShotG, (std::vector<double>{0, 9.81F, 1.62F}));
@@ -224,8 +224,9 @@ Point tickPosition(const Canon& canon, int tick)
 {
     const double t = (tick - 1) * 0.25;
     const auto at = static_cast<std::size_t>(canon.AngleIndex);
-    return {canon.MuzzleX[at] + std::cos(canon.alpha) * canon.Vo * t - 3,
-            -0.5 * canon.g * t * t + std::sin(canon.alpha) * canon.Vo * t + canon.MuzzleZ[at] + 3};
+    return {canon.MuzzleX[at] + std::cos(canon.launch.alpha) * canon.launch.Vo * t - 3,
+            -0.5 * canon.launch.g * t * t + std::sin(canon.launch.alpha) * canon.launch.Vo * t +
+                canon.MuzzleZ[at] + 3};
 }
 
 bool outsideScene(const Shape& dot)
@@ -264,7 +265,7 @@ TEST(TracedFlight, ColoursTheFirstFiveShotsBlackBlueGreenCyanRed)
     const Color expected[] = {{0, 0, 0}, {0, 0, 128}, {0, 128, 0}, {0, 128, 128}, {128, 0, 0}};
     std::int16_t firstDot = 1;
     for (const Color colour : expected) {
-        scene.traceShots({canon.Vo + 10});
+        scene.traceShots({canon.launch.Vo + 10});
         for (std::int16_t dot = firstDot; dot <= canon.BallIndex; ++dot) {
             ASSERT_EQ(canon.boulet[dot].FillColor, colour) << "dot " << dot;
         }
@@ -318,13 +319,13 @@ TEST(TracedFlight, NumbersTheDotsOfTheLongestFlightWithinSixteenBits)
     scene.click(keys::kTrace);
     const std::int16_t start = static_cast<std::int16_t>(kLast - longestTracedFlight(canon));
     canon.BallIndex = start;
-    canon.Vo = 200;
-    canon.dt = 100;
+    canon.launch.Vo = 200;
+    canon.launch.dt = 100;
     scene.aim(17);
     scene.click(keys::kFeu);
     scene.tick();
     scene.aim(18);
-    canon.g = 1.0F;
+    canon.launch.g = 1.0F;
     scene.land();
 
     EXPECT_GT(canon.BallIndex, start + 3900) << "about 400 s of flight at 100 ms a tick";
@@ -334,7 +335,7 @@ TEST(TracedFlight, NumbersTheDotsOfTheLongestFlightWithinSixteenBits)
     }
 
     scene.aim(9);
-    canon.Vo = 150;
+    canon.launch.Vo = 150;
     scene.click(keys::kFeu);
     ASSERT_EQ(scene.program.messages.shown.size(), 1U);
     EXPECT_EQ(scene.program.messages.shown[0].text, kNoRoomForDots.text);
@@ -342,7 +343,7 @@ TEST(TracedFlight, NumbersTheDotsOfTheLongestFlightWithinSixteenBits)
 
     scene.click(keys::kAnnuler);
     EXPECT_EQ(canon.BallIndex, start);
-    canon.Vo = 150;
+    canon.launch.Vo = 150;
     scene.click(keys::kFeu);
     EXPECT_TRUE(canon.TimeB.Enabled) << "the undo gave the numbers back";
 }

@@ -73,7 +73,7 @@ TEST_F(UndoAndErase, UndoOfATracedFlightBeforeItsFirstTickTakesOnlyItsRecordBack
 {
     traceShots({50});
     const std::size_t dots = dotCount();
-    canon().Vo = 60;
+    canon().launch.Vo = 60;
     click(keys::kFeu);
     ASSERT_EQ(canon().ShotCount, 2);
     click(keys::kAnnuler);
@@ -89,7 +89,7 @@ TEST_F(UndoAndErase, UndoOfATracedFlightBeforeItsFirstTickTakesOnlyItsRecordBack
                    {keys::kGraphes, false, 0}});
     expectLegendShown(true);
 
-    canon().Vo = 70;
+    canon().launch.Vo = 70;
     click(keys::kFeu);
     land();
     expectButtons(
@@ -102,7 +102,7 @@ TEST_F(UndoAndErase, UndoOfATracedFlightTakesItsDotsAway)
     const std::size_t dots = dotCount();
     const std::size_t controls = canon().Fond.childCount();
     const std::int16_t firstBall = canon().BallIndex;
-    canon().Vo = 60;
+    canon().launch.Vo = 60;
     click(keys::kFeu);
     tick();
     tick();
@@ -136,7 +136,7 @@ TEST_F(UndoAndErase, UndoOfTheOnlyLineClearsAndHidesTheLegend)
                    {keys::kCondini, false, 0}});
     EXPECT_TRUE(canon().HasTraces) << "the undo leaves it";
 
-    canon().Vo = 60;
+    canon().launch.Vo = 60;
     click(keys::kFeu);
     land();
     expectButtons({{keys::kEffacer, true, 0}, {keys::kCondini, true, 1}});
@@ -267,7 +267,7 @@ TEST_F(UndoAndErase, EraseDuringAnExplosionGivesTheTargetBackUntilTheLastFrame)
     // A launch point over the target, so that the first tick hits and the second leaves.
     canon().MuzzleX[0] = 715;
     canon().MuzzleZ[0] = 10;
-    canon().Vo = 200;
+    canon().launch.Vo = 200;
     aim(0);
     click(keys::kFeu);
     tick();

@@ -54,7 +54,7 @@ struct OpenGraphs {
     void replot(float g, const std::vector<testing::RecordedShot>& shots)
     {
         QTest::mouseClick(&program.button(keys::kGraphes), Qt::LeftButton);
-        program.canon().g = g;
+        program.canon().launch.g = g;
         testing::recordShots(program.canon(), shots);
         QTest::mouseClick(&program.button(keys::kGraphes), Qt::LeftButton);
     }
@@ -138,10 +138,10 @@ void expectBothCurvesInTheirColours(const OpenGraphs& graphs)
         for (const double share : {0.2, 0.35, 0.5, 0.65, 0.8}) {
             const double x = share * range;
             const double z = 4 * canon.ShotHeight[shot] * share * (1 - share);
-            ASSERT_NEAR(
-                z,
-                x * std::tan(alpha) - canon.g * x * x / (2 * std::pow(std::cos(alpha) * speed, 2)),
-                1e-3);
+            ASSERT_NEAR(z,
+                        x * std::tan(alpha) -
+                            canon.launch.g * x * x / (2 * std::pow(std::cos(alpha) * speed, 2)),
+                        1e-3);
             const QPointF at = graphs.pixel(x, z);
             ASSERT_TRUE(QRectF(graphs.plot->rect()).contains(at));
             EXPECT_GT(strongestAround(image, at, radius, own), 0.4)

@@ -45,7 +45,7 @@ protected:
         canon.AngleIndex = 9;
         ApplyAngle(canon);
         for (const double speed : {40.0, 55.0}) {
-            canon.Vo = speed;
+            canon.launch.Vo = speed;
             Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
             while (canon.TimeB.Enabled) {
                 TimeB_Timer(canon);

@@ -32,7 +32,7 @@ inline void recordShots(Canon& canon, const std::vector<RecordedShot>& shots)
         canon.ShotVo[i] = shot.vo;
         canon.ShotAlpha[i] = shot.degrees * kPi / 180;
         canon.ShotMass[i] = 1;
-        canon.ShotG[i] = shot.g > 0 ? shot.g : canon.g;
+        canon.ShotG[i] = shot.g > 0 ? shot.g : canon.launch.g;
         canon.ShotAir[i] = shot.air;
     }
 }
