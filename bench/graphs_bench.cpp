@@ -173,9 +173,9 @@ void drawAndPaintPixelChords(benchmark::State& state)
     for (auto _ : state) {
         graph.Cls();
         for (std::size_t shot = 1; shot <= static_cast<std::size_t>(canon.ShotCount); ++shot) {
-            const double alpha = canon.ShotAlpha[shot];
-            const double fall = 2 * std::pow(std::cos(alpha) * canon.ShotVo[shot], 2);
-            const double g = canon.ShotG[shot];
+            const double alpha = canon.shots[shot - 1].alpha;
+            const double fall = 2 * std::pow(std::cos(alpha) * canon.shots[shot - 1].Vo, 2);
+            const double g = canon.shots[shot - 1].g;
             graph.CurrentX = 0;
             graph.CurrentY = 0;
             for (double x = chord; x <= width; x += chord) {

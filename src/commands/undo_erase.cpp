@@ -67,8 +67,8 @@ void removeLastShot(Canon& canon)
         canon.boulet.Unload(member);
     }
     --canon.ShotCount;
+    canon.shots.pop_back();
     canon.BallIndex = canon.ShotFirstBall;
-    ResizeShotArrays(canon);
     Button& trace = canon.Toolbar1.button(keys::kTrace);
     trace.Enabled = true;
     trace.Value = 1;
@@ -117,6 +117,7 @@ void eraseCommand(Canon& canon)
     canon.Legende.Top = 0;
 
     canon.ShotCount = 0;
+    canon.shots.clear();
     canon.ShotColor = 0;
     canon.LegendLines = 0;
     canon.BallIndex = 0;

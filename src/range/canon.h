@@ -13,7 +13,9 @@
 #include "range/dot_grid.h"
 #include "range/dot_stamp.h"
 #include "range/launch_settings.h"
+#include "range/motion.h"
 #include "range/parameter_dialog.h"
+#include "range/recorded_shot.h"
 #include "range/trajectory.h"
 #include "ui/color.h"
 #include "ui/control_array.h"
@@ -150,11 +152,8 @@ struct Canon {
     bool TraceMode = false;
     bool HasTraces = false;
     std::int16_t ShotCount = 0;
-    std::vector<double> ShotVo, ShotAlpha, ShotMass, ShotRange, ShotHeight;
-    // The gravity field of each recorded shot: the pupil may change it between shots.
-    std::vector<double> ShotG;
-    // The density of the air each recorded shot flew through, in kg.m-3; 0 without air.
-    std::vector<double> ShotAir;
+    // The recorded shots in firing order: shot i of the Parts is `shots[i - 1]`.
+    std::vector<RecordedShot> shots;
     float LegendX = 0;
     float LegendY = 0;
     std::int16_t LegendLines = 0;
@@ -174,23 +173,11 @@ struct Canon {
     std::vector<DotStamp> dotStamps;
     // The placed trace dots by where they stand, for the one under the pointer.
     DotGrid dotGrid;
-    // The conditions of the last untraced shot, which the record does not keep.
-    Launch untracedLaunch{};
+    // The motion of the last untraced shot, which the record does not keep.
+    Motion untracedMotion;
     // The arrows drawn at the trace dots: each dot's velocity, and its change to the next dot.
     bool velocityArrowsShown = false;
     bool velocityChangesShown = false;
 };
-
-// The seven arrays of the shot record, in the order they are resized.
-[[nodiscard]] inline std::array<std::vector<double>*, 7> shotRecord(Canon& canon)
-{
-    return {&canon.ShotVo,   &canon.ShotAlpha, &canon.ShotRange, &canon.ShotHeight,
-            &canon.ShotMass, &canon.ShotG,     &canon.ShotAir};
-}
-[[nodiscard]] inline std::array<const std::vector<double>*, 7> shotRecord(const Canon& canon)
-{
-    return {&canon.ShotVo,   &canon.ShotAlpha, &canon.ShotRange, &canon.ShotHeight,
-            &canon.ShotMass, &canon.ShotG,     &canon.ShotAir};
-}
 
 }  // namespace pimo

@@ -68,7 +68,6 @@ bool admitTracedShot(Canon& canon)
         return refuse(canon, kTooManyDots, MessageIcon::Warning);
     }
     ++canon.ShotCount;
-    ResizeShotArrays(canon);
     RecordShot(canon);
     canon.Toolbar1.button(keys::kTrace).Value = 1;
     return true;

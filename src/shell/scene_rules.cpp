@@ -74,12 +74,9 @@ void checkRecord(const Canon& canon, Report& report)
 {
     report.check(canon.ShotCount >= 0 && canon.ShotCount <= 5,
                  "ShotCount " + std::to_string(canon.ShotCount) + " lies outside 0..5");
-    const auto recorded = static_cast<std::size_t>(std::max<int>(canon.ShotCount, 0)) + 1;
-    for (const std::vector<double>* shots : shotRecord(canon)) {
-        report.check(canon.ShotCount == 0 ? true : shots->size() >= recorded,
-                     "a record array is shorter than ShotCount");
-        report.check(shots->size() == canon.ShotVo.size(), "the record arrays differ in length");
-    }
+    report.check(
+        canon.shots.size() == static_cast<std::size_t>(std::max<int>(canon.ShotCount, 0)),
+        "the record holds " + std::to_string(canon.shots.size()) + " shots, not ShotCount");
 }
 
 void checkDots(const Canon& canon, Report& report)

@@ -150,8 +150,8 @@ TEST_F(AirChoiceScene, AShotThatDiffersOnlyInItsAirIsNewAndItsLegendLineSaysSo)
     ok();
     scene.traceShots({50});
     ASSERT_EQ(canon().ShotCount, 2);
-    EXPECT_EQ(canon().ShotAir.at(1), 0);
-    EXPECT_EQ(canon().ShotAir.at(2), 1.2);
+    EXPECT_EQ(canon().shots[0].air, 0);
+    EXPECT_EQ(canon().shots[1].air, 1.2);
 
     const std::vector<PrintedText>& texts = canon().Legende.drawing().texts();
     ASSERT_EQ(texts.size(), 12U + 14U) << "the shot without air keeps its twelve pieces";

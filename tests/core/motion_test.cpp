@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,7 +69,7 @@ TEST_F(DotReadouts, GiveEachDotsTimePositionAndVelocityFromItsShotsConditions)
         const int tick = c.member - (c.shot == 1 ? 1 : canon().ShotFirstBall + 1);
         EXPECT_NEAR(dot->t, tick * step, 1e-6);
         const Expected e =
-            textbook(c.speed, 45, canon().ShotG[static_cast<std::size_t>(c.shot)], dot->t);
+            textbook(c.speed, 45, canon().shots[static_cast<std::size_t>(c.shot) - 1].g, dot->t);
         EXPECT_NEAR(dot->x, e.x, 1e-9);
         EXPECT_NEAR(dot->z, e.z, 1e-9);
         EXPECT_NEAR(dot->vx, e.vx, 1e-9);
@@ -211,7 +212,9 @@ TEST(MotionEquations, WriteTheShotsNumbersToThreeFigures)
         SCOPED_TRACE(c.g);
         const Launch launch{
             .speed = 30, .angle = 45 * kPiAsTheProgramHasIt / 180, .g = c.g, .muzzle = {0, 0}};
-        const MotionEquations equations = motionEquations(launch, ",");
+        const std::optional<ClosedForms> closed = Motion(launch).equations();
+        ASSERT_TRUE(closed) << "a shot without air has its equations";
+        const MotionEquations equations = motionEquations(*closed, ",");
         EXPECT_EQ(equations.xOfT, c.xOfT);
         EXPECT_EQ(equations.zOfT, c.zOfT);
         EXPECT_EQ(equations.zOfX, c.zOfX);

@@ -18,6 +18,16 @@ namespace {
 
 using testing::SceneDriver;
 
+// One field of every recorded shot, in firing order.
+std::vector<double> column(const Canon& canon, double RecordedShot::*field)
+{
+    std::vector<double> values;
+    for (const RecordedShot& shot : canon.shots) {
+        values.push_back(shot.*field);
+    }
+    return values;
+}
+
 // What a refused shot must leave as it was.
 struct SceneState {
     std::int16_t ShotCount, BallIndex, ShotFirstBall, ShotColor, LegendLines;
@@ -32,12 +42,12 @@ struct SceneState {
           ShotFirstBall(canon.ShotFirstBall),
           ShotColor(canon.ShotColor),
           LegendLines(canon.LegendLines),
-          ShotVo(canon.ShotVo),
-          ShotAlpha(canon.ShotAlpha),
-          ShotMass(canon.ShotMass),
-          ShotRange(canon.ShotRange),
-          ShotHeight(canon.ShotHeight),
-          ShotG(canon.ShotG),
+          ShotVo(column(canon, &RecordedShot::Vo)),
+          ShotAlpha(column(canon, &RecordedShot::alpha)),
+          ShotMass(column(canon, &RecordedShot::Mass)),
+          ShotRange(column(canon, &RecordedShot::Range)),
+          ShotHeight(column(canon, &RecordedShot::Height)),
+          ShotG(column(canon, &RecordedShot::g)),
           flying(canon.TimeB.Enabled),
           sceneControls(canon.Fond.childCount())
     {
@@ -159,14 +169,12 @@ TEST(TracedShotAdmission, RefusesWithItsMessageOrRecordsTheShot)
         }
         EXPECT_EQ(messages.size(), messagesBefore);
         ASSERT_EQ(canon.ShotCount, before.ShotCount + 1);
-        const auto entry = static_cast<std::size_t>(canon.ShotCount);
-        for (const std::vector<double>* array : shotRecord(canon)) {
-            EXPECT_EQ(array->size(), entry + 1) << "indices 0..ShotCount";
-        }
-        EXPECT_EQ(canon.ShotVo[entry], canon.launch.Vo);
-        EXPECT_EQ(canon.ShotAlpha[entry], canon.launch.alpha);
-        EXPECT_EQ(canon.ShotMass[entry], canon.launch.mb);
-        EXPECT_EQ(canon.ShotG[entry], canon.launch.g);
+        ASSERT_EQ(canon.shots.size(), static_cast<std::size_t>(canon.ShotCount));
+        const RecordedShot& shot = canon.shots.back();
+        EXPECT_EQ(shot.Vo, canon.launch.Vo);
+        EXPECT_EQ(shot.alpha, canon.launch.alpha);
+        EXPECT_EQ(shot.Mass, canon.launch.mb);
+        EXPECT_EQ(shot.g, canon.launch.g);
         EXPECT_TRUE(canon.ShotIsNew);
         EXPECT_TRUE(canon.TimeB.Enabled);
         EXPECT_EQ(scene.button(keys::kTrace).Value, 1);
@@ -180,9 +188,14 @@ TEST(TracedShotAdmission, KeepsEarlierEntriesWhenTheRecordGrows)
     scene.canon().launch.mb = 2;
     scene.traceShots({60});
     const Canon& canon = scene.canon();
-    EXPECT_EQ(canon.ShotVo, (std::vector<double>{0, 40, 50, 60}));
-    EXPECT_EQ(canon.ShotMass, (std::vector<double>{0, 1, 1, 2}));
-    EXPECT_EQ(canon.ShotRange, (std::vector<double>{0, 0, 0, 0}));
+    EXPECT_EQ(column(canon, &RecordedShot::Vo), (std::vector<double>{40, 50, 60}));
+    EXPECT_EQ(column(canon, &RecordedShot::Mass), (std::vector<double>{1, 1, 2}));
+    for (const RecordedShot& shot : canon.shots) {
+        const Launch launch = shot.motion.launch();
+        EXPECT_EQ(shot.Range, horizontalRange(launch)) << "reckoned when recorded";
+        EXPECT_EQ(shot.Height, apexHeight(launch));
+        EXPECT_EQ(shot.duration, flightDuration(launch));
+    }
 }
 
 TEST(TracedShotAdmission, TakesTheSameShotInAnotherGravityFieldAsANewOne)
@@ -193,7 +206,7 @@ TEST(TracedShotAdmission, TakesTheSameShotInAnotherGravityFieldAsANewOne)
     canon.launch.g = 1.62F;
     scene.traceShots({30});
     EXPECT_EQ(canon.ShotCount, 2);
-    EXPECT_EQ(canon.ShotG, (std::vector<double>{0, 9.81F, 1.62F}));
+    EXPECT_EQ(column(canon, &RecordedShot::g), (std::vector<double>{9.81F, 1.62F}));
     EXPECT_TRUE(scene.program.messages.shown.empty());
 
     scene.traceShots({30});
