@@ -45,7 +45,11 @@ FlightSummary Motion::summary() const
 
 std::vector<ScenePoint> Motion::path(double spacing, double drop, double farthest) const
 {
-    return airPath(launch_, spacing, drop, farthest);
+    if (!keptPath_ || keptPath_->spacing != spacing || keptPath_->drop != drop ||
+        keptPath_->farthest != farthest) {
+        keptPath_ = KeptPath{spacing, drop, farthest, airPath(launch_, spacing, drop, farthest)};
+    }
+    return keptPath_->points;
 }
 
 std::optional<ClosedForms> Motion::equations() const

@@ -50,6 +50,12 @@ private:
     bool inAir_ = false;
     // In air, the state at every multiple of the checkpoints' spacing reached so far.
     mutable std::vector<MotionState> checkpoints_;
+    // The last path asked, which a plot opened again asks the same.
+    struct KeptPath {
+        double spacing, drop, farthest;
+        std::vector<ScenePoint> points;
+    };
+    mutable std::optional<KeptPath> keptPath_;
 };
 
 }  // namespace pimo
