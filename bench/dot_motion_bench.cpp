@@ -15,6 +15,7 @@
 #include "range/firing.h"
 #include "range/keys.h"
 #include "range/toolbar_click.h"
+#include "results/legend.h"
 #include "results/motion_rows.h"
 #include "results/velocity_arrows.h"
 
@@ -35,7 +36,7 @@ struct LongTracedShot {
         ApplyAngle(canon);
         Toolbar1_ButtonClick(canon, canon.Toolbar1.button(keys::kFeu));
         while (canon.TimeB.Enabled) {
-            TimeB_Timer(canon);
+            followFlightTick(canon, TimeB_Timer(canon));
         }
     }
 

@@ -7,6 +7,7 @@
 #include "range/canon.h"
 #include "range/firing.h"
 #include "range/toolbar_click.h"
+#include "results/legend.h"
 
 namespace pimo::bench {
 
@@ -23,7 +24,7 @@ inline void traceFiveStrobes(Canon& canon, int shots = 5)
         canon.launch.Vo = 26 + shot;
         Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
         while (canon.TimeB.Enabled) {
-            TimeB_Timer(canon);
+            followFlightTick(canon, TimeB_Timer(canon));
         }
     }
 }

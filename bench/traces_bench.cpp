@@ -14,6 +14,7 @@
 #include "range/constants.h"
 #include "range/firing.h"
 #include "range/toolbar_click.h"
+#include "results/legend.h"
 #include "running_program.h"
 
 namespace pimo {
@@ -50,7 +51,7 @@ void traceFiveLongestShots(desktop::RunningProgram& program)
         canon.launch.mb = mass;  // another mass makes another shot of the same flight
         Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
         while (canon.TimeB.Enabled) {
-            TimeB_Timer(canon);
+            followFlightTick(canon, TimeB_Timer(canon));
         }
     }
     program.session.settle();

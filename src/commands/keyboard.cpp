@@ -15,6 +15,7 @@
 #include "range/flight_clock.h"
 #include "range/parameter_designs.h"
 #include "range/toolbar_click.h"
+#include "results/legend.h"
 
 namespace pimo {
 
@@ -109,7 +110,7 @@ struct ClockKey {
 
 constexpr std::array<ClockKey, 3> kClockKeys{{
     {Key::P, togglePause, true},
-    {Key::Period, stepOneTick, false},
+    {Key::Period, [](Canon& canon) { followFlightTick(canon, stepOneTick(canon)); }, false},
     {Key::R, toggleSlowMotion, true},
 }};
 

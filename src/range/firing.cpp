@@ -74,7 +74,7 @@ void fire(Canon& canon)
     canon.TimeB.Enabled = true;
 }
 
-void TimeB_Timer(Canon& canon)
+FlightTick TimeB_Timer(Canon& canon)
 {
     const std::int16_t member = canon.TraceMode ? loadTraceDot(canon) : 0;
     Shape& ball = canon.boulet.edit(member);
@@ -97,10 +97,12 @@ void TimeB_Timer(Canon& canon)
         canon.ExplosionFrame = kHitFrame;
         canon.Timexplo.Enabled = true;
     }
-    if (hasLeftScene(ball)) {
-        canon.TimeB.Enabled = false;
-        EndShot(canon);
+    if (!hasLeftScene(ball)) {
+        return {};
     }
+    canon.TimeB.Enabled = false;
+    EndShot(canon);
+    return {.shotEnded = true, .traced = canon.TraceMode};
 }
 
 void Timexplo_Timer(Canon& canon)

@@ -89,12 +89,7 @@ void endTracedShot(Canon& canon)
     toolbar.button(keys::kPlacelegende).Visible = true;
     canon.FLegende.Visible = true;
     showIdealPaths(canon, true);
-    if (canon.handlers.AddLegendLine != nullptr) {
-        canon.handlers.AddLegendLine(canon);
-    }
     canon.HasTraces = true;
-    // After the legend line, so that line and dots share a colour.
-    ++canon.ShotColor;
 }
 
 }  // namespace pimo

@@ -29,6 +29,7 @@
 #include "range/firing.h"
 #include "range/toolbar_click.h"
 #include "results/dot_readout.h"
+#include "results/legend.h"
 #include "results/motion_rows.h"
 #include "ui/number_text.h"
 
@@ -48,7 +49,7 @@ protected:
             canon.launch.Vo = speed;
             Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
             while (canon.TimeB.Enabled) {
-                TimeB_Timer(canon);
+                followFlightTick(canon, TimeB_Timer(canon));
             }
         }
         program.session.settle();
