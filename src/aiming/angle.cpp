@@ -50,10 +50,10 @@ bool onGrabBox(const Canon& canon, float x, float y)
 
 void ApplyAngle(Canon& canon)
 {
-    canon.launch.alpha = canon.AngleIndex * kDegreesPerPosition * kPi / 180;
+    canon.launch.alpha = radiansOf(canon.AngleIndex * kDegreesPerPosition);
     setPicture(canon.ICanon,
                Picture{PictureSet::Canons, static_cast<std::int16_t>(canon.AngleIndex + 1)}, 1);
-    canon.StatusBar1.SetText(keys::kAngini, numberText(canon.launch.alpha * 180 / kPi,
+    canon.StatusBar1.SetText(keys::kAngini, numberText(degreesOf(canon.launch.alpha),
                                                        canon.ports.locale.DecimalSeparator()));
     FitStatusPanel(canon);
     const VelocityComponents vector = initialVelocity(canon.launch);

@@ -20,7 +20,7 @@ constexpr double kAxisEndZ = 415;
 constexpr double kBarb = 3;  // along and across, for the fixed arrowheads
 constexpr float kNameXLeft = 735;
 constexpr float kNameZOffset = 7;
-constexpr float kNameZTop = 425;
+constexpr float kNameZTop = kSceneHeight;
 
 constexpr double kHeadLength = 4;
 constexpr double kHeadHalfAngle = 45;  // degrees

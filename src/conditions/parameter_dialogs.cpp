@@ -103,7 +103,7 @@ constexpr std::array<DialogRole, kParameterCount> kDialogRoles{{
     {.parameter = Parameter::Angle,
      .currentText =
          [](const Canon& canon, std::string_view separator) {
-             return numberText(canon.launch.alpha * 180 / kPi, separator);
+             return numberText(degreesOf(canon.launch.alpha), separator);
          },
      .apply = angleOk},
     {.parameter = Parameter::TimeStep,

@@ -83,37 +83,12 @@ struct Canon {
     PictureBox& dialogVo = dialogs[indexOf(Parameter::Speed)].box;
     ScrollBar& HScrollVo = dialogs[indexOf(Parameter::Speed)].slider;
     Label& ValVo = dialogs[indexOf(Parameter::Speed)].value;
-    CommandButton& DialogVoOk = dialogs[indexOf(Parameter::Speed)].ok;
-    CommandButton& DialogVocancel = dialogs[indexOf(Parameter::Speed)].cancel;
-    Image& quitdialogVo = dialogs[indexOf(Parameter::Speed)].closeBox;
 
-    PictureBox& dialogalpha = dialogs[indexOf(Parameter::Angle)].box;
-    ScrollBar& HScrollalpha = dialogs[indexOf(Parameter::Angle)].slider;
-    Label& Valalpha = dialogs[indexOf(Parameter::Angle)].value;
-    CommandButton& dialogalphaok = dialogs[indexOf(Parameter::Angle)].ok;
-    CommandButton& dialogalphacancel = dialogs[indexOf(Parameter::Angle)].cancel;
-    Image& quitdialogalpha = dialogs[indexOf(Parameter::Angle)].closeBox;
-
-    PictureBox& Dialogdt = dialogs[indexOf(Parameter::TimeStep)].box;
-    ScrollBar& HScrolldt = dialogs[indexOf(Parameter::TimeStep)].slider;
-    Label& Valdt = dialogs[indexOf(Parameter::TimeStep)].value;
-    CommandButton& Dialogdtok = dialogs[indexOf(Parameter::TimeStep)].ok;
-    CommandButton& Dialogdtcancel = dialogs[indexOf(Parameter::TimeStep)].cancel;
-    Image& Quitdialogdt = dialogs[indexOf(Parameter::TimeStep)].closeBox;
-
-    PictureBox& Dialogmb = dialogs[indexOf(Parameter::Mass)].box;
     ScrollBar& HScrollmb = dialogs[indexOf(Parameter::Mass)].slider;
-    Label& valmb = dialogs[indexOf(Parameter::Mass)].value;
-    CommandButton& dialogmbok = dialogs[indexOf(Parameter::Mass)].ok;
-    CommandButton& dialogmbcancel = dialogs[indexOf(Parameter::Mass)].cancel;
-    Image& quitdialogmb = dialogs[indexOf(Parameter::Mass)].closeBox;
 
     PictureBox& dialogg = dialogs[indexOf(Parameter::Gravity)].box;
     ScrollBar& HScrollg = dialogs[indexOf(Parameter::Gravity)].slider;
     Label& Valg = dialogs[indexOf(Parameter::Gravity)].value;
-    CommandButton& dialoggok = dialogs[indexOf(Parameter::Gravity)].ok;
-    CommandButton& dialoggcancel = dialogs[indexOf(Parameter::Gravity)].cancel;
-    Image& quitdialogg = dialogs[indexOf(Parameter::Gravity)].closeBox;
 
     Timer TimeB;
     Timer Timexplo;

@@ -3,6 +3,7 @@
 
 #include "range/firing.h"
 
+#include "range/constants.h"
 #include "range/flight_clock.h"
 #include "range/ideal_path.h"
 #include "range/keys.h"
@@ -24,7 +25,7 @@ bool hitsTarget(const Shape& ball)
 
 bool hasLeftScene(const Shape& ball)
 {
-    return ball.Left > 750 || ball.Top < 0;
+    return ball.Left > kSceneWidth || ball.Top < 0;
 }
 
 // The motion of the shot the ball belongs to, as it was fired.

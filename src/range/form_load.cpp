@@ -75,7 +75,7 @@ void writeStartPanels(Canon& canon)
     const std::string separator = canon.ports.locale.DecimalSeparator();
     StatusBar& bar = canon.StatusBar1;
     bar.SetText(2, numberText(canon.launch.Vo, separator));
-    bar.SetText(3, numberText(canon.launch.alpha * 180 / kPi, separator));
+    bar.SetText(3, numberText(degreesOf(canon.launch.alpha), separator));
     bar.SetText(4, numberText(canon.launch.g, separator));
     bar.SetText(5, numberText(canon.launch.mb * 1000, separator));
     bar.SetText(6, numberText(canon.launch.dt, separator));
@@ -97,7 +97,7 @@ void Form_Load(Canon& canon)
     const PixelSize landscape = pictureSize(fond.Picture);
     fond.Width = static_cast<float>(landscape.width) * tpp;
     fond.Height = static_cast<float>(landscape.height) * tpp;
-    fond.Scale(0, 425, 750, 0);
+    fond.Scale(0, kSceneHeight, kSceneWidth, 0);
     fond.Top = (screenHeight - fond.Height) / 2 + 200;
     fond.Left = (screenWidth - fond.Width) / 2 - 80;
     fond.Visible = true;

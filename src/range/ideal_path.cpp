@@ -18,7 +18,6 @@ namespace {
 constexpr double kSampleStep = 2;  // ms
 // Longer than any flight the dialogs allow.
 constexpr double kLongestFlight = 600'000;  // ms
-constexpr float kSceneWidth = 750;
 
 double distance(const ScenePoint& a, const ScenePoint& b)
 {
@@ -29,7 +28,7 @@ double distance(const ScenePoint& a, const ScenePoint& b)
 Launch idealLaunchOf(const Canon& canon, const RecordedShot& shot)
 {
     const auto position =
-        static_cast<std::size_t>(std::lround(shot.alpha * 180 / kPi / kDegreesPerPosition));
+        static_cast<std::size_t>(std::lround(degreesOf(shot.alpha) / kDegreesPerPosition));
     return {.speed = shot.Vo,
             .angle = shot.alpha,
             .g = shot.g,

@@ -57,7 +57,7 @@ bool admitTracedShot(Canon& canon)
     if (canon.ShotCount == kMostShots) {
         return refuse(canon, kRecordFull, MessageIcon::Error);
     }
-    if (canon.launch.alpha == 0 || canon.launch.alpha * 180 / kPi == 90) {
+    if (canon.launch.alpha == 0 || degreesOf(canon.launch.alpha) == 90) {
         return refuse(canon, kAngleOutOfRange, MessageIcon::Error);
     }
     CheckNewShot(canon);

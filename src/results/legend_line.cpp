@@ -95,7 +95,7 @@ void printLegendLine(Canon& canon, float y0, std::int16_t entry, std::int16_t co
 {
     const RecordedShot& shot = canon.shots.at(static_cast<std::size_t>(entry) - 1);
     const double speed = shot.Vo;
-    const double degrees = shot.alpha * 180 / kPi;
+    const double degrees = degreesOf(shot.alpha);
     const std::string separator = canon.ports.locale.DecimalSeparator();
     // Rounded to one decimal, halves to even, as the default rounding mode does.
     const std::string speedText = numberText(std::nearbyint(speed * 10) / 10, separator);

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kDecimals = 2;
 constexpr std::string_view kNoSimpleEquation = "pas d'équation simple";
-constexpr double kDegreesPerRadian = 180 / kPi;
 
 struct Row {
     std::vector<std::string> cells;
@@ -67,7 +66,7 @@ std::vector<Row> conditionRows(const Canon& canon, std::string_view mark)
     std::size_t i = 0;
     for (const RecordedShot& shot : canon.shots) {
         ++i;
-        const double degrees = std::round(shot.alpha * kDegreesPerRadian * 10) / 10;
+        const double degrees = std::round(degreesOf(shot.alpha) * 10) / 10;
         rows.push_back(
             {{mark.empty()
                   ? std::to_string(i) + " (" +

@@ -66,7 +66,7 @@ void checkParameters(const Canon& canon, Report& report)
     }
     report.check(isWhole(canon.launch.Vo),
                  "Vo " + shown(canon.launch.Vo) + " is not a whole speed");
-    report.check(canon.launch.alpha == canon.AngleIndex * kDegreesPerPosition * kPi / 180,
+    report.check(canon.launch.alpha == radiansOf(canon.AngleIndex * kDegreesPerPosition),
                  "alpha is not derived from AngleIndex");
 }
 
