@@ -166,7 +166,7 @@ void DrawVoVector(Canon& canon)
 void PlaceVoArrowHead(Canon& canon, double headLength, double headHalfAngle)
 {
     const ScenePoint m = muzzlePoint(canon);
-    const double halfAngle = headHalfAngle * kPi / 180;
+    const double halfAngle = radiansOf(headHalfAngle);
     const double slope = canon.Voz / canon.Vox;
     const double length = std::sqrt(canon.Vox * canon.Vox + canon.Voz * canon.Voz);
     // F, the foot of the barbs, lies on the shaft `back` short of the tip.
