@@ -15,6 +15,7 @@
 #include "range/flight_clock.h"
 #include "range/parameter_designs.h"
 #include "range/toolbar_click.h"
+#include "results/legend.h"
 
 namespace pimo {
 
@@ -73,8 +74,8 @@ void changeSpeed(Canon& canon, double change)
 {
     // The speed never leaves the range of its dialog's slider.
     const ParameterRange& range = rangeOf(Parameter::Speed);
-    const double wanted = std::clamp(canon.Vo + change, range.lowest, range.highest);
-    if (wanted == canon.Vo) {
+    const double wanted = std::clamp(canon.launch.Vo + change, range.lowest, range.highest);
+    if (wanted == canon.launch.Vo) {
         return;
     }
     applySpeed(canon, wanted);
@@ -109,7 +110,7 @@ struct ClockKey {
 
 constexpr std::array<ClockKey, 3> kClockKeys{{
     {Key::P, togglePause, true},
-    {Key::Period, stepOneTick, false},
+    {Key::Period, [](Canon& canon) { followFlightTick(canon, stepOneTick(canon)); }, false},
     {Key::R, toggleSlowMotion, true},
 }};
 

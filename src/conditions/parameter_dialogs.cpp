@@ -53,17 +53,17 @@ void angleOk(Canon& canon, const ParameterDialog& dialog, double value)
 // The dialog works in grams, the state in kilograms; the panel takes the label's grams as written.
 void massOk(Canon& canon, const ParameterDialog& dialog, double value)
 {
-    canon.mb = value / dialog.design->labelPerStateUnit;
+    canon.launch.mb = value / dialog.design->labelPerStateUnit;
     canon.StatusBar1.SetText(keys::kMasseb, dialog.value.Caption);
     FitStatusPanel(canon);
 }
 
-// Only the simulated step changes: the flight timer keeps the period it got at load.
+// Only the simulated step changes: the flight timer ticks at its own pace, whatever the step.
 void timeStepOk(Canon& canon, const ParameterDialog& /*dialog*/, double value)
 {
-    canon.dt = static_cast<float>(value);
+    canon.launch.dt = static_cast<float>(value);
     canon.StatusBar1.SetText(keys::kDt,
-                             numberText(canon.dt, canon.ports.locale.DecimalSeparator()));
+                             numberText(canon.launch.dt, canon.ports.locale.DecimalSeparator()));
     FitStatusPanel(canon);
 }
 
@@ -83,40 +83,47 @@ double chosenAirDensity(const AirChoice& air)
 // names the field, the panel says when there is air.
 void gravityOk(Canon& canon, const ParameterDialog& dialog, double value)
 {
-    canon.g = static_cast<float>(value);
+    canon.launch.g = static_cast<float>(value);
     if (dialog.air) {
-        canon.airDensity = chosenAirDensity(*dialog.air);
+        canon.launch.air = chosenAirDensity(*dialog.air);
     }
     canon.StatusBar1.SetText(keys::kPesanteur,
                              gravityPanelText(canon, canon.ports.locale.DecimalSeparator()));
     FitStatusPanel(canon);
-    placeTitle(canon, fieldTitle(canon.g));
+    placeTitle(canon, fieldTitle(canon.launch.g));
 }
 
 constexpr std::array<DialogRole, kParameterCount> kDialogRoles{{
     {.parameter = Parameter::Speed,
-     .currentText = [](const Canon& canon,
-                       std::string_view separator) { return numberText(canon.Vo, separator); },
+     .currentText =
+         [](const Canon& canon, std::string_view separator) {
+             return numberText(canon.launch.Vo, separator);
+         },
      .apply = speedOk},
     {.parameter = Parameter::Angle,
      .currentText =
          [](const Canon& canon, std::string_view separator) {
-             return numberText(canon.alpha * 180 / kPi, separator);
+             return numberText(degreesOf(canon.launch.alpha), separator);
          },
      .apply = angleOk},
     {.parameter = Parameter::TimeStep,
-     .currentText = [](const Canon& canon,
-                       std::string_view separator) { return numberText(canon.dt, separator); },
+     .currentText =
+         [](const Canon& canon, std::string_view separator) {
+             return numberText(canon.launch.dt, separator);
+         },
      .apply = timeStepOk},
     {.parameter = Parameter::Mass,
      .currentText =
          [](const Canon& canon, std::string_view separator) {
-             return numberText(canon.mb * designOf(Parameter::Mass).labelPerStateUnit, separator);
+             return numberText(canon.launch.mb * designOf(Parameter::Mass).labelPerStateUnit,
+                               separator);
          },
      .apply = massOk},
     {.parameter = Parameter::Gravity,
-     .currentText = [](const Canon& canon,
-                       std::string_view separator) { return numberText(canon.g, separator); },
+     .currentText =
+         [](const Canon& canon, std::string_view separator) {
+             return numberText(canon.launch.g, separator);
+         },
      .apply = gravityOk},
 }};
 
@@ -160,8 +167,8 @@ void showAirControls(AirChoice& air)
 // slider waits at the design's density for the box to be checked.
 void openAirChoice(const Canon& canon, AirChoice& air)
 {
-    air.enabled.Value = canon.airDensity > 0;
-    const double position = air.enabled.Value ? canon.airDensity * air.design->stepsPerUnit
+    air.enabled.Value = canon.launch.air > 0;
+    const double position = air.enabled.Value ? canon.launch.air * air.design->stepsPerUnit
                                               : static_cast<double>(air.design->value);
     air.slider.SetValue(static_cast<std::int16_t>(std::lround(position)));
     showAirValue(canon, air);
@@ -284,8 +291,8 @@ void airPresetClick(ParameterDialog& dialog)
 
 std::string gravityPanelText(const Canon& canon, std::string_view separator)
 {
-    std::string text = numberText(canon.g, separator);
-    if (canon.airDensity > 0) {
+    std::string text = numberText(canon.launch.g, separator);
+    if (canon.launch.air > 0) {
         text += kAirPanelMark;
     }
     return text;

@@ -11,6 +11,7 @@
 #include "conditions/status_panels.h"
 #include "range/flight_clock.h"
 #include "range/toolbar_click.h"
+#include "results/legend.h"
 #include "shell/scene_pointer.h"
 #include "ui/refusal.h"
 
@@ -155,7 +156,7 @@ public:
         if (choice.action == ClockAction::Pause) {
             togglePause(*canon_);
         } else {
-            stepOneTick(*canon_);
+            followFlightTick(*canon_, stepOneTick(*canon_));
         }
     }
     void operator()(const FileNotWritten& file) const

@@ -80,7 +80,7 @@ const SceneState kStates[] = {
     {"traced_flight",
      [](SceneDriver& s) {
          s.traceShots({60});
-         s.canon().Vo = 70;  // a shot not yet on record
+         s.canon().launch.Vo = 70;  // a shot not yet on record
          s.click(keys::kFeu);
      }},
     {"two_traced_shots_landed",
@@ -200,7 +200,7 @@ TEST_P(AimKeys, TurnTheCannonAndChangeTheSpeedWithinTheirLimits)
     const AimCase& c = GetParam();
     SceneDriver scene;
     Canon& canon = scene.canon();
-    canon.Vo = c.speed;
+    canon.launch.Vo = c.speed;
     canon.AngleIndex = c.angleIndex;
     ApplyAngle(canon);
     const std::string before = sceneFingerprint(canon);
@@ -208,7 +208,7 @@ TEST_P(AimKeys, TurnTheCannonAndChangeTheSpeedWithinTheirLimits)
     Canon_KeyDown(canon, c.key, c.ctrl, false);
 
     EXPECT_EQ(canon.AngleIndex, c.angleAfter);
-    EXPECT_EQ(canon.Vo, c.speedAfter);
+    EXPECT_EQ(canon.launch.Vo, c.speedAfter);
     if (c.angleAfter == c.angleIndex && c.speedAfter == c.speed) {
         EXPECT_EQ(sceneFingerprint(canon), before) << "nothing changes at a limit";
     }
@@ -218,8 +218,8 @@ TEST_P(AimKeys, TurnTheCannonAndChangeTheSpeedWithinTheirLimits)
         EXPECT_EQ(canon.StatusBar1.panel(keys::kVitini).Text,
                   std::to_string(static_cast<int>(c.speedAfter)));
     }
-    EXPECT_DOUBLE_EQ(canon.Vox, std::cos(canon.alpha) * canon.Vo);
-    EXPECT_DOUBLE_EQ(canon.Voz, std::sin(canon.alpha) * canon.Vo);
+    EXPECT_DOUBLE_EQ(canon.Vox, std::cos(canon.launch.alpha) * canon.launch.Vo);
+    EXPECT_DOUBLE_EQ(canon.Voz, std::sin(canon.launch.alpha) * canon.launch.Vo);
     EXPECT_EQ(brokenSceneRules(canon), std::vector<std::string>{});
 }
 
@@ -267,7 +267,7 @@ TEST_F(KeyedScene, ArrowsRedrawTheOverlayWhenItIsShown)
         << "as when the cannon is turned to 5°";
 
     key(Key::Right, true);
-    EXPECT_EQ(canon().Vo, 60);
+    EXPECT_EQ(canon().launch.Vo, 60);
     EXPECT_FLOAT_EQ(canon().Vio.X2 - canon().Vio.X1, static_cast<float>(canon().Vox));
     EXPECT_FLOAT_EQ(canon().Vio.Y2 - canon().Vio.Y1, static_cast<float>(canon().Voz));
 }
@@ -282,9 +282,9 @@ TEST_F(KeyedScene, SpeedKeysRedrawAVectorLeftAloneByADragAndDrawNoneOtherwise)
     Fond_MouseMove(canon(), 141, 31);
     Fond_MouseUp(canon());
     ASSERT_TRUE(canon().Vio.Visible);
-    ASSERT_EQ(canon().Vo, 80);
+    ASSERT_EQ(canon().launch.Vo, 80);
     key(Key::Left, true);
-    EXPECT_EQ(canon().Vo, 70);
+    EXPECT_EQ(canon().launch.Vo, 70);
     EXPECT_FLOAT_EQ(canon().Vio.X2 - canon().Vio.X1, 70);
     EXPECT_FALSE(canon().AxesShown);
 }
@@ -299,7 +299,7 @@ TEST_F(KeyedScene, TheFrontDialogTakesTheArrowsEntreeAndEchap)
     EXPECT_EQ(speed.slider.Value(), 65) << "by its large change with Ctrl";
     key(Key::Up, false, true);
     EXPECT_EQ(speed.slider.Value(), 70) << "held, it goes on";
-    EXPECT_EQ(canon().Vo, 50) << "nothing is applied before OK";
+    EXPECT_EQ(canon().launch.Vo, 50) << "nothing is applied before OK";
     EXPECT_EQ(canon().AngleIndex, 0) << "the cannon did not turn";
     expectNothingFrom({Key::Space, Key::T, Key::A, Key::Backspace, Key::G});
     key(Key::Enter, false, true);
@@ -307,7 +307,7 @@ TEST_F(KeyedScene, TheFrontDialogTakesTheArrowsEntreeAndEchap)
 
     key(Key::Enter);
     EXPECT_FALSE(speed.box.Visible);
-    EXPECT_EQ(canon().Vo, 70);
+    EXPECT_EQ(canon().launch.Vo, 70);
     EXPECT_EQ(canon().StatusBar1.panel(keys::kVitini).Text, "70");
     EXPECT_EQ(canon().StatusBar1.panel(keys::kVitini).Bevel, Bevel::Raised);
     EXPECT_FALSE(canon().TimeB.Enabled) << "that Entrée went to the dialog, not to \"Feu\"";
@@ -332,7 +332,7 @@ TEST_F(KeyedScene, EchapClosesTheFrontDialogAloneAndTheNextOneTakesTheKeys)
     key(Key::Right);
     EXPECT_EQ(mass.value.Caption, "1050");
     key(Key::Enter);
-    EXPECT_DOUBLE_EQ(canon().mb, 1.05);
+    EXPECT_DOUBLE_EQ(canon().launch.mb, 1.05);
     EXPECT_EQ(canon().StatusBar1.panel(keys::kMasseb).Text, "1050");
 }
 
@@ -395,14 +395,15 @@ TEST_F(KeyedScene, TheClockKeysPauseStepAndSlowAFlight)
     scene.clock.advance(10'000);
     EXPECT_EQ(canon().FlightTime, flightTime) << "nothing advances while paused";
     key(Key::Period);
-    EXPECT_EQ(canon().FlightTime, flightTime + canon().dt) << "one tick per step";
+    EXPECT_EQ(canon().FlightTime, flightTime + canon().launch.dt) << "one tick per step";
     key(Key::Period, false, true);
-    EXPECT_EQ(canon().FlightTime, flightTime + canon().dt) << "a repeated step is no step";
+    EXPECT_EQ(canon().FlightTime, flightTime + canon().launch.dt) << "a repeated step is no step";
 
     ParameterDialog& gravity = openDialog(keys::kPesanteur);
     key(Key::Digit5);
     key(Key::Period);
-    EXPECT_EQ(canon().FlightTime, flightTime + canon().dt) << "in a dialog the point is no step";
+    EXPECT_EQ(canon().FlightTime, flightTime + canon().launch.dt)
+        << "in a dialog the point is no step";
     EXPECT_EQ(gravity.value.Caption, "5.") << "it writes the separator";
     key(Key::P);
     EXPECT_FALSE(clockPaused(canon())) << "the clock takes P over a dialog";
@@ -555,7 +556,7 @@ TEST(DialogKeys, EchapDropsATypedValueThenCloses)
     EXPECT_EQ(speed.value.Caption, "50");
     scene.key(Key::Escape);
     EXPECT_FALSE(speed.box.Visible);
-    EXPECT_EQ(scene.canon().Vo, 50);
+    EXPECT_EQ(scene.canon().launch.Vo, 50);
 
     ParameterDialog& gravity = scene.open(keys::kPesanteur);
     scene.type("3.7");
@@ -579,7 +580,7 @@ TEST(DialogKeys, RefusedValueLeavesItsLimitForOkAndANewDigitTypesAfresh)
     scene.key(Key::Enter);
     scene.key(Key::Enter);
     EXPECT_FALSE(speed.box.Visible) << "the limit shown is a value OK takes";
-    EXPECT_EQ(scene.canon().Vo, 200);
+    EXPECT_EQ(scene.canon().launch.Vo, 200);
 }
 
 struct SliderKeyCase {
@@ -609,7 +610,7 @@ TEST(DialogKeys, HomeEndAndThePageKeysMoveTheSliderWithinItsEndsAndDropATypedVal
         if (moves) {
             EXPECT_EQ(speed.value.Caption, std::to_string(c.to)) << "the label shows the slider";
         }
-        EXPECT_EQ(scene.canon().Vo, 50) << "nothing applied before OK";
+        EXPECT_EQ(scene.canon().launch.Vo, 50) << "nothing applied before OK";
     }
 }
 

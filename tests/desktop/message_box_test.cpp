@@ -82,7 +82,8 @@ TEST_P(MessageBoxOverTheFrame, ReturnsAtOnceAndLetsTheFlightGoOn)
         << "its text grows with the layout";
 
     const float start = canon.FlightTime;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return canon.FlightTime >= start + 3 * canon.dt; }, 5000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return canon.FlightTime >= start + 3 * canon.launch.dt; }, 5000))
         << "the ball flies on while the box is open";
 
     EXPECT_EQ(acknowledged, 0);

@@ -30,6 +30,7 @@
 #include "range/firing.h"
 #include "range/toolbar_click.h"
 #include "results/dot_readout.h"
+#include "results/legend.h"
 #include "results/motion_rows.h"
 #include "ui/number_text.h"
 
@@ -46,10 +47,10 @@ protected:
         canon.AngleIndex = 9;
         ApplyAngle(canon);
         for (const double speed : {40.0, 55.0}) {
-            canon.Vo = speed;
+            canon.launch.Vo = speed;
             Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
             while (canon.TimeB.Enabled) {
-                TimeB_Timer(canon);
+                followFlightTick(canon, TimeB_Timer(canon));
             }
         }
         program.session.settle();

@@ -83,7 +83,7 @@ bool anyDialogShown(const Canon& canon)
 // What the arrows would change.
 std::string aim(const Canon& canon)
 {
-    return std::to_string(canon.AngleIndex) + ' ' + std::to_string(canon.Vo) + ' ' +
+    return std::to_string(canon.AngleIndex) + ' ' + std::to_string(canon.launch.Vo) + ' ' +
            std::to_string(canon.Vox) + ' ' + std::to_string(canon.Voz);
 }
 
