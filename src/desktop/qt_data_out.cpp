@@ -18,6 +18,7 @@
 #include "desktop/frame_window.h"
 #include "desktop/save_dialog.h"
 #include "desktop/session.h"
+#include "desktop/whole_file.h"
 
 namespace pimo::desktop {
 

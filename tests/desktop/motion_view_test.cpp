@@ -14,7 +14,10 @@
 #include <QFileDialog>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +33,7 @@
 #include "range/toolbar_click.h"
 #include "results/dot_readout.h"
 #include "results/motion_rows.h"
+#include "tiny_disk.h"
 #include "ui/number_text.h"
 
 namespace pimo::desktop {
@@ -84,15 +88,20 @@ protected:
         return nullptr;
     }
 
-    // Ctrl+S, then the path typed into the file dialog and accepted.
+    // Ctrl+S, then the path typed into the file dialog and accepted, and a file
+    // already there replaced.
     void saveAs(const QString& path)
     {
         press(program, Qt::Key_S, Qt::ControlModifier);
-        QFileDialog* dialog = saveDialog();
+        const QPointer<QFileDialog> dialog = saveDialog();
         ASSERT_NE(dialog, nullptr) << "no file dialog";
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept");
         QApplication::processEvents();
+        if (auto* question = dialog != nullptr ? dialog->findChild<QMessageBox*>() : nullptr) {
+            question->button(QMessageBox::Yes)->click();
+            QApplication::processEvents();
+        }
     }
 
     ActiveProgram program;
@@ -259,6 +268,58 @@ TEST_F(MotionInTheWindow, TheGraphWindowCopiesAndSavesItsPlotInVectorsAndPixels)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().startsWith(c.start));
     }
+}
+
+struct FullDiskCase {
+    const char* name;
+    bool graphWindow;
+};
+
+// Every file the program writes, over an old one and under a new name, on a
+// disk with no room left: the old file stays whole, no new file is left, and
+// the box says so.
+TEST_F(MotionInTheWindow, AFullDiskKeepsTheOldFileWholeAndSaysSo)
+{
+    testing::TinyDisk disk(16);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "no file system can be mounted here (" << disk.whyNot()
+                     << "): the full disk is not tried";
+    }
+    const QByteArray old(2000, 'o');
+    for (const FullDiskCase c :
+         {FullDiskCase{"tirs.csv", false}, FullDiskCase{"graphes.svg", true},
+          FullDiskCase{"graphes.png", true}, FullDiskCase{"graphes.pdf", true}}) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        QFile file(disk.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+        file.close();
+    }
+    disk.fill(QStringLiteral("filler"));
+    const std::string before = disk.names();
+
+    for (const FullDiskCase c :
+         {FullDiskCase{"tirs.csv", false}, FullDiskCase{"graphes.svg", true},
+          FullDiskCase{"graphes.png", true}, FullDiskCase{"graphes.pdf", true}}) {
+        SCOPED_TRACE(c.name);
+        if (canon().Graphefond.Visible != c.graphWindow) {
+            press(program, Qt::Key_G);
+        }
+        const QString name = QString::fromUtf8(c.name);
+        for (const QString& saved : {name, QStringLiteral("nouveau-") + name}) {
+            program.messages.shown.clear();
+            saveAs(disk.filePath(saved));
+            ASSERT_EQ(program.messages.shown.size(), 1U);
+            EXPECT_EQ(program.messages.shown[0].text,
+                      " Impossible d'enregistrer le fichier : " + saved.toStdString());
+            program.session.deliver(MessageOk{});
+        }
+        QFile file(disk.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old) << "the old file whole";
+    }
+    EXPECT_EQ(disk.names(), before) << "no new file, no temporary file left";
 }
 
 TEST(PlotFileKind, FollowsTheExtensionTypedElseTheFilterPicked)
