@@ -14,9 +14,9 @@
 #include <QPrinter>
 
 #include "commands/motion_commands.h"
-#include "desktop/font_stand_ins.h"
 #include "desktop/frame_window.h"
 #include "desktop/save_dialog.h"
+#include "desktop/scaled_dialog_style.h"
 #include "desktop/session.h"
 #include "desktop/whole_file.h"
 
@@ -148,7 +148,7 @@ void QtDataOut::PrintPlot()
     printer->setPageOrientation(QPageLayout::Landscape);
     printer->setDocName(QStringLiteral("Pimo : graphes"));
     auto* dialog = new QPrintDialog(printer.get(), frameWindow());
-    dialog->setFont(standInFont(Font{}, screenScale()));
+    scaleDialog(*dialog, screenScale());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, qOverload<>(&QDialog::accepted), dialog, [this, printer] {
         QPainter painter(printer.get());

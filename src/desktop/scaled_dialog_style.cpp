@@ -128,13 +128,14 @@ void scaleDialog(QWidget& dialog, double scale)
     const double grown = static_cast<double>(standInFont(Font{}, scale).pixelSize()) /
                          QFontInfo(dialog.font()).pixelSize();
     dialog.setFont(standInFont(Font{}, scale));
+    const QSize icon = QSize(1, 1) * style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &dialog);
     for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
-        view->setIconSize(QSize(1, 1) *
-                          style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view));
+        view->setIconSize(icon);
     }
     for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
         if (!button->icon().isNull()) {
-            button->setIconSize(scaled(button->iconSize(), scale));
+            button->setIconSize(icon);
+            button->setMinimumSize(button->sizeHint());
         }
     }
     // A column as wide as before in the larger font, and wide enough for its heading.

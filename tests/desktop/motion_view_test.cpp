@@ -121,6 +121,20 @@ TEST_F(MotionInTheWindow, ARestingPointerReadsTheDotUnderItAndNothingElsewhere)
         << "the sky has no readout";
 }
 
+// A pupil points at the projector while another window has the keyboard.
+TEST_F(MotionInTheWindow, ADotsToolTipShowsWhileAnotherWindowIsActive)
+{
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_FALSE(program.frame->isActiveWindow());
+    QToolTip::hideText();
+    const auto member = static_cast<std::int16_t>(canon().BallIndex - 20);
+    QTest::mouseMove(&scene(), pixelOf(member) + QPoint(1, 1));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    QToolTip::hideText();
+}
+
 TEST_F(MotionInTheWindow, TheArrowsFollowTheirKeysAndTheDotsUndone)
 {
     const auto arrows = [this] { return scene().scenePainter().arrows().arrowCount(); };
