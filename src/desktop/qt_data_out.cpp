@@ -3,6 +3,7 @@
 
 #include "desktop/qt_data_out.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QApplication>
@@ -31,12 +32,14 @@ QByteArray bytesOf(std::string_view text)
 
 struct PlotFormat {
     const char* kind;
+    const char* extension;
     const char* filter;
 };
-constexpr std::array<PlotFormat, 3> kPlotFormats{{
-    {"svg", "Image SVG (*.svg)"},
-    {"png", "Image PNG (*.png)"},
-    {"pdf", "Document PDF (*.pdf)"},
+constexpr std::array<PlotFormat, 4> kPlotFormats{{
+    {"svg", "svg", "Image SVG (*.svg)"},
+    {"png", "png", "Image PNG (*.png)"},
+    {"png-a4", "png", "Image PNG à imprimer, page A4 à 300 ppp (*.png)"},
+    {"pdf", "pdf", "Document PDF (*.pdf)"},
 }};
 
 // The layout's scale on screen, which the copies keep.
@@ -51,17 +54,18 @@ double screenScale()
 QString plotFileKind(const QString& path, const QString& filter)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    for (const PlotFormat& format : kPlotFormats) {
-        if (suffix == QLatin1String(format.kind)) {
-            return suffix;
-        }
+    const auto* picked = std::find_if(
+        kPlotFormats.begin(), kPlotFormats.end(),
+        [&filter](const PlotFormat& format) { return filter == QString::fromUtf8(format.filter); });
+    if (picked != kPlotFormats.end() && suffix == QLatin1String(picked->extension)) {
+        return QLatin1String(picked->kind);
     }
     for (const PlotFormat& format : kPlotFormats) {
-        if (filter == QLatin1String(format.filter)) {
+        if (suffix == QLatin1String(format.extension)) {
             return QLatin1String(format.kind);
         }
     }
-    return QStringLiteral("svg");
+    return picked != kPlotFormats.end() ? QLatin1String(picked->kind) : QStringLiteral("svg");
 }
 
 void connectDataOut(QtDataOut& dataOut, Session& session, PictureLibrary& pictures)
@@ -133,9 +137,10 @@ void QtDataOut::OfferToSavePlot(std::string_view suggestedName)
                    [this](const QString& path, const QString& filter) {
                        const QString kind = plotFileKind(path, filter);
                        const double scale = screenScale();
-                       write(path, kind == QLatin1String("png")   ? plot_->png(scale)
-                                   : kind == QLatin1String("pdf") ? plot_->pdf()
-                                                                  : plot_->svg(scale));
+                       write(path, kind == QLatin1String("png")      ? plot_->png(scale)
+                                   : kind == QLatin1String("png-a4") ? plot_->pngPage()
+                                   : kind == QLatin1String("pdf")    ? plot_->pdf()
+                                                                     : plot_->svg(scale));
                    });
 }
 
@@ -146,7 +151,7 @@ void QtDataOut::PrintPlot()
     }
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageOrientation(QPageLayout::Landscape);
-    printer->setDocName(QStringLiteral("Pimo : graphes"));
+    printer->setDocName(QString::fromUtf8(kPlotDocumentName));
     auto* dialog = new QPrintDialog(printer.get(), frameWindow());
     scaleDialog(*dialog, screenScale());
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -81,13 +81,11 @@ public:
     }
 
 private:
-    // The path of the name as typed. Qt's dialog reads a name with quotes as a
-    // list of quoted names: `mes tirs "l'été".csv` would become `l'été`.
+    // The path of the name as typed, in the folder shown. Qt's dialog reads a
+    // name with quotes as a list of quoted names (`mes tirs "l'été".csv` would
+    // become `l'été`), and adds a file picked in the list to the typed one.
     QString typedPath(const QString& typed) const
     {
-        if (!typed.contains(QLatin1Char('"'))) {
-            return selectedFiles().value(0);
-        }
         QString path = QDir(directory().absolutePath()).absoluteFilePath(typed);
         if (!QFileInfo(path).fileName().contains(QLatin1Char('.')) && !defaultSuffix().isEmpty()) {
             path += QLatin1Char('.') + defaultSuffix();

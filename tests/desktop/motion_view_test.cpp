@@ -26,6 +26,7 @@
 #include "active_program.h"
 #include "aiming/angle.h"
 #include "commands/motion_commands.h"
+#include "desktop/plot_picture.h"
 #include "desktop/qt_data_out.h"
 #include "desktop/unit_mapping.h"
 #include "range/dot_stamp.h"
@@ -284,6 +285,66 @@ TEST_F(MotionInTheWindow, TheGraphWindowCopiesAndSavesItsPlotInVectorsAndPixels)
     }
 }
 
+// What a classroom prints: texts and lines as vectors, on white, and a PNG
+// the size of an A4 page at 300 dpi when the pupil picks it.
+TEST_F(MotionInTheWindow, TheSavedPlotsPrintOnWhiteWithVectorTexts)
+{
+    press(program, Qt::Key_G);
+    ASSERT_TRUE(canon().Graphefond.Visible);
+    QTemporaryDir folder;
+    const auto saved = [&](const QString& name, const QString& filter = {}) {
+        press(program, Qt::Key_S, Qt::ControlModifier);
+        const QPointer<QFileDialog> dialog = saveDialog();
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no file dialog";
+            return QByteArray();
+        }
+        if (!filter.isEmpty()) {
+            dialog->selectNameFilter(filter);
+        }
+        dialog->selectFile(folder.filePath(name));
+        QMetaObject::invokeMethod(dialog, "accept");
+        QApplication::processEvents();
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    const QByteArray svg = saved(QStringLiteral("graphes.svg"));
+    EXPECT_FALSE(svg.contains("<image"))
+        << "no picture of pixels in it, the axis names drawn in lines";
+    EXPECT_TRUE(svg.contains("x(t) = ")) << "the tables' texts as texts";
+    const QByteArray pdf = saved(QStringLiteral("graphes.pdf"));
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_FALSE(pdf.contains("/Subtype /Image")) << "no picture of pixels in it";
+    EXPECT_TRUE(pdf.contains("/FontFile")) << "its texts in their fonts";
+
+    for (const bool page : {false, true}) {
+        SCOPED_TRACE(page ? "for printing" : "at the screen's size");
+        const QImage image = QImage::fromData(saved(
+            page ? QStringLiteral("graphes-page.png") : QStringLiteral("graphes.png"),
+            page ? QStringLiteral("Image PNG à imprimer, page A4 à 300 ppp (*.png)") : QString()));
+        ASSERT_FALSE(image.isNull());
+        if (page) {
+            EXPECT_EQ(image.size(), QSize(3508, 2480)) << "an A4 page across";
+            EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, 300, 0.5);
+        }
+        for (const QPoint corner : {QPoint(1, 1), QPoint(image.width() - 2, image.height() - 2),
+                                    QPoint(image.width() / 2, 2)}) {
+            EXPECT_EQ(image.pixelColor(corner), QColor(Qt::white)) << "on white";
+        }
+    }
+}
+
+// Names a FAT or NTFS USB key takes.
+TEST(ProposedFileNames, HoldNoCharacterAUsbKeyRefuses)
+{
+    for (const std::string_view name :
+         {kDataFileName, kPlotFileName, std::string_view(kPlotDocumentName)}) {
+        SCOPED_TRACE(std::string(name));
+        EXPECT_EQ(name.find_first_of("\\/:*?\"<>|"), std::string_view::npos);
+    }
+}
+
 struct FullDiskCase {
     const char* name;
     bool graphWindow;
@@ -343,6 +404,11 @@ TEST(PlotFileKind, FollowsTheExtensionTypedElseTheFilterPicked)
     EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a.svg"), png), QStringLiteral("svg"));
     EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a.graphe"), png), QStringLiteral("png"));
     EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a"), QString()), QStringLiteral("svg"));
+    const QString page = QStringLiteral("Image PNG à imprimer, page A4 à 300 ppp (*.png)");
+    EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a.png"), page), QStringLiteral("png-a4"));
+    EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a"), page), QStringLiteral("png-a4"));
+    EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a.pdf"), page), QStringLiteral("pdf"));
+    EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a.png"), png), QStringLiteral("png"));
 }
 
 }  // namespace
