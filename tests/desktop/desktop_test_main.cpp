@@ -10,9 +10,9 @@
 
 #include <QApplication>
 
-#include "desktop/application_style.h"
-#include "desktop/runtime_folder.h"
-#include "desktop/settings_off_disk.h"
+#include "desktop/painting/application_style.h"
+#include "desktop/platform/runtime_folder.h"
+#include "desktop/platform/settings_off_disk.h"
 #include "desktop_test_support.h"
 #include "refusals.h"
 

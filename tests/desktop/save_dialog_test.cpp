@@ -4,7 +4,7 @@
 // The save dialog at the layout's scale, and the name the pupil types taken
 // as it stands, or refused with a reason.
 
-#include "desktop/save_dialog.h"
+#include "desktop/files/save_dialog.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -28,8 +28,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "desktop/font_stand_ins.h"
-#include "desktop/scaled_dialog_style.h"
+#include "desktop/painting/font_stand_ins.h"
+#include "desktop/painting/scaled_dialog_style.h"
 #include "desktop_test_support.h"
 
 namespace pimo::desktop {

@@ -4,7 +4,7 @@
 // A file is written whole or not at all: a device that stops taking bytes
 // fails the write, and the file already there stays as it was.
 
-#include "desktop/whole_file.h"
+#include "desktop/files/whole_file.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
