@@ -110,7 +110,7 @@ void expectGrownWhole(QDialog& dialog, double scale)
     const QString folder = QStringLiteral(PIMO_TEST_OUTPUT_DIR);
     QDir().mkpath(folder);
     dialog.grab().save(folder + QStringLiteral("/%1-x%2.png")
-                                    .arg(dialog.metaObject()->className())
+                                    .arg(QLatin1String(dialog.metaObject()->className()))
                                     .arg(std::lround(scale * 10)));
 }
 
