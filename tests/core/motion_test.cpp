@@ -344,6 +344,26 @@ TEST_F(MotionCommands, CopyAndSaveHandOverEveryRecordedDotOnlyOnceAShotIsRecorde
     EXPECT_EQ(dataOut().offeredName, "tirs.csv");
 }
 
+// A spreadsheet reads ',' or '.' as a decimal mark, and no other: a locale's
+// own mark (U+066B under ar_EG) becomes '.' in the data handed over.
+TEST_F(MotionCommands, DataRowsTakeACommaOrAPointWhateverTheLocalesMark)
+{
+    scene.traceShots({30});
+    struct Case {
+        const char* locale;
+        const char* data;
+    };
+    for (const Case c : {Case{".", "."}, Case{",", ","}, Case{"\u066B", "."}, Case{"", "."}}) {
+        SCOPED_TRACE(c.locale);
+        scene.program.locale = testing::FakeLocale(c.locale);
+        press(Key::C, true);
+        EXPECT_EQ(dataOut().copiedText, motionRows(canon(), RowLayout::Tabbed, c.data));
+        EXPECT_EQ(dataOut().copiedCsv, motionRows(canon(), RowLayout::Csv, c.data));
+        press(Key::S, true);
+        EXPECT_EQ(dataOut().offeredCsv, motionRows(canon(), RowLayout::Csv, c.data));
+    }
+}
+
 TEST_F(MotionCommands, DoNothingUnderTheHelpOrDuringADrag)
 {
     scene.traceShots({30});

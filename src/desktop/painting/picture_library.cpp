@@ -226,6 +226,17 @@ QPixmap PictureLibrary::pixmap(Picture picture, QSizeF logicalSize, qreal pixelR
     return pixmap;
 }
 
+void PictureLibrary::render(QPainter& painter, Picture picture, const QRectF& area)
+{
+    Entry* entry = find(picture);
+    if (entry == nullptr || area.isEmpty()) {
+        return;
+    }
+    // The renderer is free once a drawing on another thread is done.
+    keepPrepared(*entry);
+    entry->renderer.render(&painter, area);
+}
+
 void PictureLibrary::prepare(Picture picture, QSizeF logicalSize, qreal pixelRatio)
 {
     Entry* entry = find(picture);

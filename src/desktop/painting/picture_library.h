@@ -19,6 +19,7 @@
 #include "ui/mouse_pointer.h"
 #include "ui/picture.h"
 
+class QPainter;
 class QSvgRenderer;
 class QThread;
 class QWidget;
@@ -44,6 +45,9 @@ public:
     // The picture filling `logicalSize` on a device of `pixelRatio`; null for no picture.
     [[nodiscard]] QPixmap pixmap(Picture picture, QSizeF logicalSize, qreal pixelRatio = 1,
                                  PictureLook look = PictureLook::Normal);
+    // Draws the picture from its vector source into `area` of `painter`, so that
+    // a vector file keeps its lines and texts as such.
+    void render(QPainter& painter, Picture picture, const QRectF& area);
     // Starts drawing the picture at that size on another thread, for the pixmap
     // about to be asked for: a picture as large as the landscape on a 4K
     // screen takes longer to draw than the rest of the first frame.

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "desktop/painting/font_stand_ins.h"
@@ -22,6 +23,15 @@ namespace {
 qreal pixelRatioOf(const QPainter& painter)
 {
     return painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+// An SVG or PDF file, or a printer: pictures go there as their own lines and
+// texts, not as pixels.
+bool drawsVectors(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine != nullptr &&
+           (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
 }
 
 // A rectangle moved and sized to whole device pixels, so that pictures copy
@@ -232,6 +242,10 @@ void WindowlessPainter::draw(QPainter& painter, const UnitMapping& mapping, cons
     }
     const qreal ratio = pixelRatioOf(painter);
     const QRectF area = imageArea(mapping, image, ratio);
+    if (drawsVectors(painter)) {
+        pictures_->render(painter, image.Picture, area);
+        return;
+    }
     painter.drawPixmap(area.topLeft(), pictures_->pixmap(image.Picture, area.size(), ratio));
 }
 

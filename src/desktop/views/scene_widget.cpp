@@ -34,8 +34,6 @@ SceneWidget::SceneWidget(Canon& canon, PictureLibrary& pictures, QWidget* parent
     setObjectName(QStringLiteral("Fond"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    // A dot reads the same whichever window the desktop has made active.
-    setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 void SceneWidget::sync(double layoutScale)
