@@ -59,7 +59,7 @@ void massOk(Canon& canon, const ParameterDialog& dialog, double value)
     FitStatusPanel(canon);
 }
 
-// Only the simulated step changes: the flight timer keeps the period it got at load.
+// Only the simulated step changes: the flight timer keeps its own period, whatever dt is.
 void timeStepOk(Canon& canon, const ParameterDialog& /*dialog*/, double value)
 {
     canon.dt = static_cast<float>(value);
