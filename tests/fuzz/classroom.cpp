@@ -32,8 +32,8 @@ constexpr auto menuCommands()
     std::array<Command, kCount> commands{};
     std::size_t next = 0;
     for (const SceneMenuEntry& entry : kSceneMenu) {
-        if (const auto* command = std::get_if<Command>(&entry.command)) {
-            commands.at(next++) = *command;
+        if (std::holds_alternative<Command>(entry.command)) {
+            commands.at(next++) = std::get<Command>(entry.command);
         }
     }
     return commands;
