@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include <QColor>
 #include <QHash>
 #include <QPixmap>
@@ -70,6 +73,7 @@ private:
         QSize devicePixels;
         QRgb fill;
         QRgb border;
+        std::optional<std::pair<QRgb, QRgb>> rim;
         double penWidth;
         qreal pixelRatio;
 
@@ -77,7 +81,9 @@ private:
         friend size_t qHash(const SpriteKey& key, size_t seed = 0)
         {
             return qHashMulti(seed, key.kind, key.devicePixels.width(), key.devicePixels.height(),
-                              key.fill, key.border, key.penWidth, key.pixelRatio);
+                              key.fill, key.border, key.rim.value_or(std::pair<QRgb, QRgb>{}).first,
+                              key.rim.value_or(std::pair<QRgb, QRgb>{}).second, key.rim.has_value(),
+                              key.penWidth, key.pixelRatio);
         }
     };
 
