@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -22,19 +21,6 @@ enum class MotionCommand : std::uint8_t {
     SaveData,         // "Enregistrer les données…": the same into a file the pupil chooses
     PrintPlot,        // the graph window's plot onto a printer
 };
-
-// The scene's context menu, top to bottom.
-struct MotionMenuEntry {
-    MotionCommand command;
-    std::string_view title;
-    bool checkable;
-};
-inline constexpr std::array<MotionMenuEntry, 4> kMotionMenu{{
-    {MotionCommand::VelocityArrows, "Vecteurs vitesse", true},
-    {MotionCommand::VelocityChanges, "Variations de vitesse", true},
-    {MotionCommand::CopyData, "Copier les données", false},
-    {MotionCommand::SaveData, "Enregistrer les données…", false},
-}};
 
 void runMotionCommand(Canon& canon, MotionCommand command);
 

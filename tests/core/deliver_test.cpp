@@ -269,17 +269,17 @@ TEST_F(Delivered, TheAirChoiceAndTheClocksMenuArriveAsEvents)
     send(DialogClick{gravity, DialogButton::Ok});
     EXPECT_DOUBLE_EQ(canon().launch.air, 0.3);
 
-    send(ClockChoice{ClockAction::Pause});
+    send(ClockChoice{ClockCommand::Pause});
     EXPECT_FALSE(canon().flightPaused) << "no shot runs: nothing to pause";
     click(keys::kFeu);
-    send(ClockChoice{ClockAction::Pause});
+    send(ClockChoice{ClockCommand::Pause});
     ASSERT_TRUE(canon().flightPaused);
     const float flightTime = canon().FlightTime;
     send(TimerTick{kFlightTick});
     EXPECT_EQ(canon().FlightTime, flightTime) << "a paused timer does not tick";
-    send(ClockChoice{ClockAction::Step});
+    send(ClockChoice{ClockCommand::Step});
     EXPECT_EQ(canon().FlightTime, flightTime + canon().launch.dt);
-    send(ClockChoice{ClockAction::Pause});
+    send(ClockChoice{ClockCommand::Pause});
     EXPECT_FALSE(canon().flightPaused);
 }
 

@@ -366,16 +366,19 @@ TEST_F(MotionCommands, DataRowsTakeACommaOrAPointWhateverTheLocalesMark)
 
 TEST_F(MotionCommands, DoNothingUnderTheHelpOrDuringADrag)
 {
+    constexpr MotionCommand kMotionCommands[] = {
+        MotionCommand::VelocityArrows, MotionCommand::VelocityChanges, MotionCommand::CopyData,
+        MotionCommand::SaveData, MotionCommand::PrintPlot};
     scene.traceShots({30});
     toggleHelp(canon());
-    for (const MotionMenuEntry& entry : kMotionMenu) {
-        runMotionCommand(canon(), entry.command);
+    for (const MotionCommand command : kMotionCommands) {
+        runMotionCommand(canon(), command);
     }
     closeHelp(canon());
     canon().DraggingVector = true;
-    for (const MotionMenuEntry& entry : kMotionMenu) {
-        EXPECT_FALSE(motionCommandEnabled(canon(), entry.command));
-        runMotionCommand(canon(), entry.command);
+    for (const MotionCommand command : kMotionCommands) {
+        EXPECT_FALSE(motionCommandEnabled(canon(), command));
+        runMotionCommand(canon(), command);
     }
     EXPECT_FALSE(canon().velocityArrowsShown || canon().velocityChangesShown);
     EXPECT_EQ(dataOut().copies + dataOut().offers, 0);
@@ -383,11 +386,13 @@ TEST_F(MotionCommands, DoNothingUnderTheHelpOrDuringADrag)
 
 TEST_F(MotionCommands, TheMenuNamesTheKeysThatGiveItsCommands)
 {
-    const std::vector<std::string> expected{"V", "Maj+V", "Ctrl+C", "Ctrl+S"};
-    for (std::size_t i = 0; i < kMotionMenu.size(); ++i) {
-        EXPECT_EQ(motionKeyName(kMotionMenu[i].command), expected[i]) << kMotionMenu[i].title;
+    const std::vector<std::string> expected{"V", "Maj+V", "Ctrl+C", "Ctrl+S", "P", "."};
+    ASSERT_EQ(kSceneMenu.size(), expected.size());
+    for (std::size_t i = 0; i < kSceneMenu.size(); ++i) {
+        EXPECT_EQ(sceneKeyName(kSceneMenu[i].command), expected[i]) << kSceneMenu[i].place.title;
     }
-    EXPECT_EQ(motionKeyName(MotionCommand::PrintPlot), "Ctrl+P");
+    EXPECT_EQ(sceneKeyName(MotionCommand::PrintPlot), "Ctrl+P");
+    EXPECT_EQ(sceneKeyName(ClockCommand::SlowMotion), "R");
 }
 
 TEST_F(MotionCommands, AFileThatCannotBeWrittenIsToldInFrenchAndChangesNothingElse)
