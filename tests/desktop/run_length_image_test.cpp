@@ -4,7 +4,7 @@
 // An opaque picture kept in runs gives back exactly its pixels, whole or
 // repainted an area at a time.
 
-#include "desktop/run_length_image.h"
+#include "desktop/painting/run_length_image.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 #include <QPainter>
 #include <QRegion>
 
-#include "desktop/picture_files.h"
-#include "desktop/picture_library.h"
+#include "desktop/painting/picture_files.h"
+#include "desktop/painting/picture_library.h"
 
 namespace pimo::desktop {
 namespace {
