@@ -30,12 +30,16 @@ RunLengthImage::RunLengthImage(const QImage& image)
     for (int y = 0; y < pixels.height(); ++y) {
         rowStarts_.push_back(static_cast<std::uint32_t>(ends_.size()));
         const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        for (int x = 0; x < pixels.width(); ++x) {
-            if (x == 0 || line[x] != colours_.back()) {
-                colours_.push_back(line[x]);
-                ends_.push_back(0);
+        const int width = pixels.width();
+        for (int x = 0; x < width;) {
+            const QRgb colour = line[x];
+            int end = x + 1;
+            while (end < width && line[end] == colour) {
+                ++end;
             }
-            ends_.back() = static_cast<std::uint16_t>(x + 1);
+            colours_.push_back(colour);
+            ends_.push_back(static_cast<std::uint16_t>(end));
+            x = end;
         }
     }
     rowStarts_.push_back(static_cast<std::uint32_t>(ends_.size()));
@@ -49,15 +53,14 @@ std::size_t RunLengthImage::bytes() const
            rowStarts_.capacity() * sizeof(std::uint32_t);
 }
 
-QImage RunLengthImage::unpacked(const QRect& rect) const
+void RunLengthImage::unpack(const QRect& rect, QImage& into) const
 {
-    QImage image(rect.size(), QImage::Format_RGB32);
     for (int row = 0; row < rect.height(); ++row) {
         const auto y = static_cast<std::size_t>(rect.top() + row);
         const auto first = ends_.begin() + rowStarts_[y];
         const auto last = ends_.begin() + rowStarts_[y + 1];
         auto run = std::upper_bound(first, last, static_cast<std::uint16_t>(rect.left()));
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
+        auto* out = reinterpret_cast<QRgb*>(into.scanLine(row));
         int x = rect.left();
         while (x <= rect.right()) {
             const int end = std::min<int>(*run, rect.right() + 1);
@@ -67,13 +70,14 @@ QImage RunLengthImage::unpacked(const QRect& rect) const
             ++run;
         }
     }
-    image.setDevicePixelRatio(pixelRatio_);
-    return image;
 }
 
 void RunLengthImage::draw(QPainter& painter, QPoint origin, const QRegion& area) const
 {
     const QRect whole(QPoint(0, 0), size_);
+    // One band's memory for the whole paint: fresh pages for every band would
+    // cost more than unpacking them.
+    QImage band;
     for (const QRect& logical : area) {
         // Device pixels of the picture under the area, rounded outwards.
         const QRect device = QRectF(QPointF(logical.topLeft() - origin) * pixelRatio_,
@@ -81,17 +85,29 @@ void RunLengthImage::draw(QPainter& painter, QPoint origin, const QRegion& area)
                                  .toAlignedRect()
                                  .intersected(whole);
         for (int top = device.top(); top <= device.bottom(); top += kBandRows) {
-            const QRect band(device.left(), top, device.width(),
+            const QRect rows(device.left(), top, device.width(),
                              std::min(kBandRows, device.bottom() + 1 - top));
-            painter.drawImage(QPointF(origin) + QPointF(band.topLeft()) / pixelRatio_,
-                              unpacked(band));
+            if (band.width() < rows.width() || band.height() < rows.height()) {
+                band =
+                    QImage(std::max(band.width(), rows.width()), kBandRows, QImage::Format_RGB32);
+                band.setDevicePixelRatio(pixelRatio_);
+            }
+            unpack(rows, band);
+            painter.drawImage(QPointF(origin) + QPointF(rows.topLeft()) / pixelRatio_, band,
+                              QRectF(QPointF(0, 0), QSizeF(rows.size())));
         }
     }
 }
 
 QImage RunLengthImage::toImage() const
 {
-    return isNull() ? QImage() : unpacked(QRect(QPoint(0, 0), size_));
+    if (isNull()) {
+        return {};
+    }
+    QImage image(size_, QImage::Format_RGB32);
+    unpack(image.rect(), image);
+    image.setDevicePixelRatio(pixelRatio_);
+    return image;
 }
 
 }  // namespace pimo::desktop

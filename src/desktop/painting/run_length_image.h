@@ -36,8 +36,8 @@ public:
     [[nodiscard]] QImage toImage() const;
 
 private:
-    // Unpacks the device pixels in `rect` into an image of that size.
-    [[nodiscard]] QImage unpacked(const QRect& rect) const;
+    // Unpacks the device pixels in `rect` into the top-left corner of `into`.
+    void unpack(const QRect& rect, QImage& into) const;
 
     QSize size_;
     qreal pixelRatio_ = 1;
