@@ -27,6 +27,13 @@ Shape circleOf(float size, SceneLayer layer = SceneLayer::Landscape)
     return shape;
 }
 
+Shape dotTemplate(float size)
+{
+    Shape dot = circleOf(size, SceneLayer::Shots);
+    dot.Rim = ShapeRim{};
+    return dot;
+}
+
 Shape arcDotTemplate(float size)
 {
     Shape dot;
@@ -72,7 +79,7 @@ Canon::Canon(Ports ports_)
       bouletlegend(Legende, circleOf(105)),
       VScrolleg(Orientation::Vertical, 0, 10, 1, 1, 0),
       StatusBar1(makeStatusBar(ports_.textMetrics)),
-      boulet(Fond, circleOf(100 / kTwipsPerPixel, SceneLayer::Shots)),
+      boulet(Fond, dotTemplate(100 / kTwipsPerPixel)),
       Pa(Fond, arcDotTemplate(25 / kTwipsPerPixel)),
       Vio(lineOf(colors::kRed, SceneLayer::Vector)),
       fdvo(lineOf(colors::kRed, SceneLayer::Vector)),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ui/color.h"
@@ -28,6 +29,14 @@ struct Windowless {
 
 enum class ShapeKind : std::uint8_t { Square, Circle };
 
+// Two thin rings just inside a shape's edge, dark outside and light within:
+// whatever the ground, one of them stands out from it, so that a dot of any
+// colour reads on the light grass and sky as on the dark earth.
+struct ShapeRim {
+    Color outer = colors::kBlack;
+    Color inner = colors::kWhite;
+};
+
 struct Shape : Windowless {
     ShapeKind Kind = ShapeKind::Circle;
     float Left = 0;
@@ -36,6 +45,7 @@ struct Shape : Windowless {
     float Height = 0;
     Color FillColor = colors::kBlack;
     Color BorderColor = colors::kBlack;
+    std::optional<ShapeRim> Rim;
 };
 
 struct Line : Windowless {

@@ -74,7 +74,7 @@ TEST_P(ProgramOnScreen, FeuFiresABallThatFliesTickByTick)
     ASSERT_EQ(scene.size(), (QSizeF(750, 425) * scale).toSize());
     const QPointF firstTick = ballCentre(58, 32, scale);
     const QPointF secondTick = ballCentre(70.5, 31.6934375, scale);
-    const double radius = 2.5 * scale;
+    const double radius = 1.5 * scale;  // the ball's centre, within its rings
     const QImage before = scene.grab().toImage();
     ASSERT_LT(blackShare(before, secondTick, radius), 0.1);
 

@@ -106,8 +106,10 @@ TEST_P(TracedShotsOnScreen, PaintTheirDotsAndLegendLinesInTheirColours)
             continue;
         }
         ++dotsSeen;
-        EXPECT_TRUE(near(scene.pixelColor(centre), shape.FillColor))
-            << "dot " << dot << " at " << shape.Left << ", " << shape.Top;
+        // At scale 1 the rings' soft edges reach the few pixels of a dot's centre.
+        EXPECT_TRUE(near(scene.pixelColor(centre), shape.FillColor, 16))
+            << "dot " << dot << " at " << shape.Left << ", " << shape.Top << " shows "
+            << scene.pixelColor(centre).name().toStdString();
     }
     EXPECT_GT(dotsSeen, 30);
 

@@ -53,7 +53,9 @@ on_screen() {
     air=$(colour_extent "$prefix-air-scene.png" "$blue") || fail "no blue dots or dashes of the shot in air"
     read -r _ _ ideal_right _ <<<"$ideal"
     read -r _ _ air_right _ <<<"$air"
-    [ $((air_right - ideal_right)) -gt -12 ] ||
+    # The dashes end under the last dots of the shot without air: within a dot's width of them.
+    local dot=$((7 * $(layout_rect fond | awk '{ print $3 }') / 750))
+    [ $((air_right - ideal_right)) -gt $((-dot)) ] ||
         fail "the dashed parabola does not reach as far as the shot without air ($air_right, $ideal_right)"
 
     click_on openedbutton Condini

@@ -267,9 +267,17 @@ void WindowlessPainter::draw(QPainter& painter, const UnitMapping& mapping, cons
 QPixmap WindowlessPainter::shapeSprite(const Shape& shape, QSize devicePixels, qreal pixelRatio,
                                        double penWidth)
 {
-    const SpriteKey key{
-        static_cast<int>(shape.Kind),    devicePixels, qColor(shape.FillColor).rgb(),
-        qColor(shape.BorderColor).rgb(), penWidth,     pixelRatio};
+    std::optional<std::pair<QRgb, QRgb>> rim;
+    if (shape.Rim) {
+        rim = std::pair{qColor(shape.Rim->outer).rgb(), qColor(shape.Rim->inner).rgb()};
+    }
+    const SpriteKey key{static_cast<int>(shape.Kind),
+                        devicePixels,
+                        qColor(shape.FillColor).rgb(),
+                        qColor(shape.BorderColor).rgb(),
+                        rim,
+                        penWidth,
+                        pixelRatio};
     if (const auto cached = sprites_.constFind(key); cached != sprites_.constEnd()) {
         return *cached;
     }
@@ -286,13 +294,26 @@ QPixmap WindowlessPainter::shapeSprite(const Shape& shape, QSize devicePixels, q
             const qreal side = std::min(bounds.width(), bounds.height());
             bounds = QRectF(bounds.center() - QPointF(side, side) / 2, QSizeF(side, side));
         }
-        const QRectF inside =
-            bounds.adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
-        if (shape.Kind == ShapeKind::Circle) {
-            painter.drawEllipse(inside);
-        } else {
-            painter.drawRect(inside);
+        const auto drawWithin = [&](const QRectF& area) {
+            if (shape.Kind == ShapeKind::Circle) {
+                painter.drawEllipse(area);
+            } else {
+                painter.drawRect(area);
+            }
+        };
+        if (rim) {
+            // Each ring is half a border wide, taken from the shape's edge inwards.
+            const qreal ring = penWidth / 2;
+            painter.setPen(Qt::NoPen);
+            for (const QRgb color : {rim->first, rim->second}) {
+                painter.setBrush(QColor(color));
+                drawWithin(bounds);
+                bounds.adjust(ring, ring, -ring, -ring);
+            }
+            painter.setPen(QPen(qColor(shape.BorderColor), penWidth));
+            painter.setBrush(qColor(shape.FillColor));
         }
+        drawWithin(bounds.adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2));
     }
     QPixmap pixmap = QPixmap::fromImage(std::move(sprite));
     pixmap.setDevicePixelRatio(pixelRatio);

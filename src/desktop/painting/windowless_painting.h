@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include <QColor>
 #include <QHash>
 #include <QPixmap>
@@ -73,6 +76,7 @@ private:
         QSize devicePixels;
         QRgb fill;
         QRgb border;
+        std::optional<std::pair<QRgb, QRgb>> rim;
         double penWidth;
         qreal pixelRatio;
 
@@ -80,7 +84,9 @@ private:
         friend size_t qHash(const SpriteKey& key, size_t seed = 0)
         {
             return qHashMulti(seed, key.kind, key.devicePixels.width(), key.devicePixels.height(),
-                              key.fill, key.border, key.penWidth, key.pixelRatio);
+                              key.fill, key.border, key.rim.value_or(std::pair<QRgb, QRgb>{}).first,
+                              key.rim.value_or(std::pair<QRgb, QRgb>{}).second, key.rim.has_value(),
+                              key.penWidth, key.pixelRatio);
         }
     };
 
