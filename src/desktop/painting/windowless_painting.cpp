@@ -150,23 +150,38 @@ QRect paintedArea(const UnitMapping& mapping, const Child& child)
 }
 
 void WindowlessPainter::drawBackground(QPainter& painter, const PictureBox& box, QSizeF pixels,
-                                       double layoutScale)
+                                       double layoutScale, const QRegion& area)
 {
     const QRectF whole(QPointF(0, 0), pixels);
-    QRectF area;
+    QRectF pictureArea;
     QPixmap picture;
+    const RunLengthImage* packed = nullptr;
     if (!box.Picture.empty()) {
         const qreal ratio = pixelRatioOf(painter);
-        area = backgroundArea(box, layoutScale, ratio);
-        picture = pictures_->pixmap(box.Picture, area.size(), ratio);
+        pictureArea = backgroundArea(box, layoutScale, ratio);
+        packed = pictures_->packed(box.Picture, pictureArea.size(), ratio);
+        if (packed == nullptr) {
+            picture = pictures_->pixmap(box.Picture, pictureArea.size(), ratio);
+        }
     }
     // An opaque picture over the whole box, such as the landscape, hides the colour anyway.
-    if (picture.isNull() || picture.hasAlphaChannel() || !area.contains(whole)) {
+    const bool covered = (packed != nullptr || (!picture.isNull() && !picture.hasAlphaChannel())) &&
+                         pictureArea.contains(whole);
+    if (!covered) {
         painter.fillRect(whole, qColor(box.BackColor));
     }
-    if (!picture.isNull()) {
-        painter.drawPixmap(area.topLeft(), picture);
+    if (packed != nullptr) {
+        packed->draw(painter, pictureArea.topLeft().toPoint(), area);
+    } else if (!picture.isNull()) {
+        painter.drawPixmap(pictureArea.topLeft(), picture);
     }
+}
+
+void WindowlessPainter::drawBackground(QPainter& painter, const PictureBox& box, QSizeF pixels,
+                                       double layoutScale)
+{
+    drawBackground(painter, box, pixels, layoutScale,
+                   QRectF(QPointF(0, 0), pixels).toAlignedRect());
 }
 
 namespace {
