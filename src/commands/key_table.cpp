@@ -104,14 +104,17 @@ std::string whatRowDoes(const KeyRow& row, const Toolbar& toolbar)
 
 std::string frenchKeyName(Key key, bool ctrl, bool shift)
 {
-    const auto* found = std::ranges::find(kKeyNames, key, &std::pair<Key, std::string_view>::first);
+    const auto* found = std::find_if(kKeyNames.begin(), kKeyNames.end(),
+                                     [key](const auto& name) { return name.first == key; });
     const std::string name = found == kKeyNames.end() ? "" : std::string(found->second);
     return std::string(ctrl ? "Ctrl+" : "") + (shift ? "Maj+" : "") + name;
 }
 
 std::string motionKeyName(MotionCommand command)
 {
-    const auto* found = std::ranges::find(kMotionKeys, command, &MotionKey::command);
+    const auto* found =
+        std::find_if(kMotionKeys.begin(), kMotionKeys.end(),
+                     [command](const MotionKey& motion) { return motion.command == command; });
     return found == kMotionKeys.end() ? std::string()
                                       : frenchKeyName(found->key, found->ctrl, found->shift);
 }

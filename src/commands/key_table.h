@@ -282,8 +282,8 @@ struct CommandKey {
 
 // The rows of the key table that click a button.
 inline constexpr auto kCommandKeys = [] {
-    constexpr auto kCount = static_cast<std::size_t>(
-        std::ranges::count_if(kKeyTable, [](const KeyRow& row) { return !row.button.empty(); }));
+    constexpr auto kCount = static_cast<std::size_t>(std::count_if(
+        kKeyTable.begin(), kKeyTable.end(), [](const KeyRow& row) { return !row.button.empty(); }));
     std::array<CommandKey, kCount> commands{};
     std::size_t next = 0;
     for (const KeyRow& row : kKeyTable) {
@@ -305,7 +305,8 @@ struct MotionKey {
 // The rows of the key table that run a motion command.
 inline constexpr auto kMotionKeys = [] {
     constexpr auto kCount = static_cast<std::size_t>(
-        std::ranges::count_if(kKeyTable, [](const KeyRow& row) { return row.motion.has_value(); }));
+        std::count_if(kKeyTable.begin(), kKeyTable.end(),
+                      [](const KeyRow& row) { return row.motion.has_value(); }));
     std::array<MotionKey, kCount> motions{};
     std::size_t next = 0;
     for (const KeyRow& row : kKeyTable) {
