@@ -371,6 +371,23 @@ std::string pictureFile(Picture picture)
     return "pictures/" + std::string(names[static_cast<std::size_t>(picture.index - 1)]) + ".svg";
 }
 
+std::string pictureFiles()
+{
+    constexpr std::array kShownSets{PictureSet::Canons,     PictureSet::Mediacanon,
+                                    PictureSet::ToolbarIma, PictureSet::Dialogs,
+                                    PictureSet::PanelNames, PictureSet::AxisNames};
+    std::string json = "[";
+    const char* separator = "";
+    for (const PictureSet set : kShownSets) {
+        for (int index = 1; index <= pictureCount(set); ++index) {
+            json += separator;
+            json += '"' + pictureFile({set, static_cast<std::int16_t>(index)}) + '"';
+            separator = ",";
+        }
+    }
+    return json + "]";
+}
+
 std::string sceneList(const Canon& canon)
 {
     ListWriter out;

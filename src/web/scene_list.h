@@ -18,4 +18,7 @@ namespace pimo::web {
 // The file, under the page's folder, of a picture of the core.
 [[nodiscard]] std::string pictureFile(Picture picture);
 
+// Every picture file the scene may show, as a JSON array.
+[[nodiscard]] std::string pictureFiles();
+
 }  // namespace pimo::web

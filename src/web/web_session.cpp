@@ -118,6 +118,12 @@ EMSCRIPTEN_KEEPALIVE void pimo_file_not_written(const char* name)
     deliverToCore(pimo::FileNotWritten{name});
 }
 
+EMSCRIPTEN_KEEPALIVE const char* pimo_pictures()
+{
+    static const std::string files = pimo::web::pictureFiles();
+    return files.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* pimo_scene()
 {
     page()->shown = pimo::web::sceneList(page()->app.canon);

@@ -305,10 +305,9 @@ function onKey(event) {
     if (event.altKey || event.metaKey || !message.hidden) {
         return;
     }
-    const copying = event.ctrlKey && (event.key === "c" || event.key === "C");
     const handled = call("pimo_key", ["string", "number", "number", "number"],
                          [event.key, event.ctrlKey ? 1 : 0, event.shiftKey ? 1 : 0, event.repeat ? 1 : 0]);
-    if (handled && !copying) {
+    if (handled) {
         event.preventDefault();
     }
 }
@@ -371,6 +370,22 @@ message.querySelector("button").addEventListener("click", () => {
     call("pimo_message_ok");
 });
 
+// Every picture is read before the first frame, so that the page asks nothing more of the network.
+function loadPictures(then) {
+    const files = JSON.parse(Module.ccall("pimo_pictures", "string", [], []));
+    let waiting = files.length;
+    for (const file of files) {
+        const image = new Image();
+        image.onload = image.onerror = () => {
+            if (--waiting === 0) {
+                then();
+            }
+        };
+        image.src = file;
+        pictures.set(file, image);
+    }
+}
+
 function start() {
     running = true;
     fitViewport();
@@ -399,7 +414,7 @@ function loadScript(file, then) {
     document.body.appendChild(script);
 }
 
-var Module = { pimoPage: page, onRuntimeInitialized: start };
+var Module = { pimoPage: page, onRuntimeInitialized: () => loadPictures(start) };
 window.Module = Module;
 window.pimoTest = { get scene() { return scene; }, get view() { return view; } };
 // A page opened from a file may not fetch the .wasm beside it: its copy in a script stands in.
