@@ -162,21 +162,21 @@ test("a dot tells its time and place under the mouse, and the rows go to the cli
     await page.keyboard.down("Control");
     await page.keyboard.press("c");
     await page.keyboard.up("Control");
-    await page.waitForFunction(async () => (await navigator.clipboard.readText()).includes(";"), { timeout: kTimeout });
+    await page.waitForFunction(async () => (await navigator.clipboard.readText()).split("\n").length > 10, { timeout: kTimeout });
     const copied = await page.evaluate(() => navigator.clipboard.readText());
     assert.ok(copied.split("\n").length > 10, copied);
 
     const downloads = mkdtempSync(join(tmpdir(), "pimo-downloads-"));
-    const session = await page.createCDPSession();
-    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    const session = await browser.target().createCDPSession();
+    await session.send("Browser.setDownloadBehavior",
+                       { behavior: "allow", downloadPath: downloads, browserContextId: context.id });
     await page.keyboard.down("Control");
     await page.keyboard.press("s");
     await page.keyboard.up("Control");
-    await page.waitForFunction(() => true, { timeout: kTimeout });
     const deadline = Date.now() + kTimeout;
     while (!readdirSync(downloads).some((name) => name.endsWith(".csv"))) {
         assert.ok(Date.now() < deadline, "no CSV was downloaded");
-        await new Promise((resolve) => setImmediate(resolve));
+        await new Promise((resolve) => setTimeout(resolve, 20));
     }
     const saved = readFileSync(join(downloads, readdirSync(downloads).find((name) => name.endsWith(".csv"))), "utf8");
     assert.ok(saved.includes(copied.split("\n")[0].split("\t")[0]));
