@@ -414,7 +414,14 @@ function loadScript(file, then) {
     document.body.appendChild(script);
 }
 
-var Module = { pimoPage: page, onRuntimeInitialized: () => loadPictures(start) };
+// The core measures its texts as it starts: the fonts it writes in must be there first.
+const kFonts = ['11px "Liberation Sans"', 'bold 11px "Liberation Sans"', 'bold 11px "Liberation Serif"',
+                'bold 11px "Comic Neue"'];
+const fontsLoaded = Promise.all(kFonts.map((font) => document.fonts.load(font)));
+var Module = {
+    pimoPage: page,
+    onRuntimeInitialized: () => loadPictures(() => fontsLoaded.then(start)),
+};
 window.Module = Module;
 window.pimoTest = { get scene() { return scene; }, get view() { return view; } };
 // A page opened from a file may not fetch the .wasm beside it: its copy in a script stands in.
