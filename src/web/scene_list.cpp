@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "results/velocity_arrows.h"
 #include "shell/application.h"
 #include "web/box_geometry.h"
 #include "web/css_font.h"
@@ -182,6 +183,16 @@ public:
         out_->end();
     }
 
+    void arrow(const BoxMapping& mapping, const Arrow& arrow)
+    {
+        const PixelPoint tail = mapping.toPixels(arrow.tail.x, arrow.tail.z);
+        const PixelPoint head = mapping.toPixels(arrow.head.x, arrow.head.z);
+        out_->begin("arrow");
+        out_->number(tail.x).number(tail.y).number(head.x).number(head.y);
+        out_->color(paletteColor(arrow.color)).flag(arrow.kind == ArrowKind::Change);
+        out_->end();
+    }
+
     void fill(const PixelRect& area, Color color)
     {
         out_->begin("fill");
@@ -202,7 +213,9 @@ private:
     {
         const PixelPoint at = mapping.toPixels(text.x, text.y);
         out_->begin("text");
-        out_->rect({at.x, at.y, 0, 0}).string(text.text).string(cssFont(text.font));
+        out_->rect({at.x, at.y, 0, 0})
+            .string(shownText(text.text, text.font))
+            .string(cssFont(text.font));
         out_->color(text.color).number(0).flag(text.font.underline).flag(true);
         out_->end();
     }
@@ -232,6 +245,27 @@ private:
 
     ListWriter* out_;
 };
+
+// Each trace dot's velocity, and its change to the next dot, over the dots.
+void writeArrows(SceneWriter& scene, const Canon& canon)
+{
+    if (!canon.velocityArrowsShown && !canon.velocityChangesShown) {
+        return;
+    }
+    const BoxMapping mapping(canon.Fond, sceneArea(canon));
+    for (std::int16_t member = 1; member <= canon.BallIndex; ++member) {
+        if (canon.velocityArrowsShown) {
+            if (const auto arrow = velocityArrow(canon, member)) {
+                scene.arrow(mapping, *arrow);
+            }
+        }
+        if (canon.velocityChangesShown) {
+            if (const auto arrow = changeArrow(canon, member)) {
+                scene.arrow(mapping, *arrow);
+            }
+        }
+    }
+}
 
 void writeToolbar(SceneWriter& scene, const Toolbar& toolbar, std::vector<Tip>& tips)
 {
@@ -399,6 +433,7 @@ std::string sceneList(const Canon& canon)
         scene.label(title, twipsArea(title.Left, title.Top, title.Width, title.Height));
     }
     scene.box(canon.Fond, sceneArea(canon));
+    writeArrows(scene, canon);
     scene.unclip();
     writeGraphWindow(scene, canon);
     std::vector<const ParameterDialog*> dialogs;

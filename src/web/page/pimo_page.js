@@ -95,6 +95,29 @@ const painters = {
         context.lineTo(x2, y2);
         context.stroke();
     },
+    // An arrow edged in white, so that it reads over the landscape.
+    arrow(x1, y1, x2, y2, color, change) {
+        const angle = Math.atan2(y2 - y1, x2 - x1);
+        const head = 6;
+        const draw = (style, width) => {
+            context.strokeStyle = style;
+            context.lineWidth = width;
+            context.setLineDash(change ? [3, 2] : []);
+            context.beginPath();
+            context.moveTo(x1, y1);
+            context.lineTo(x2, y2);
+            context.stroke();
+            context.setLineDash([]);
+            context.beginPath();
+            context.moveTo(x2 - head * Math.cos(angle - 0.4), y2 - head * Math.sin(angle - 0.4));
+            context.lineTo(x2, y2);
+            context.lineTo(x2 - head * Math.cos(angle + 0.4), y2 - head * Math.sin(angle + 0.4));
+            context.stroke();
+        };
+        draw("#fff", 3);
+        draw(color, 1.5);
+        context.lineWidth = 1;
+    },
     shape(circle, x, y, w, h, fill, border) {
         context.fillStyle = fill;
         context.strokeStyle = border;
