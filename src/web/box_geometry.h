@@ -54,6 +54,7 @@ public:
     [[nodiscard]] PixelPoint toUnits(PixelPoint pixel) const;
     // The area of a control whose corner (left, top) is its top-left one on screen.
     [[nodiscard]] PixelRect area(double left, double top, double width, double height) const;
+    [[nodiscard]] double pixelsPerUnitX() const { return pixelsPerUnitX_; }
 
 private:
     PixelRect box_;

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <utility>
 
+#include "aiming/grab_boxes.h"
+#include "aiming/vector_tip.h"
+
 namespace pimo::web {
 
 namespace {
@@ -52,6 +55,38 @@ PixelRect legendSliderArea(const Canon& canon)
     const ScrollBar& bar = canon.VScrolleg;
     return offset(twipsArea(bar.Left, bar.Top, bar.Width, bar.Height),
                   twipsArea(canon.FLegende.Left, canon.FLegende.Top, 0, 0));
+}
+
+// The middle of the grab zone nearest to `units` if it lies within `reach`
+// scene units of the zone, else `units`.
+PixelPoint withinGrab(const Canon& canon, PixelPoint units, double reach)
+{
+    if (reach <= 0) {
+        return units;
+    }
+    const Image& cannon = canon.ICanon;
+    const GrabBox& muzzle = kGrabBoxes.at(static_cast<std::size_t>(canon.AngleIndex));
+    // The grab box counts in twips right and down from the cannon picture's corner.
+    const PixelRect box{cannon.Left + muzzle.xAbove / kTwipsPerPixel,
+                        cannon.Top - muzzle.yBelow / kTwipsPerPixel,
+                        (muzzle.xBelow - muzzle.xAbove) / kTwipsPerPixel,
+                        (muzzle.yBelow - muzzle.yAbove) / kTwipsPerPixel};
+    const ScenePoint tip = tipPoint(canon);
+    const PixelRect tipBox{tip.x, tip.z, 0, 0};
+    const auto distance = [units](const PixelRect& zone) {
+        const double dx = std::max({zone.x - units.x, 0.0, units.x - (zone.x + zone.width)});
+        const double dz = std::max({zone.y - units.y, 0.0, units.y - (zone.y + zone.height)});
+        return std::hypot(dx, dz);
+    };
+    const auto middle = [](const PixelRect& zone) {
+        return PixelPoint{zone.x + zone.width / 2, zone.y + zone.height / 2};
+    };
+    const double toTip = distance(tipBox);
+    const double toMuzzle = cannon.Visible ? distance(box) : reach + 1;
+    if (std::min(toTip, toMuzzle) > reach) {
+        return units;
+    }
+    return toTip <= toMuzzle ? middle(tipBox) : middle(box);
 }
 
 constexpr std::array<std::pair<std::string_view, Key>, 38> kKeyNames{{
@@ -110,10 +145,10 @@ std::optional<Key> keyOf(std::string_view name)
 }
 
 std::vector<Event> PointerInput::translate(const Canon& canon, PointerAction action,
-                                           PixelPoint point)
+                                           PixelPoint point, double reach)
 {
     if (action == PointerAction::Press) {
-        return press(canon, point);
+        return press(canon, point, reach);
     }
     const bool release = action == PointerAction::Release;
     const Held held = held_;
@@ -167,7 +202,7 @@ std::vector<Event> PointerInput::translate(const Canon& canon, PointerAction act
     return {};
 }
 
-std::vector<Event> PointerInput::press(const Canon& canon, PixelPoint point)
+std::vector<Event> PointerInput::press(const Canon& canon, PixelPoint point, double reach)
 {
     held_ = Held::Other;
     if (const ParameterDialog* dialog = dialogAt(canon, point)) {
@@ -236,7 +271,9 @@ std::vector<Event> PointerInput::press(const Canon& canon, PixelPoint point)
     const PixelRect scene = sceneArea(canon);
     if (scene.contains(point)) {
         held_ = Held::Scene;
-        const PixelPoint units = BoxMapping(canon.Fond, scene).toUnits(point);
+        const BoxMapping mapping(canon.Fond, scene);
+        const PixelPoint units =
+            withinGrab(canon, mapping.toUnits(point), reach / std::abs(mapping.pixelsPerUnitX()));
         return {ScenePointer{PointerAction::Press, static_cast<float>(units.x),
                              static_cast<float>(units.y), true}};
     }

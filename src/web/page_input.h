@@ -18,13 +18,16 @@ namespace pimo::web {
 class PointerInput {
 public:
     // Press, move or release at `point`; the events for `deliver`, in order.
+    // A finger's press within `reach` layout pixels of a grab zone (the
+    // cannon's muzzle, the vector's tip) lands in it, since a fingertip covers
+    // more than those zones.
     [[nodiscard]] std::vector<Event> translate(const Canon& canon, PointerAction action,
-                                               PixelPoint point);
+                                               PixelPoint point, double reach = 0);
 
 private:
     enum class Held : std::uint8_t { Nothing, Scene, ToolbarButton, Slider, LegendSlider, Other };
 
-    [[nodiscard]] std::vector<Event> press(const Canon& canon, PixelPoint point);
+    [[nodiscard]] std::vector<Event> press(const Canon& canon, PixelPoint point, double reach);
 
     Held held_ = Held::Nothing;
     std::size_t index_ = 0;  // the button, or the dialog of the slider held

@@ -68,11 +68,11 @@ EMSCRIPTEN_KEEPALIVE int pimo_ended()
     return page()->app.Ended ? 1 : 0;
 }
 
-// action: 0 press, 1 move, 2 release; x, y in layout pixels.
-EMSCRIPTEN_KEEPALIVE void pimo_pointer(int action, double x, double y)
+// action: 0 press, 1 move, 2 release; x, y and a finger's reach in layout pixels.
+EMSCRIPTEN_KEEPALIVE void pimo_pointer(int action, double x, double y, double reach)
 {
-    const auto events = page()->pointer.translate(page()->app.canon,
-                                                  static_cast<pimo::PointerAction>(action), {x, y});
+    const auto events = page()->pointer.translate(
+        page()->app.canon, static_cast<pimo::PointerAction>(action), {x, y}, reach);
     for (const pimo::Event& event : events) {
         deliverToCore(event);
     }

@@ -184,12 +184,14 @@ test("a dot tells its time and place under the mouse, and the rows go to the cli
     await context.close();
 });
 
-test("a finger turns the cannon on a tablet", async () => {
+test("a finger turns the cannon on a tablet, from 3.5 mm beside the muzzle's grab zone", async () => {
     const { context, page } = await open({ width: 1280, height: 800, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
     const cannon = (await steps(page)).find(([name, file]) => name === "image" && file.includes("cannon"));
     const [, , x, y, w, h] = cannon;
-    // The muzzle's grab box at 0°, and a place up and to the right of the cannon.
-    const [sx, sy] = await screenPoint(page, [x + 58, y + 64.5]);
+    // Beside the muzzle's grab box at 0° (55 to 61 pixels right of the picture's
+    // corner, 57 to 72 down), and then a place up and to the right of the cannon.
+    const { scale } = await page.evaluate(() => window.pimoTest.view);
+    const [sx, sy] = await screenPoint(page, [x + 61 + 3.5 * 96 / 25.4 / scale, y + 64.5]);
     const [ex, ey] = await screenPoint(page, [x + 40, y - 20]);
     await page.touchscreen.touchStart(sx, sy);
     for (let step = 1; step <= 8; ++step) {

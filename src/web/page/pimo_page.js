@@ -9,6 +9,8 @@
 const kLayoutWidth = 800;
 const kLayoutHeight = 600;
 const kTimerCount = 5;
+const kFingerReachMillimetres = 4.5;
+const kCssPixelsPerMillimetre = 96 / 25.4;
 
 const canvas = document.getElementById("scene");
 const context = canvas.getContext("2d");
@@ -314,7 +316,9 @@ function onPointer(event) {
     if (event.type === "pointerup") {
         pointerDown = false;
     }
-    call("pimo_pointer", ["number", "number", "number"], [kPointerActions[event.type], x, y]);
+    // A finger reaches a grab zone from 4.5 mm away, so that the zones are 9 mm wide for it.
+    const reach = event.pointerType === "touch" ? kFingerReachMillimetres * kCssPixelsPerMillimetre / view.scale : 0;
+    call("pimo_pointer", ["number", "number", "number", "number"], [kPointerActions[event.type], x, y, reach]);
     // A mouse shows the tip it rests on; a finger's tap shows it.
     const rests = event.type === "pointermove" && event.pointerType !== "touch" && event.buttons === 0;
     const taps = event.type === "pointerup" && event.pointerType === "touch";
