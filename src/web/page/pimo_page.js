@@ -35,6 +35,29 @@ function picture(file) {
     return image.complete && image.naturalWidth > 0 ? image : null;
 }
 
+// A picture drawn once at the device's pixels for its place, then copied: an
+// SVG drawn anew at every tick would cost a 4K screen most of its frame.
+const bitmaps = new Map();
+function drawPicture(file, x, y, w, h) {
+    const image = picture(file);
+    if (!image) {
+        return;
+    }
+    const s = view.scale * view.ratio;
+    const width = Math.max(1, Math.round(w * s));
+    const height = Math.max(1, Math.round(h * s));
+    const key = `${file} ${width} ${height}`;
+    let bitmap = bitmaps.get(key);
+    if (!bitmap) {
+        bitmap = document.createElement("canvas");
+        bitmap.width = width;
+        bitmap.height = height;
+        bitmap.getContext("2d").drawImage(image, 0, 0, width, height);
+        bitmaps.set(key, bitmap);
+    }
+    context.drawImage(bitmap, x, y, w, h);
+}
+
 function measureText(text, font, wantHeight) {
     context.save();
     context.font = font;
@@ -50,6 +73,7 @@ function fitViewport() {
     const ratio = window.devicePixelRatio || 1;
     const scale = Math.min(width / kLayoutWidth, height / kLayoutHeight);
     view = { scale, ratio, left: (width - kLayoutWidth * scale) / 2, top: (height - kLayoutHeight * scale) / 2 };
+    bitmaps.clear();
     canvas.width = Math.round(width * ratio);
     canvas.height = Math.round(height * ratio);
     if (running) {
@@ -70,9 +94,8 @@ const painters = {
     box(x, y, w, h, back, border, file) {
         context.fillStyle = back;
         context.fillRect(x, y, w, h);
-        const image = file && picture(file);
-        if (image) {
-            context.drawImage(image, x, y, w, h);
+        if (file) {
+            drawPicture(file, x, y, w, h);
         }
         if (border) {
             context.strokeStyle = "#000";
@@ -134,10 +157,7 @@ const painters = {
         context.stroke();
     },
     image(file, x, y, w, h) {
-        const image = picture(file);
-        if (image) {
-            context.drawImage(image, x, y, w, h);
-        }
+        drawPicture(file, x, y, w, h);
     },
     text(x, y, w, h, text, font, color, align, underline, transparent) {
         if (!transparent) {
@@ -176,10 +196,9 @@ const painters = {
         context.lineTo(x + 0.5, y + h - 0.5);
         context.stroke();
         context.globalAlpha = enabled ? 1 : 0.35;
-        const image = file && picture(file);
-        if (image) {
+        if (file) {
             const side = Math.min(w, h) - 6;
-            context.drawImage(image, x + (w - side) / 2, y + (h - side) / 2, side, side);
+            drawPicture(file, x + (w - side) / 2, y + (h - side) / 2, side, side);
         }
         if (caption) {
             context.font = '11px "Liberation Sans"';
@@ -230,7 +249,7 @@ const painters = {
         if (image) {
             const height = Math.min(image.naturalHeight, h - 4);
             const width = image.naturalWidth * height / image.naturalHeight;
-            context.drawImage(image, left, y + (h - height) / 2, width, height);
+            drawPicture(file, left, y + (h - height) / 2, width, height);
             left += width + 3;
         }
         context.font = font;
