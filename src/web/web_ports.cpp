@@ -39,17 +39,6 @@ float PageDisplay::ScreenHeight() const
     return kLayoutHeight * kTwipsPerPixel;
 }
 
-bool PageDisplay::EnumDisplaySettings(std::uint32_t modeNumber, DevMode& mode)
-{
-    if (modeNumber > 0) {
-        return false;
-    }
-    mode.Fields = DM_PELSWIDTH | DM_PELSHEIGHT;
-    mode.PelsWidth = static_cast<std::uint32_t>(kLayoutWidth);
-    mode.PelsHeight = static_cast<std::uint32_t>(kLayoutHeight);
-    return true;
-}
-
 TextExtent CanvasTextMetrics::Measure(std::string_view text, const Font& font) const
 {
     const std::string copy(text);

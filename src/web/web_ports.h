@@ -8,7 +8,7 @@
 namespace pimo::web {
 
 // The layout's own screen: the page scales it to the browser's viewport, so
-// the core never switches a display mode and finds no task bar to hide.
+// the core never switches a display mode and finds no panels to cover.
 class PageDisplay : public Display {
 public:
     [[nodiscard]] float ScreenWidth() const override;
@@ -16,14 +16,8 @@ public:
     [[nodiscard]] float TwipsPerPixelX() const override { return kTwipsPerPixel; }
     [[nodiscard]] float TwipsPerPixelY() const override { return kTwipsPerPixel; }
     [[nodiscard]] double DevicePixelsPerPixel() const override { return devicePixelsPerPixel_; }
-    bool EnumDisplaySettings(std::uint32_t modeNumber, DevMode& mode) override;
-    void ChangeDisplaySettings(const DevMode& /*mode*/) override {}
-    void BroadcastDevModeChange() override {}
-    WindowHandle FindWindow(std::string_view /*className*/, std::string_view /*title*/) override
-    {
-        return 0;
-    }
-    void SetWindowPos(WindowHandle /*window*/, std::uint32_t /*flags*/) override {}
+    void ShowMode(PixelSize /*mode*/) override {}
+    void CoverPanels(bool /*covered*/) override {}
 
     void setDevicePixelsPerPixel(double ratio) { devicePixelsPerPixel_ = ratio; }
 
