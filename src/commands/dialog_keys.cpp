@@ -15,9 +15,10 @@ namespace {
 // What `key` does by its dialog row; with Ctrl, a step of the slider becomes a large one.
 DialogKeyAction rowAction(Key key, bool ctrl)
 {
-    const auto* row = std::ranges::find_if(kKeyTable, [key](const KeyRow& candidate) {
-        return candidate.group == KeyGroup::Dialogs && candidate.key == key && !candidate.ctrl;
-    });
+    const auto* row =
+        std::find_if(kKeyTable.begin(), kKeyTable.end(), [key](const KeyRow& candidate) {
+            return candidate.group == KeyGroup::Dialogs && candidate.key == key && !candidate.ctrl;
+        });
     if (row == kKeyTable.end()) {
         return DialogKeyAction::None;
     }

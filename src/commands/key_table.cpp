@@ -107,14 +107,15 @@ std::string whatRowDoes(const KeyRow& row, const Toolbar& toolbar)
 
 std::string frenchKeyName(Key key, bool ctrl, bool shift)
 {
-    const auto* found = std::ranges::find(kKeyNames, key, &std::pair<Key, std::string_view>::first);
+    const auto* found = std::find_if(kKeyNames.begin(), kKeyNames.end(),
+                                     [key](const auto& name) { return name.first == key; });
     const std::string name = found == kKeyNames.end() ? "" : std::string(found->second);
     return std::string(ctrl ? "Ctrl+" : "") + (shift ? "Maj+" : "") + name;
 }
 
 const KeyRow* sceneKeyRow(Key key, bool ctrl, bool shift)
 {
-    const auto* found = std::ranges::find_if(kKeyTable, [=](const KeyRow& row) {
+    const auto* found = std::find_if(kKeyTable.begin(), kKeyTable.end(), [=](const KeyRow& row) {
         // Only the motion's keys look at Shift.
         const bool shiftMatches = row.shift == shift || row.group != KeyGroup::Motion;
         return row.scene && row.key == key && row.ctrl == ctrl && shiftMatches;
@@ -124,7 +125,8 @@ const KeyRow* sceneKeyRow(Key key, bool ctrl, bool shift)
 
 std::string sceneKeyName(SceneCommand command)
 {
-    const auto* found = std::ranges::find(kKeyTable, std::optional(command), &KeyRow::scene);
+    const auto* found = std::find_if(kKeyTable.begin(), kKeyTable.end(),
+                                     [command](const KeyRow& row) { return row.scene == command; });
     if (found == kKeyTable.end()) {
         return {};
     }

@@ -320,8 +320,8 @@ struct CommandKey {
 
 // The rows of the key table that click a button.
 inline constexpr auto kCommandKeys = [] {
-    constexpr auto kCount = static_cast<std::size_t>(
-        std::ranges::count_if(kKeyTable, [](const KeyRow& row) { return !row.button.empty(); }));
+    constexpr auto kCount = static_cast<std::size_t>(std::count_if(
+        kKeyTable.begin(), kKeyTable.end(), [](const KeyRow& row) { return !row.button.empty(); }));
     std::array<CommandKey, kCount> commands{};
     std::size_t next = 0;
     for (const KeyRow& row : kKeyTable) {
@@ -344,7 +344,8 @@ struct SceneMenuEntry {
 // The scene's context menu, top to bottom: the rows of the key table that have a place in it.
 inline constexpr auto kSceneMenu = [] {
     constexpr auto kCount = static_cast<std::size_t>(
-        std::ranges::count_if(kKeyTable, [](const KeyRow& row) { return row.menu.has_value(); }));
+        std::count_if(kKeyTable.begin(), kKeyTable.end(),
+                      [](const KeyRow& row) { return row.menu.has_value(); }));
     std::array<SceneMenuEntry, kCount> entries{};
     std::size_t next = 0;
     for (const KeyRow& row : kKeyTable) {
