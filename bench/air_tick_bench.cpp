@@ -25,9 +25,9 @@ void tick(benchmark::State& state, double airDensity)
     program.start();
     Canon& canon = program.canon();
     canon.AngleIndex = 9;
-    canon.alpha = 9 * 5 * kPi / 180;
-    canon.dt = static_cast<float>(state.range(0));
-    canon.airDensity = airDensity;
+    canon.launch.alpha = 9 * 5 * kPi / 180;
+    canon.launch.dt = static_cast<float>(state.range(0));
+    canon.launch.air = airDensity;
     Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
     for (auto _ : state) {
         if (canon.FlightTime > kRestartAfter) {

@@ -44,7 +44,7 @@ void tracedFlightTick(benchmark::State& state)
     bench::strewDots(canon);
     Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Trace"));
     canon.AngleIndex = 9;
-    canon.alpha = 9 * 5 * kPi / 180;
+    canon.launch.alpha = 9 * 5 * kPi / 180;
     Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
     constexpr int kBatch = 256;
     int created = 0;

@@ -7,6 +7,7 @@
 #include "range/canon.h"
 #include "range/firing.h"
 #include "range/toolbar_click.h"
+#include "results/legend.h"
 
 namespace pimo::bench {
 
@@ -15,15 +16,15 @@ namespace pimo::bench {
 inline void traceFiveStrobes(Canon& canon, int shots = 5)
 {
     Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Trace"));
-    canon.g = 1.2F;
-    canon.dt = 100;
+    canon.launch.g = 1.2F;
+    canon.launch.dt = 100;
     canon.AngleIndex = 12;
     ApplyAngle(canon);
     for (int shot = 0; shot < shots; ++shot) {
-        canon.Vo = 26 + shot;
+        canon.launch.Vo = 26 + shot;
         Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
         while (canon.TimeB.Enabled) {
-            TimeB_Timer(canon);
+            followFlightTick(canon, TimeB_Timer(canon));
         }
     }
 }

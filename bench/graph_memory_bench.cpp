@@ -22,7 +22,7 @@ namespace {
 struct GraphsOnScreen : ProgramOnScreen {
     GraphsOnScreen() : ProgramOnScreen(QSize(3840, 2160))
     {
-        app.canon.g = 1;
+        app.canon.launch.g = 1;
         testing::recordShots(app.canon, {{200, 45}, {200, 40}, {200, 50}, {200, 35}, {200, 55}});
         app.canon.Toolbar1.button(keys::kGraphes).Enabled = true;
         session.settle();

@@ -29,7 +29,7 @@ struct Program {
     {
         display.devicePixelsPerPixel = devicePixels;
         StartUp(app);
-        app.canon.g = static_cast<float>(static_cast<double>(field) / 100);
+        app.canon.launch.g = static_cast<float>(static_cast<double>(field) / 100);
         // Five shots at the top speed around 45 degrees: the widest plot, the longest curves.
         testing::recordShots(app.canon, {{200, 45}, {200, 40}, {200, 50}, {200, 35}, {200, 55}});
     }
@@ -173,9 +173,9 @@ void drawAndPaintPixelChords(benchmark::State& state)
     for (auto _ : state) {
         graph.Cls();
         for (std::size_t shot = 1; shot <= static_cast<std::size_t>(canon.ShotCount); ++shot) {
-            const double alpha = canon.ShotAlpha[shot];
-            const double fall = 2 * std::pow(std::cos(alpha) * canon.ShotVo[shot], 2);
-            const double g = canon.ShotG[shot];
+            const double alpha = canon.shots[shot - 1].alpha;
+            const double fall = 2 * std::pow(std::cos(alpha) * canon.shots[shot - 1].Vo, 2);
+            const double g = canon.shots[shot - 1].g;
             graph.CurrentX = 0;
             graph.CurrentY = 0;
             for (double x = chord; x <= width; x += chord) {

@@ -28,7 +28,7 @@ QSize screenOf(const benchmark::State& state)
 // tick moves it and it never leaves the scene.
 void moveOn(Canon& canon, std::int64_t tick)
 {
-    canon.FlightTime = 1000 + static_cast<float>(tick % 2) * canon.dt;
+    canon.FlightTime = 1000 + static_cast<float>(tick % 2) * canon.launch.dt;
 }
 
 // The scene shown on the benchmark's screen, strewn with dots unless its third

@@ -14,6 +14,7 @@
 #include "range/constants.h"
 #include "range/firing.h"
 #include "range/toolbar_click.h"
+#include "results/legend.h"
 #include "running_program.h"
 
 namespace pimo {
@@ -42,15 +43,15 @@ void traceFiveLongestShots(desktop::RunningProgram& program)
     if (!canon.TraceMode) {
         Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Trace"));
     }
-    canon.Vo = 200;
+    canon.launch.Vo = 200;
     canon.AngleIndex = 17;
-    canon.alpha = 17 * 5 * kPi / 180;
-    canon.dt = 100;
+    canon.launch.alpha = 17 * 5 * kPi / 180;
+    canon.launch.dt = 100;
     for (const double mass : {0.5, 1.0, 2.0, 3.0, 5.0}) {
-        canon.mb = mass;  // another mass makes another shot of the same flight
+        canon.launch.mb = mass;  // another mass makes another shot of the same flight
         Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
         while (canon.TimeB.Enabled) {
-            TimeB_Timer(canon);
+            followFlightTick(canon, TimeB_Timer(canon));
         }
     }
     program.session.settle();

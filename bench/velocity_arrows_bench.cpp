@@ -101,7 +101,7 @@ void addADotWithArrows(benchmark::State& state)
     Canon& canon = scene.program.canon();
     scene.toggle(MotionCommand::VelocityArrows);
     scene.toggle(MotionCommand::VelocityChanges);
-    canon.Vo = 30;
+    canon.launch.Vo = 30;
     Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
     for (auto _ : state) {
         TimeB_Timer(canon);

@@ -50,14 +50,15 @@ bool onGrabBox(const Canon& canon, float x, float y)
 
 void ApplyAngle(Canon& canon)
 {
-    canon.alpha = canon.AngleIndex * kDegreesPerPosition * kPi / 180;
+    canon.launch.alpha = radiansOf(canon.AngleIndex * kDegreesPerPosition);
     setPicture(canon.ICanon,
                Picture{PictureSet::Canons, static_cast<std::int16_t>(canon.AngleIndex + 1)}, 1);
-    canon.StatusBar1.SetText(
-        keys::kAngini, numberText(canon.alpha * 180 / kPi, canon.ports.locale.DecimalSeparator()));
+    canon.StatusBar1.SetText(keys::kAngini, numberText(degreesOf(canon.launch.alpha),
+                                                       canon.ports.locale.DecimalSeparator()));
     FitStatusPanel(canon);
-    canon.Vox = std::cos(canon.alpha) * canon.Vo;
-    canon.Voz = std::sin(canon.alpha) * canon.Vo;
+    const VelocityComponents vector = initialVelocity(canon.launch);
+    canon.Vox = vector.Vox;
+    canon.Voz = vector.Voz;
     if (canon.AxesShown) {
         HideOverlay(canon);
         DrawOverlay(canon);

@@ -20,7 +20,7 @@ constexpr double kAxisEndZ = 415;
 constexpr double kBarb = 3;  // along and across, for the fixed arrowheads
 constexpr float kNameXLeft = 735;
 constexpr float kNameZOffset = 7;
-constexpr float kNameZTop = 425;
+constexpr float kNameZTop = kSceneHeight;
 
 constexpr double kHeadLength = 4;
 constexpr double kHeadHalfAngle = 45;  // degrees
@@ -105,7 +105,7 @@ const std::vector<ArcDot> kQuarterCircle = quarterCircle();
 void drawArc(Canon& canon, ScenePoint m)
 {
     for (const ArcDot& arcDot : kQuarterCircle) {
-        if (!(arcDot.angleBefore < canon.alpha)) {
+        if (!(arcDot.angleBefore < canon.launch.alpha)) {
             break;
         }
         ++canon.ArcDotCount;
@@ -166,7 +166,7 @@ void DrawVoVector(Canon& canon)
 void PlaceVoArrowHead(Canon& canon, double headLength, double headHalfAngle)
 {
     const ScenePoint m = muzzlePoint(canon);
-    const double halfAngle = headHalfAngle * kPi / 180;
+    const double halfAngle = radiansOf(headHalfAngle);
     const double slope = canon.Voz / canon.Vox;
     const double length = std::sqrt(canon.Vox * canon.Vox + canon.Voz * canon.Voz);
     // F, the foot of the barbs, lies on the shaft `back` short of the tip.
@@ -174,7 +174,7 @@ void PlaceVoArrowHead(Canon& canon, double headLength, double headHalfAngle)
     const double footX = std::sqrt((back - length) * (back - length) / (slope * slope + 1));
     const double footDistance = std::sqrt(footX * footX + (footX * slope) * (footX * slope));
     // Where the perpendicular to the shaft through F crosses the vertical through M.
-    const double crossing = footDistance / std::cos(canon.alpha) / slope;
+    const double crossing = footDistance / std::cos(canon.launch.alpha) / slope;
     const double across = headLength * std::sin(halfAngle);
     const double spread = std::sqrt(across * across / (1 / (slope * slope) + 1));
 
@@ -192,7 +192,7 @@ void DrawOverlay(Canon& canon)
     DrawVoVector(canon);
 
     canon.ArcDotCount = 0;
-    if (!(canon.alpha > 0)) {
+    if (!(canon.launch.alpha > 0)) {
         return;
     }
     drawArc(canon, m);

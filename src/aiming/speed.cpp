@@ -3,8 +3,6 @@
 
 #include "aiming/speed.h"
 
-#include <cmath>
-
 #include "range/form_load.h"
 #include "range/keys.h"
 #include "ui/number_text.h"
@@ -14,15 +12,16 @@ namespace pimo {
 void showSpeed(Canon& canon)
 {
     canon.StatusBar1.SetText(keys::kVitini,
-                             numberText(canon.Vo, canon.ports.locale.DecimalSeparator()));
+                             numberText(canon.launch.Vo, canon.ports.locale.DecimalSeparator()));
     FitStatusPanel(canon);
 }
 
-void applySpeed(Canon& canon, double speed)
+void applySpeed(Canon& canon, double speed, std::optional<VelocityComponents> drawn)
 {
-    canon.Vo = speed;
-    canon.Vox = std::cos(canon.alpha) * canon.Vo;
-    canon.Voz = std::sin(canon.alpha) * canon.Vo;
+    canon.launch.Vo = speed;
+    const VelocityComponents vector = drawn.value_or(initialVelocity(canon.launch));
+    canon.Vox = vector.Vox;
+    canon.Voz = vector.Voz;
     showSpeed(canon);
 }
 

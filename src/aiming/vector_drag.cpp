@@ -29,9 +29,9 @@ bool onTip(const Canon& canon, double x, double y)
            y < tip.z + kTipHalfSide;
 }
 
-double lengthOf(const Canon& canon)
+double lengthOf(const VelocityComponents& vector)
 {
-    return std::sqrt(canon.Vox * canon.Vox + canon.Voz * canon.Voz);
+    return std::sqrt(vector.Vox * vector.Vox + vector.Voz * vector.Voz);
 }
 
 }  // namespace
@@ -58,21 +58,18 @@ void Fond_MouseMove(Canon& canon, float x, float y)
         return;
     }
     // The tip stays on the line of fire, straight above or below the pointer.
-    canon.Vox = x - m.x;
-    canon.Voz = std::tan(canon.alpha) * canon.Vox;
+    const double alpha = canon.launch.alpha;
+    VelocityComponents vector{x - m.x, std::tan(alpha) * (x - m.x)};
     // The vector is as long as the speed dialog's slider allows, one unit per m/s.
     const ParameterRange& speeds = rangeOf(Parameter::Speed);
-    const double length = lengthOf(canon);
+    const double length = lengthOf(vector);
     if (length <= speeds.lowest || length >= speeds.highest) {
-        const double limit = length <= speeds.lowest ? speeds.lowest : speeds.highest;
-        canon.Vox = std::cos(canon.alpha) * limit;
-        canon.Voz = std::sin(canon.alpha) * limit;
+        vector = componentsOf(length <= speeds.lowest ? speeds.lowest : speeds.highest, alpha);
     }
-    DrawVoVector(canon);
     // The length recomputed from the limited components can fall just short of
     // the lower limit, and the speed must stay within the slider's range.
-    canon.Vo = std::max(std::floor(lengthOf(canon)), speeds.lowest);
-    showSpeed(canon);
+    applySpeed(canon, std::max(std::floor(lengthOf(vector)), speeds.lowest), vector);
+    DrawVoVector(canon);
 }
 
 void Fond_MouseUp(Canon& canon)

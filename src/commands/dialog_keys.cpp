@@ -12,12 +12,13 @@ namespace pimo {
 
 namespace {
 
-// What `key` does in a dialog; with Ctrl, a step of the slider becomes a large one.
-DialogKeyAction actionOf(Key key, bool ctrl)
+// What `key` does by its dialog row; with Ctrl, a step of the slider becomes a large one.
+DialogKeyAction rowAction(Key key, bool ctrl)
 {
-    const auto* row = std::ranges::find_if(kKeyTable, [key](const KeyRow& candidate) {
-        return candidate.group == KeyGroup::Dialogs && candidate.key == key && !candidate.ctrl;
-    });
+    const auto* row =
+        std::find_if(kKeyTable.begin(), kKeyTable.end(), [key](const KeyRow& candidate) {
+            return candidate.group == KeyGroup::Dialogs && candidate.key == key && !candidate.ctrl;
+        });
     if (row == kKeyTable.end()) {
         return DialogKeyAction::None;
     }
@@ -34,6 +35,16 @@ DialogKeyAction actionOf(Key key, bool ctrl)
     }
 }
 
+// A character that no row takes is one the value cannot take.
+DialogKeyAction actionOf(Key key, bool ctrl)
+{
+    const DialogKeyAction action = rowAction(key, ctrl);
+    if (action == DialogKeyAction::None && !ctrl && typesCharacter(key)) {
+        return DialogKeyAction::RefuseCharacter;
+    }
+    return action;
+}
+
 // The slider moved as its arrows and trough move it; a typed value gives way
 // to the slider's, even where the slider stays put at its end.
 void moveSlider(Canon& canon, ParameterDialog& dialog, int wanted)
@@ -45,6 +56,11 @@ void moveSlider(Canon& canon, ParameterDialog& dialog, int wanted)
 }
 
 }  // namespace
+
+bool dialogTakesKey(Key key, bool ctrl)
+{
+    return rowAction(key, ctrl) != DialogKeyAction::None;
+}
 
 void dialogKeyDown(Canon& canon, ParameterDialog& dialog, Key key, bool ctrl, bool autoRepeat)
 {
@@ -76,6 +92,9 @@ void dialogKeyDown(Canon& canon, ParameterDialog& dialog, Key key, bool ctrl, bo
         case DialogKeyAction::TypeSeparator:
             typeDecimalSeparator(canon, dialog);
             break;
+        case DialogKeyAction::RefuseCharacter:
+            refuseCharacter(canon, dialog);
+            break;
         case DialogKeyAction::EraseTyped:
             eraseTypedCharacter(canon, dialog);
             break;
@@ -88,8 +107,8 @@ void dialogKeyDown(Canon& canon, ParameterDialog& dialog, Key key, bool ctrl, bo
             if (autoRepeat) {
                 break;
             }
-            if (dialog.typing) {
-                dropTypedValue(canon, dialog);
+            if (dialog.typed) {
+                takeBackTypedValue(canon, dialog);
             } else {
                 clickDialogButton(canon, dialog, DialogButton::Cancel);
             }

@@ -35,7 +35,7 @@ Offset bullseyeFrom(std::size_t position)
 
 double radians(std::size_t position)
 {
-    return static_cast<double>(position) * kDegreesPerPosition * kPi / 180;
+    return radiansOf(static_cast<double>(position) * kDegreesPerPosition);
 }
 
 std::string french(double value, int decimals)

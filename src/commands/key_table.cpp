@@ -50,6 +50,7 @@ constexpr auto kKeyNames = std::to_array<std::pair<Key, std::string_view>>({
     {Key::Digit8, "8"},
     {Key::Digit9, "9"},
     {Key::DecimalSeparator, "virgule"},
+    {Key::OtherCharacter, "tout autre caractère"},
 });
 
 struct GroupText {
@@ -78,8 +79,10 @@ constexpr auto kGroups = std::to_array<GroupText>({
      "est ouverte, où le point écrit la virgule. Le ralenti ne change que l’allure, ni les points "
      "ni les calculs."},
     {KeyGroup::Dialogs, "Dans une fenêtre de réglage",
-     "La fenêtre de devant prend le clavier. Une valeur tapée hors des bornes du curseur n’est "
-     "pas prise\u00a0: la borne la plus proche s’affiche un instant en rouge."},
+     "La fenêtre de devant prend le clavier. Le curseur suit la valeur tapée\u00a0; après la "
+     "virgule, «\u00a0OK\u00a0» arrondit à la position du curseur la plus proche (47,5 donne "
+     "48). Une valeur tapée hors des bornes du curseur n’est pas prise\u00a0: la borne la plus "
+     "proche s’affiche un instant en rouge."},
     {KeyGroup::Help, "L’aide",
      "Tant qu’elle est ouverte, les touches de la scène n’agissent pas, sauf celle de "
      "«\u00a0Quitter\u00a0»."},
@@ -106,16 +109,32 @@ std::string whatRowDoes(const KeyRow& row, const Toolbar& toolbar)
 
 std::string frenchKeyName(Key key, bool ctrl, bool shift)
 {
-    const auto* found = std::ranges::find(kKeyNames, key, &std::pair<Key, std::string_view>::first);
+    const auto* found = std::find_if(kKeyNames.begin(), kKeyNames.end(),
+                                     [key](const auto& name) { return name.first == key; });
     const std::string name = found == kKeyNames.end() ? "" : std::string(found->second);
     return std::string(ctrl ? "Ctrl+" : "") + (shift ? "Maj+" : "") + name;
 }
 
-std::string motionKeyName(MotionCommand command)
+const KeyRow* sceneKeyRow(Key key, bool ctrl, bool shift)
 {
-    const auto* found = std::ranges::find(kMotionKeys, command, &MotionKey::command);
-    return found == kMotionKeys.end() ? std::string()
-                                      : frenchKeyName(found->key, found->ctrl, found->shift);
+    const auto* found = std::find_if(kKeyTable.begin(), kKeyTable.end(), [=](const KeyRow& row) {
+        // Only the motion's keys look at Shift.
+        const bool shiftMatches = row.shift == shift || row.group != KeyGroup::Motion;
+        return row.scene && row.key == key && row.ctrl == ctrl && shiftMatches;
+    });
+    return found == kKeyTable.end() ? nullptr : &*found;
+}
+
+std::string sceneKeyName(SceneCommand command)
+{
+    const auto* found = std::find_if(kKeyTable.begin(), kKeyTable.end(),
+                                     [command](const KeyRow& row) { return row.scene == command; });
+    if (found == kKeyTable.end()) {
+        return {};
+    }
+    // A menu writes the point's own mark where a sentence names it.
+    return found->key == Key::Period ? std::string(".")
+                                     : frenchKeyName(found->key, found->ctrl, found->shift);
 }
 
 std::vector<KeySection> keyList()

@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "commands/clock_commands.h"
 #include "commands/motion_commands.h"
 #include "range/keys.h"
 
@@ -55,7 +57,16 @@ enum class Key : std::uint8_t {
     Digit8,
     Digit9,
     DecimalSeparator,  // the comma
+    OtherCharacter,    // any other key that writes a character: "-", "e", "é"
 };
+
+// Whether a key writes a character where text is typed: a letter, the space,
+// any other character; not the digits and separators, which a dialog takes.
+[[nodiscard]] constexpr bool typesCharacter(Key key)
+{
+    return key == Key::Space || (key >= Key::A && key <= Key::Z) || key == Key::R ||
+           key == Key::M || key == Key::OtherCharacter;
+}
 
 // The digit a key types, if it types one.
 [[nodiscard]] constexpr std::optional<char> digitOf(Key key)
@@ -77,20 +88,33 @@ enum class DialogKeyAction : std::uint8_t {
     ToMaximum,
     TypeDigit,  // into the value label
     TypeSeparator,
-    EraseTyped,  // the last typed character
-    Ok,          // "OK", which a typed value reaches as a click's does
-    Cancel,      // drops a typed value, else "Annuler"
+    RefuseCharacter,  // a character the value cannot take: the label shows red a moment
+    EraseTyped,       // the last typed character
+    Ok,               // "OK", which a typed value reaches as a click's does
+    Cancel,           // drops a typed value, else "Annuler"
 };
 
 // Where a key acts, in the order the key list tells them.
 enum class KeyGroup : std::uint8_t { Commands, Aiming, Motion, Clock, Dialogs, Help };
 
+// A command that the scene's context menu offers too.
+using SceneCommand = std::variant<MotionCommand, ClockCommand>;
+
+// Where a key's command stands in the scene's context menu: its title, whether
+// it is ticked while on, and whether a line sets it apart from the entry above.
+struct MenuPlace {
+    std::string_view title;
+    bool checkable = false;
+    bool lineAbove = false;
+};
+
 // One key of the key table: the key, with Ctrl or not, where it acts, and what
-// it does there: it clicks `button`, runs `motion`, or does what `what` says
-// in French, in a dialog by its `dialog` action. Only the motion's keys look
-// at Shift. Successive rows of a group that do the same make one line of the
-// key list. The help and the manual page list the keys from this table; a key
-// that a feature adds is a row here.
+// it does there: it clicks `button`, runs `scene`'s command, or does what
+// `what` says in French, in a dialog by its `dialog` action. Only the motion's
+// keys look at Shift. A row with a `menu` place gives the scene's context menu
+// an entry, in the table's order. Successive rows of a group that do the same
+// make one line of the key list. The help and the manual page list the keys
+// from this table; a key that a feature adds is a row here.
 struct KeyRow {
     KeyGroup group;
     Key key;
@@ -99,7 +123,8 @@ struct KeyRow {
     std::string_view button = {};
     std::string_view what = {};
     DialogKeyAction dialog = DialogKeyAction::None;
-    std::optional<MotionCommand> motion = {};
+    std::optional<SceneCommand> scene = {};
+    std::optional<MenuPlace> menu = {};
 };
 
 namespace key_texts {
@@ -138,48 +163,58 @@ inline constexpr auto kKeyTable = std::to_array<KeyRow>({
     {.group = KeyGroup::Motion,
      .key = Key::V,
      .what = "montre ou cache le vecteur vitesse de chaque point tracé",
-     .motion = MotionCommand::VelocityArrows},
+     .scene = MotionCommand::VelocityArrows,
+     .menu = MenuPlace{.title = "Vecteurs vitesse", .checkable = true}},
     {.group = KeyGroup::Motion,
      .key = Key::V,
      .shift = true,
      .what = "montre ou cache la variation de vitesse de chaque point au suivant",
-     .motion = MotionCommand::VelocityChanges},
+     .scene = MotionCommand::VelocityChanges,
+     .menu = MenuPlace{.title = "Variations de vitesse", .checkable = true}},
     {.group = KeyGroup::Motion,
      .key = Key::M,
      .what = "montre ou cache la règle, qui mesure Δx, Δz et la distance d’un point à un autre "
              "de la scène\u00a0; tant qu’elle est montrée, un appui sur la scène mesure",
-     .motion = MotionCommand::Ruler},
+     .scene = MotionCommand::Ruler,
+     .menu = MenuPlace{.title = "Règle", .checkable = true, .lineAbove = true}},
     {.group = KeyGroup::Motion,
      .key = Key::Escape,
      .what = "cache la règle",
-     .motion = MotionCommand::HideRuler},
+     .scene = MotionCommand::HideRuler},
     {.group = KeyGroup::Motion,
      .key = Key::C,
      .ctrl = true,
      .what = "copie les données des points pour un tableur\u00a0; dans les graphes, copie le "
              "graphe",
-     .motion = MotionCommand::CopyData},
+     .scene = MotionCommand::CopyData,
+     .menu = MenuPlace{.title = "Copier les données", .lineAbove = true}},
     {.group = KeyGroup::Motion,
      .key = Key::S,
      .ctrl = true,
      .what = "enregistre les données des points en CSV\u00a0; dans les graphes, enregistre le "
              "graphe en SVG, PNG ou PDF",
-     .motion = MotionCommand::SaveData},
+     .scene = MotionCommand::SaveData,
+     .menu = MenuPlace{.title = "Enregistrer les données…"}},
     {.group = KeyGroup::Motion,
      .key = Key::P,
      .ctrl = true,
      .what = "dans les graphes, imprime le graphe",
-     .motion = MotionCommand::PrintPlot},
+     .scene = MotionCommand::PrintPlot},
 
     {.group = KeyGroup::Clock,
      .key = Key::P,
-     .what = "met le vol en pause, ou le reprend au même instant"},
+     .what = "met le vol en pause, ou le reprend au même instant",
+     .scene = ClockCommand::Pause,
+     .menu = MenuPlace{.title = "Pause", .checkable = true, .lineAbove = true}},
     {.group = KeyGroup::Clock,
      .key = Key::Period,
-     .what = "pendant la pause, fait avancer le vol d’un seul pas"},
+     .what = "pendant la pause, fait avancer le vol d’un seul pas",
+     .scene = ClockCommand::Step,
+     .menu = MenuPlace{.title = "Pas suivant"}},
     {.group = KeyGroup::Clock,
      .key = Key::R,
-     .what = "fait passer le vol au ralenti, au quart de son allure, ou lui rend son allure"},
+     .what = "fait passer le vol au ralenti, au quart de son allure, ou lui rend son allure",
+     .scene = ClockCommand::SlowMotion},
 
     {.group = KeyGroup::Dialogs,
      .key = Key::Right,
@@ -262,6 +297,10 @@ inline constexpr auto kKeyTable = std::to_array<KeyRow>({
      .what = key_texts::kTypeValue,
      .dialog = DialogKeyAction::TypeSeparator},
     {.group = KeyGroup::Dialogs,
+     .key = Key::OtherCharacter,
+     .what = "n’est pas pris\u00a0: la valeur s’affiche un instant en rouge",
+     .dialog = DialogKeyAction::RefuseCharacter},
+    {.group = KeyGroup::Dialogs,
      .key = Key::Backspace,
      .what = "efface le dernier chiffre tapé",
      .dialog = DialogKeyAction::EraseTyped},
@@ -292,8 +331,8 @@ struct CommandKey {
 
 // The rows of the key table that click a button.
 inline constexpr auto kCommandKeys = [] {
-    constexpr auto kCount = static_cast<std::size_t>(
-        std::ranges::count_if(kKeyTable, [](const KeyRow& row) { return !row.button.empty(); }));
+    constexpr auto kCount = static_cast<std::size_t>(std::count_if(
+        kKeyTable.begin(), kKeyTable.end(), [](const KeyRow& row) { return !row.button.empty(); }));
     std::array<CommandKey, kCount> commands{};
     std::size_t next = 0;
     for (const KeyRow& row : kKeyTable) {
@@ -304,33 +343,38 @@ inline constexpr auto kCommandKeys = [] {
     return commands;
 }();
 
-// A key that reads the motion off the trace dots: it runs that command.
-struct MotionKey {
-    Key key = Key::V;
-    bool ctrl = false;
-    bool shift = false;
-    MotionCommand command = MotionCommand::VelocityArrows;
+// An entry of the scene's context menu, with the key that gives the same command.
+struct SceneMenuEntry {
+    MenuPlace place;
+    SceneCommand command;
+    Key key;
+    bool ctrl;
+    bool shift;
 };
 
-// The rows of the key table that run a motion command.
-inline constexpr auto kMotionKeys = [] {
+// The scene's context menu, top to bottom: the rows of the key table that have a place in it.
+inline constexpr auto kSceneMenu = [] {
     constexpr auto kCount = static_cast<std::size_t>(
-        std::ranges::count_if(kKeyTable, [](const KeyRow& row) { return row.motion.has_value(); }));
-    std::array<MotionKey, kCount> motions{};
+        std::count_if(kKeyTable.begin(), kKeyTable.end(),
+                      [](const KeyRow& row) { return row.menu.has_value(); }));
+    std::array<SceneMenuEntry, kCount> entries{};
     std::size_t next = 0;
     for (const KeyRow& row : kKeyTable) {
-        if (row.motion) {
-            motions.at(next++) = {row.key, row.ctrl, row.shift, *row.motion};
+        if (row.menu && row.scene) {
+            entries.at(next++) = {*row.menu, *row.scene, row.key, row.ctrl, row.shift};
         }
     }
-    return motions;
+    return entries;
 }();
+
+// The row of the key table whose command `key` gives on the scene, if any.
+[[nodiscard]] const KeyRow* sceneKeyRow(Key key, bool ctrl, bool shift);
 
 // The key as written on a French keyboard: "Entrée", "↑", "Ctrl+Z", "Maj+V".
 [[nodiscard]] std::string frenchKeyName(Key key, bool ctrl = false, bool shift = false);
 
-// The key of a motion command, as the menus show it beside the command: "Maj+V".
-[[nodiscard]] std::string motionKeyName(MotionCommand command);
+// The key that gives a scene command, as the menus show it beside the command: "Maj+V".
+[[nodiscard]] std::string sceneKeyName(SceneCommand command);
 
 // One line of the key list: the keys that do the same, and what they do; a
 // command's line says the name of its button.

@@ -4,7 +4,7 @@
 #include "commands/keyboard.h"
 
 #include <algorithm>
-#include <array>
+#include <variant>
 
 #include "aiming/angle.h"
 #include "aiming/overlay.h"
@@ -12,9 +12,9 @@
 #include "commands/dialog_keys.h"
 #include "conditions/help.h"
 #include "conditions/parameter_dialogs.h"
-#include "range/flight_clock.h"
 #include "range/parameter_designs.h"
 #include "range/toolbar_click.h"
+#include "results/legend.h"
 
 namespace pimo {
 
@@ -42,15 +42,6 @@ const CommandKey* commandOf(Key key, bool ctrl)
     return found == kCommandKeys.end() ? nullptr : &*found;
 }
 
-const MotionKey* motionKeyOf(Key key, bool ctrl, bool shift)
-{
-    const auto found = std::find_if(kMotionKeys.begin(), kMotionKeys.end(),
-                                    [key, ctrl, shift](const MotionKey& m) {
-                                        return m.key == key && m.ctrl == ctrl && m.shift == shift;
-                                    });
-    return found == kMotionKeys.end() ? nullptr : &*found;
-}
-
 // The same path as a click, so that a disabled or hidden button does nothing.
 void clickButton(Canon& canon, std::string_view key)
 {
@@ -73,8 +64,8 @@ void changeSpeed(Canon& canon, double change)
 {
     // The speed never leaves the range of its dialog's slider.
     const ParameterRange& range = rangeOf(Parameter::Speed);
-    const double wanted = std::clamp(canon.Vo + change, range.lowest, range.highest);
-    if (wanted == canon.Vo) {
+    const double wanted = std::clamp(canon.launch.Vo + change, range.lowest, range.highest);
+    if (wanted == canon.launch.Vo) {
         return;
     }
     applySpeed(canon, wanted);
@@ -99,31 +90,18 @@ void aimKey(Canon& canon, Key key, bool ctrl)
     }
 }
 
-// The keys of the flight's clock. The teacher may pause and slow a flight
-// while a dialog is open as well; there the point writes the separator.
-struct ClockKey {
-    Key key;
-    void (*command)(Canon&);
-    bool overDialogs;
-};
-
-constexpr std::array<ClockKey, 3> kClockKeys{{
-    {Key::P, togglePause, true},
-    {Key::Period, stepOneTick, false},
-    {Key::R, toggleSlowMotion, true},
-}};
-
-// Gives the clock's command of `key`; false when it is no key of the clock here.
-bool clockKey(Canon& canon, Key key, bool ctrl, bool autoRepeat)
+// Gives the clock's command of `key`; false when it is no key of the clock.
+// The teacher may pause and slow a flight while a dialog is open as well, but
+// a key that the dialog takes is the dialog's: there the point writes the separator.
+bool clockKey(Canon& canon, Key key, bool ctrl, bool autoRepeat, bool shift)
 {
-    const auto found = std::find_if(kClockKeys.begin(), kClockKeys.end(),
-                                    [key](const ClockKey& c) { return c.key == key; });
-    if (found == kClockKeys.end() || ctrl ||
-        (!found->overDialogs && frontParameterDialog(canon).has_value())) {
+    const KeyRow* row = sceneKeyRow(key, ctrl, shift);
+    if (row == nullptr || !std::holds_alternative<ClockCommand>(*row->scene) ||
+        (frontParameterDialog(canon) && dialogTakesKey(key, ctrl))) {
         return false;
     }
     if (!autoRepeat) {
-        found->command(canon);
+        runClockCommand(canon, std::get<ClockCommand>(*row->scene));
     }
     return true;
 }
@@ -151,7 +129,7 @@ void Canon_KeyDown(Canon& canon, Key key, bool ctrl, bool autoRepeat, bool shift
     if (canon.DraggingCannon || canon.DraggingVector) {
         return;
     }
-    if (clockKey(canon, key, ctrl, autoRepeat)) {
+    if (clockKey(canon, key, ctrl, autoRepeat, shift)) {
         return;
     }
     if (const auto front = frontParameterDialog(canon)) {
@@ -162,8 +140,9 @@ void Canon_KeyDown(Canon& canon, Key key, bool ctrl, bool autoRepeat, bool shift
         aimKey(canon, key, ctrl);
     } else if (autoRepeat) {
         return;
-    } else if (const MotionKey* motion = motionKeyOf(key, ctrl, shift)) {
-        runMotionCommand(canon, motion->command);
+    } else if (const KeyRow* row = sceneKeyRow(key, ctrl, shift);
+               row != nullptr && std::holds_alternative<MotionCommand>(*row->scene)) {
+        runMotionCommand(canon, std::get<MotionCommand>(*row->scene));
     } else if (command != nullptr) {
         clickButton(canon, command->button);
     }

@@ -18,6 +18,13 @@ bool sceneTakesCommands(const Canon& canon)
     return !canon.helpShown && !canon.DraggingCannon && !canon.DraggingVector;
 }
 
+// Spreadsheets read ',' or '.' as a decimal mark, and no other (ar_EG's U+066B):
+// the data keep the locale's comma and take the point for every other mark.
+std::string spreadsheetDecimalMark(const std::string& localeMark)
+{
+    return localeMark == "," ? localeMark : std::string(".");
+}
+
 }  // namespace
 
 bool motionCommandEnabled(const Canon& canon, MotionCommand command)
@@ -65,7 +72,7 @@ void runMotionCommand(Canon& canon, MotionCommand command)
     if (!motionCommandEnabled(canon, command)) {
         return;
     }
-    const std::string separator = canon.ports.locale.DecimalSeparator();
+    const std::string separator = spreadsheetDecimalMark(canon.ports.locale.DecimalSeparator());
     switch (command) {
         case MotionCommand::VelocityArrows:
             canon.velocityArrowsShown = !canon.velocityArrowsShown;

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -24,20 +23,6 @@ enum class MotionCommand : std::uint8_t {
     Ruler,            // "Règle": the measuring tool shown or hidden
     HideRuler,        // the measuring tool put away, by Échap
 };
-
-// The scene's context menu, top to bottom.
-struct MotionMenuEntry {
-    MotionCommand command;
-    std::string_view title;
-    bool checkable;
-};
-inline constexpr std::array<MotionMenuEntry, 5> kMotionMenu{{
-    {MotionCommand::VelocityArrows, "Vecteurs vitesse", true},
-    {MotionCommand::VelocityChanges, "Variations de vitesse", true},
-    {MotionCommand::Ruler, "Règle", true},
-    {MotionCommand::CopyData, "Copier les données", false},
-    {MotionCommand::SaveData, "Enregistrer les données…", false},
-}};
 
 void runMotionCommand(Canon& canon, MotionCommand command);
 

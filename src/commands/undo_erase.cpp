@@ -9,7 +9,7 @@
 #include "range/dot_stamp.h"
 #include "range/ideal_path.h"
 #include "range/keys.h"
-#include "range/shot_record.h"
+#include "results/legend.h"
 
 namespace pimo {
 
@@ -48,9 +48,7 @@ void removeLastLegendLine(Canon& canon)
         // Adding line n grew the canvas by 500 x (n - 1); this gives exactly that back.
         canon.Legende.Height -= kLegendLineSpacing * canon.LegendLines;
         // The line's text goes too, so that the next line is never printed over it.
-        if (canon.handlers.PrintLegendLines != nullptr) {
-            canon.handlers.PrintLegendLines(canon);
-        }
+        PrintLegendLines(canon);
         canon.VScrolleg.SetValue(0);
         canon.VScrolleg.SetValue(10);
         --canon.ShotColor;
@@ -67,8 +65,8 @@ void removeLastShot(Canon& canon)
         canon.boulet.Unload(member);
     }
     --canon.ShotCount;
+    canon.shots.pop_back();
     canon.BallIndex = canon.ShotFirstBall;
-    ResizeShotArrays(canon);
     Button& trace = canon.Toolbar1.button(keys::kTrace);
     trace.Enabled = true;
     trace.Value = 1;
@@ -117,6 +115,7 @@ void eraseCommand(Canon& canon)
     canon.Legende.Top = 0;
 
     canon.ShotCount = 0;
+    canon.shots.clear();
     canon.ShotColor = 0;
     canon.LegendLines = 0;
     canon.BallIndex = 0;

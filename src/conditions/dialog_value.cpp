@@ -28,7 +28,7 @@ void showDialogValue(const Canon& canon, ParameterDialog& dialog, std::string te
 
 void showSliderValue(const Canon& canon, ParameterDialog& dialog)
 {
-    dialog.typing = false;
+    dialog.typed.reset();
     dialog.value.ForeColor = colors::kBlack;
     showDialogValue(
         canon, dialog,

@@ -28,9 +28,9 @@ namespace {
 // What the dialog of `parameter` does with its value.
 struct DialogRole {
     Parameter parameter;
-    // The value the dialog opens with, in its unit, written as a panel text.
-    std::string (*currentText)(const Canon& canon, std::string_view separator);
-    // The steps of "OK" before the dialog closes, with the label's number.
+    // The value the dialog opens with, in its unit.
+    double (*currentValue)(const Canon& canon);
+    // The steps of "OK" before the dialog closes, with the slider's value in the dialog's unit.
     void (*apply)(Canon& canon, const ParameterDialog& dialog, double value);
 };
 
@@ -50,20 +50,21 @@ void angleOk(Canon& canon, const ParameterDialog& dialog, double value)
     ApplyAngle(canon);
 }
 
-// The dialog works in grams, the state in kilograms; the panel takes the label's grams as written.
+// The dialog works in grams, the state in kilograms; the panel shows the grams.
 void massOk(Canon& canon, const ParameterDialog& dialog, double value)
 {
-    canon.mb = value / dialog.design->labelPerStateUnit;
-    canon.StatusBar1.SetText(keys::kMasseb, dialog.value.Caption);
+    canon.launch.mb = value / dialog.design->labelPerStateUnit;
+    canon.StatusBar1.SetText(keys::kMasseb,
+                             numberText(value, canon.ports.locale.DecimalSeparator()));
     FitStatusPanel(canon);
 }
 
-// Only the simulated step changes: the flight timer keeps the period it got at load.
+// Only the simulated step changes: the flight timer keeps its own period, whatever dt is.
 void timeStepOk(Canon& canon, const ParameterDialog& /*dialog*/, double value)
 {
-    canon.dt = static_cast<float>(value);
+    canon.launch.dt = static_cast<float>(value);
     canon.StatusBar1.SetText(keys::kDt,
-                             numberText(canon.dt, canon.ports.locale.DecimalSeparator()));
+                             numberText(canon.launch.dt, canon.ports.locale.DecimalSeparator()));
     FitStatusPanel(canon);
 }
 
@@ -83,40 +84,34 @@ double chosenAirDensity(const AirChoice& air)
 // names the field, the panel says when there is air.
 void gravityOk(Canon& canon, const ParameterDialog& dialog, double value)
 {
-    canon.g = static_cast<float>(value);
+    canon.launch.g = static_cast<float>(value);
     if (dialog.air) {
-        canon.airDensity = chosenAirDensity(*dialog.air);
+        canon.launch.air = chosenAirDensity(*dialog.air);
     }
     canon.StatusBar1.SetText(keys::kPesanteur,
                              gravityPanelText(canon, canon.ports.locale.DecimalSeparator()));
     FitStatusPanel(canon);
-    placeTitle(canon, fieldTitle(canon.g));
+    placeTitle(canon, fieldTitle(canon.launch.g));
 }
 
 constexpr std::array<DialogRole, kParameterCount> kDialogRoles{{
     {.parameter = Parameter::Speed,
-     .currentText = [](const Canon& canon,
-                       std::string_view separator) { return numberText(canon.Vo, separator); },
+     .currentValue = [](const Canon& canon) { return canon.launch.Vo; },
      .apply = speedOk},
     {.parameter = Parameter::Angle,
-     .currentText =
-         [](const Canon& canon, std::string_view separator) {
-             return numberText(canon.alpha * 180 / kPi, separator);
-         },
+     .currentValue = [](const Canon& canon) { return degreesOf(canon.launch.alpha); },
      .apply = angleOk},
     {.parameter = Parameter::TimeStep,
-     .currentText = [](const Canon& canon,
-                       std::string_view separator) { return numberText(canon.dt, separator); },
+     .currentValue = [](const Canon& canon) { return static_cast<double>(canon.launch.dt); },
      .apply = timeStepOk},
     {.parameter = Parameter::Mass,
-     .currentText =
-         [](const Canon& canon, std::string_view separator) {
-             return numberText(canon.mb * designOf(Parameter::Mass).labelPerStateUnit, separator);
+     .currentValue =
+         [](const Canon& canon) {
+             return canon.launch.mb * designOf(Parameter::Mass).labelPerStateUnit;
          },
      .apply = massOk},
     {.parameter = Parameter::Gravity,
-     .currentText = [](const Canon& canon,
-                       std::string_view separator) { return numberText(canon.g, separator); },
+     .currentValue = [](const Canon& canon) { return static_cast<double>(canon.launch.g); },
      .apply = gravityOk},
 }};
 
@@ -124,7 +119,7 @@ constexpr bool rolesInParameterOrder()
 {
     for (std::size_t i = 0; i < kDialogRoles.size(); ++i) {
         const DialogRole& role = kDialogRoles[i];
-        if (indexOf(role.parameter) != i || role.currentText == nullptr || role.apply == nullptr) {
+        if (indexOf(role.parameter) != i || role.currentValue == nullptr || role.apply == nullptr) {
             return false;
         }
     }
@@ -160,8 +155,8 @@ void showAirControls(AirChoice& air)
 // slider waits at the design's density for the box to be checked.
 void openAirChoice(const Canon& canon, AirChoice& air)
 {
-    air.enabled.Value = canon.airDensity > 0;
-    const double position = air.enabled.Value ? canon.airDensity * air.design->stepsPerUnit
+    air.enabled.Value = canon.launch.air > 0;
+    const double position = air.enabled.Value ? canon.launch.air * air.design->stepsPerUnit
                                               : static_cast<double>(air.design->value);
     air.slider.SetValue(static_cast<std::int16_t>(std::lround(position)));
     showAirValue(canon, air);
@@ -195,7 +190,7 @@ void bringToFront(Canon& canon, ParameterDialog& dialog)
 void installParameterDialogs(Canon& canon)
 {
     for (ParameterDialog& dialog : canon.dialogs) {
-        const auto showSlider = [&canon, &dialog] { showSliderValue(canon, dialog); };
+        const auto showSlider = [&canon, &dialog] { dialogSliderMoved(canon, dialog); };
         dialog.slider.Change = showSlider;
         if (dialog.design->labelFollowsThumb) {
             dialog.slider.Scroll = showSlider;
@@ -230,16 +225,15 @@ std::optional<std::size_t> frontParameterDialog(const Canon& canon)
 void openParameterDialog(Canon& canon, Panel& panel, ParameterDialog& dialog)
 {
     panel.Bevel = Bevel::Inset;
-    const std::string separator = canon.ports.locale.DecimalSeparator();
-    dialog.typing = false;
-    dialog.value.ForeColor = colors::kBlack;
-    showDialogValue(canon, dialog, roleOf(dialog).currentText(canon, separator));
-    // A value that differs runs the slider's Change, which writes the label again as a whole
-    // number.
-    if (const auto whole =
-            readWholeNumber(dialog.value.Caption, separator, dialog.design->stepsPerUnit)) {
-        dialog.slider.SetValue(*whole);
-    }
+    // Every value that reaches a dialog is whole in the slider's positions; the
+    // nearest one, a half going to the even, takes up a binary fraction's error.
+    const double position =
+        std::nearbyint(roleOf(dialog).currentValue(canon) * dialog.design->stepsPerUnit);
+    const ScrollBar& slider = dialog.slider;
+    dialog.typed.reset();
+    dialog.slider.SetValue(static_cast<std::int16_t>(
+        std::clamp(position, static_cast<double>(slider.Min), static_cast<double>(slider.Max))));
+    showSliderValue(canon, dialog);
     if (dialog.air) {
         openAirChoice(canon, *dialog.air);
     }
@@ -252,10 +246,9 @@ void parameterDialogOk(Canon& canon, ParameterDialog& dialog)
     if (!admitDialogValue(canon, dialog)) {
         return;
     }
-    const auto value = readNumber(dialog.value.Caption, canon.ports.locale.DecimalSeparator());
-    if (value) {
-        roleOf(dialog).apply(canon, dialog, *value);
-    }
+    roleOf(dialog).apply(canon, dialog,
+                         static_cast<double>(dialog.slider.Value()) /
+                             static_cast<double>(dialog.design->stepsPerUnit));
     closeParameterDialog(canon, dialog);
 }
 
@@ -284,8 +277,8 @@ void airPresetClick(ParameterDialog& dialog)
 
 std::string gravityPanelText(const Canon& canon, std::string_view separator)
 {
-    std::string text = numberText(canon.g, separator);
-    if (canon.airDensity > 0) {
+    std::string text = numberText(canon.launch.g, separator);
+    if (canon.launch.air > 0) {
         text += kAirPanelMark;
     }
     return text;
@@ -293,7 +286,7 @@ std::string gravityPanelText(const Canon& canon, std::string_view separator)
 
 void closeParameterDialog(Canon& canon, ParameterDialog& dialog)
 {
-    dialog.typing = false;
+    dialog.typed.reset();
     dialog.box.Visible = false;
     canon.StatusBar1.panel(dialog.design->panelKey).Bevel = Bevel::Raised;
 }

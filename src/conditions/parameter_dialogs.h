@@ -30,13 +30,13 @@ void installParameterDialogs(Canon& canon);
 // one that takes the keyboard. None when all are hidden.
 [[nodiscard]] std::optional<std::size_t> frontParameterDialog(const Canon& canon);
 
-// Presses `panel` in and shows the dialog in front of the others, its label
-// holding the current value in the dialog's unit and its slider set from that
-// label. An open dialog gets the current value again.
+// Presses `panel` in and shows the dialog in front of the others, its slider
+// at the current value and its label showing the slider's value in the
+// dialog's unit. An open dialog gets the current value again.
 void openParameterDialog(Canon& canon, Panel& panel, ParameterDialog& dialog);
 
-// "OK": the value of the label goes into the scene state, then the dialog
-// closes; a value outside the slider's range is not taken (see admitDialogValue).
+// "OK": the slider's value goes into the scene state, then the dialog closes;
+// a typed value outside the slider's range is not taken (see admitDialogValue).
 void parameterDialogOk(Canon& canon, ParameterDialog& dialog);
 // A preset button: a typed value is dropped, the slider goes to the preset's
 // value, and its Change rewrites the label when that differs.

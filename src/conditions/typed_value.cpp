@@ -7,20 +7,20 @@
 #include <string>
 
 #include "conditions/dialog_value.h"
-#include "ui/number_text.h"
 #include "ui/units.h"
 
 namespace pimo {
 
 namespace {
 
-// How the slider's values are written: whole digits and decimals at most.
+// The digits that the slider's greatest value has before its separator, and
+// the decimals of its step.
 struct ValueShape {
     std::size_t wholeDigits;
     std::size_t decimals;
 };
 
-ValueShape shapeOf(const ParameterDialog& dialog)
+ValueShape sliderShape(const ParameterDialog& dialog)
 {
     std::size_t decimals = 0;
     for (int steps = dialog.design->stepsPerUnit; steps > 1; steps /= 10) {
@@ -30,108 +30,122 @@ ValueShape shapeOf(const ParameterDialog& dialog)
     return {greatest.substr(0, greatest.find('.')).size(), decimals};
 }
 
-// The label while typing: a field as wide as the longest value the slider
-// writes, so that it does not grow under the pupil's fingers.
-void showTyped(const Canon& canon, ParameterDialog& dialog, std::string text)
+TypedNumber emptyTypedNumber(const ParameterDialog& dialog)
 {
-    dialog.typing = true;
-    dialog.value.ForeColor = colors::kBlack;
-    const ValueShape shape = shapeOf(dialog);
-    std::string longest(shape.wholeDigits, '0');
-    if (shape.decimals > 0) {
-        longest += canon.ports.locale.DecimalSeparator() + std::string(shape.decimals, '0');
-    }
-    const TextExtent room = canon.ports.textMetrics.Measure(longest, dialog.value.Font);
-    showDialogValue(canon, dialog, std::move(text));
-    dialog.value.Width =
-        std::max(dialog.value.Width, static_cast<float>(room.width) * kTwipsPerPixel);
+    const ValueShape shape = sliderShape(dialog);
+    return {shape.wholeDigits + 1, shape.decimals + 1};
 }
 
-// What the pupil has typed so far; nothing when the label shows another value.
-std::string typedSoFar(const ParameterDialog& dialog)
+// The slider position nearest to the typed value, within the slider's ends.
+std::int16_t followedPosition(const ParameterDialog& dialog)
 {
-    return dialog.typing ? dialog.value.Caption : std::string();
+    const ScrollBar& slider = dialog.slider;
+    return static_cast<std::int16_t>(std::clamp<std::int64_t>(
+        dialog.typed->number.rounded(dialog.design->stepsPerUnit), slider.Min, slider.Max));
+}
+
+// The label while typing: a field as wide as the longest value the slider
+// writes with one decimal more, so that it does not grow under the pupil's fingers.
+void showTyped(const Canon& canon, ParameterDialog& dialog)
+{
+    const std::string separator = canon.ports.locale.DecimalSeparator();
+    const ValueShape shape = sliderShape(dialog);
+    const std::string longest =
+        std::string(shape.wholeDigits, '0') + separator + std::string(shape.decimals + 1, '0');
+    const TextExtent room = canon.ports.textMetrics.Measure(longest, dialog.value.Font);
+    dialog.value.ForeColor = colors::kBlack;
+    showDialogValue(canon, dialog, dialog.typed->number.text(separator));
+    dialog.value.Width =
+        std::max(dialog.value.Width, static_cast<float>(room.width) * kTwipsPerPixel);
+    dialog.slider.SetValue(followedPosition(dialog));
+}
+
+// The number typed so far with one more character, if the dialog takes it.
+template <class Append>
+void typeCharacter(Canon& canon, ParameterDialog& dialog, Append append)
+{
+    TypedNumber number = dialog.typed ? dialog.typed->number : emptyTypedNumber(dialog);
+    if (!append(number)) {
+        refuseCharacter(canon, dialog);
+        return;
+    }
+    const std::int16_t before = dialog.typed ? dialog.typed->sliderBefore : dialog.slider.Value();
+    dialog.typed = ParameterDialog::Typed{number, before};
+    showTyped(canon, dialog);
+}
+
+// The label in red until `limitFlash` ticks.
+void flashValue(Canon& canon, ParameterDialog& dialog)
+{
+    dialog.value.ForeColor = colors::kRed;
+    canon.limitFlash.Enabled = true;
 }
 
 }  // namespace
 
 void typeDigit(Canon& canon, ParameterDialog& dialog, char digit)
 {
-    if (digit < '0' || digit > '9') {
-        return;
-    }
-    const std::string separator = canon.ports.locale.DecimalSeparator();
-    const std::string typed = typedSoFar(dialog);
-    const ValueShape shape = shapeOf(dialog);
-    const std::size_t at = typed.find(separator);
-    // One whole digit more than the greatest value has, so that a value too
-    // large to take can still be typed, and refused.
-    const bool fits = at == std::string::npos
-                          ? typed.size() <= shape.wholeDigits
-                          : typed.size() - at - separator.size() < shape.decimals;
-    if (fits) {
-        showTyped(canon, dialog, typed + digit);
-    }
+    typeCharacter(canon, dialog,
+                  [digit](TypedNumber& number) { return number.appendDigit(digit); });
 }
 
 void typeDecimalSeparator(Canon& canon, ParameterDialog& dialog)
 {
-    const std::string separator = canon.ports.locale.DecimalSeparator();
-    const std::string typed = typedSoFar(dialog);
-    if (shapeOf(dialog).decimals > 0 && !typed.empty() &&
-        typed.find(separator) == std::string::npos) {
-        showTyped(canon, dialog, typed + separator);
-    }
+    typeCharacter(canon, dialog, [](TypedNumber& number) { return number.appendSeparator(); });
+}
+
+void refuseCharacter(Canon& canon, ParameterDialog& dialog)
+{
+    flashValue(canon, dialog);
 }
 
 void eraseTypedCharacter(Canon& canon, ParameterDialog& dialog)
 {
-    if (!dialog.typing) {
+    if (!dialog.typed) {
         return;
     }
-    std::string typed = dialog.value.Caption;
-    const std::string separator = canon.ports.locale.DecimalSeparator();
-    const bool endsInSeparator =
-        typed.size() >= separator.size() &&
-        typed.compare(typed.size() - separator.size(), separator.size(), separator) == 0;
-    typed.resize(typed.size() - (endsInSeparator ? separator.size() : 1));
-    if (typed.empty()) {
-        showSliderValue(canon, dialog);
+    dialog.typed->number.eraseLast();
+    if (dialog.typed->number.empty()) {
+        takeBackTypedValue(canon, dialog);
     } else {
-        showTyped(canon, dialog, typed);
+        showTyped(canon, dialog);
     }
 }
 
 void dropTypedValue(Canon& canon, ParameterDialog& dialog)
 {
-    if (dialog.typing) {
+    if (dialog.typed) {
+        showSliderValue(canon, dialog);
+    }
+}
+
+void takeBackTypedValue(Canon& canon, ParameterDialog& dialog)
+{
+    if (dialog.typed) {
+        const std::int16_t before = dialog.typed->sliderBefore;
+        showSliderValue(canon, dialog);
+        dialog.slider.SetValue(before);
+    }
+}
+
+void dialogSliderMoved(Canon& canon, ParameterDialog& dialog)
+{
+    if (!dialog.typed || dialog.slider.Value() != followedPosition(dialog)) {
         showSliderValue(canon, dialog);
     }
 }
 
 bool admitDialogValue(Canon& canon, ParameterDialog& dialog)
 {
-    const std::string separator = canon.ports.locale.DecimalSeparator();
+    if (!dialog.typed) {
+        return true;
+    }
+    const std::int64_t position = dialog.typed->number.rounded(dialog.design->stepsPerUnit);
     const ScrollBar& slider = dialog.slider;
-    const std::optional<double> value = readNumber(dialog.value.Caption, separator);
-    if (!value) {
-        return true;  // "OK" then applies nothing
-    }
-    const double steps = *value * dialog.design->stepsPerUnit;
-    if (steps < slider.Min || steps > slider.Max) {
-        const std::int16_t nearest = steps < slider.Min ? slider.Min : slider.Max;
-        dialog.typing = false;
-        showDialogValue(canon, dialog, positionText(dialog, nearest, separator));
-        dialog.value.ForeColor = colors::kRed;
-        canon.limitFlash.Enabled = true;
+    showSliderValue(canon, dialog);
+    if (position < slider.Min || position > slider.Max) {
+        flashValue(canon, dialog);
         return false;
-    }
-    if (dialog.typing) {
-        if (const auto whole =
-                readWholeNumber(dialog.value.Caption, separator, dialog.design->stepsPerUnit)) {
-            showDialogValue(canon, dialog, positionText(dialog, *whole, separator));
-        }
-        dialog.typing = false;
     }
     return true;
 }

@@ -12,7 +12,10 @@
 #include "range/command_table.h"
 #include "range/dot_grid.h"
 #include "range/dot_stamp.h"
+#include "range/launch_settings.h"
+#include "range/motion.h"
 #include "range/parameter_dialog.h"
+#include "range/recorded_shot.h"
 #include "range/ruler_state.h"
 #include "range/trajectory.h"
 #include "ui/color.h"
@@ -82,37 +85,12 @@ struct Canon {
     PictureBox& dialogVo = dialogs[indexOf(Parameter::Speed)].box;
     ScrollBar& HScrollVo = dialogs[indexOf(Parameter::Speed)].slider;
     Label& ValVo = dialogs[indexOf(Parameter::Speed)].value;
-    CommandButton& DialogVoOk = dialogs[indexOf(Parameter::Speed)].ok;
-    CommandButton& DialogVocancel = dialogs[indexOf(Parameter::Speed)].cancel;
-    Image& quitdialogVo = dialogs[indexOf(Parameter::Speed)].closeBox;
 
-    PictureBox& dialogalpha = dialogs[indexOf(Parameter::Angle)].box;
-    ScrollBar& HScrollalpha = dialogs[indexOf(Parameter::Angle)].slider;
-    Label& Valalpha = dialogs[indexOf(Parameter::Angle)].value;
-    CommandButton& dialogalphaok = dialogs[indexOf(Parameter::Angle)].ok;
-    CommandButton& dialogalphacancel = dialogs[indexOf(Parameter::Angle)].cancel;
-    Image& quitdialogalpha = dialogs[indexOf(Parameter::Angle)].closeBox;
-
-    PictureBox& Dialogdt = dialogs[indexOf(Parameter::TimeStep)].box;
-    ScrollBar& HScrolldt = dialogs[indexOf(Parameter::TimeStep)].slider;
-    Label& Valdt = dialogs[indexOf(Parameter::TimeStep)].value;
-    CommandButton& Dialogdtok = dialogs[indexOf(Parameter::TimeStep)].ok;
-    CommandButton& Dialogdtcancel = dialogs[indexOf(Parameter::TimeStep)].cancel;
-    Image& Quitdialogdt = dialogs[indexOf(Parameter::TimeStep)].closeBox;
-
-    PictureBox& Dialogmb = dialogs[indexOf(Parameter::Mass)].box;
     ScrollBar& HScrollmb = dialogs[indexOf(Parameter::Mass)].slider;
-    Label& valmb = dialogs[indexOf(Parameter::Mass)].value;
-    CommandButton& dialogmbok = dialogs[indexOf(Parameter::Mass)].ok;
-    CommandButton& dialogmbcancel = dialogs[indexOf(Parameter::Mass)].cancel;
-    Image& quitdialogmb = dialogs[indexOf(Parameter::Mass)].closeBox;
 
     PictureBox& dialogg = dialogs[indexOf(Parameter::Gravity)].box;
     ScrollBar& HScrollg = dialogs[indexOf(Parameter::Gravity)].slider;
     Label& Valg = dialogs[indexOf(Parameter::Gravity)].value;
-    CommandButton& dialoggok = dialogs[indexOf(Parameter::Gravity)].ok;
-    CommandButton& dialoggcancel = dialogs[indexOf(Parameter::Gravity)].cancel;
-    Image& quitdialogg = dialogs[indexOf(Parameter::Gravity)].closeBox;
 
     Timer TimeB;
     Timer Timexplo;
@@ -125,22 +103,20 @@ struct Canon {
     std::int16_t AngleIndex = 0;
     std::array<float, kCannonPositions> MuzzleX{};
     std::array<float, kCannonPositions> MuzzleZ{};
+    // What the next shot is fired with.
+    LaunchSettings launch;
+    // The initial-velocity vector as drawn from the muzzle: the settings' own
+    // components, but for a drag, which keeps the exact length it draws.
     double Vox = 0;
     double Voz = 0;
-    double Vo = 0;
-    double alpha = 0;
     bool AxesShown = false;
     bool DraggingVector = false;
     std::int16_t BallIndex = 0;
     std::int16_t ShotFirstBall = 0;
     float FlightTime = 0;
-    float dt = 0;
     std::int16_t ShotColor = 0;
     bool DraggingCannon = false;
     std::int16_t ArcDotCount = 0;
-    double mb = 0;
-    // The density of the air the ball flies through, in kg.m-3; 0 without air.
-    double airDensity = 0;
     // The flight under way, carried on from tick to tick where the air slows it.
     FlightInProgress flightInProgress;
     // The teacher's hold on the clock: the flight and the explosion stopped, or slowed.
@@ -153,14 +129,10 @@ struct Canon {
     bool TraceMode = false;
     bool HasTraces = false;
     std::int16_t ShotCount = 0;
-    std::vector<double> ShotVo, ShotAlpha, ShotMass, ShotRange, ShotHeight;
-    // The gravity field of each recorded shot: the pupil may change it between shots.
-    std::vector<double> ShotG;
-    // The density of the air each recorded shot flew through, in kg.m-3; 0 without air.
-    std::vector<double> ShotAir;
+    // The recorded shots in firing order: shot i of the Parts is `shots[i - 1]`.
+    std::vector<RecordedShot> shots;
     float LegendX = 0;
     float LegendY = 0;
-    float g = 0;
     std::int16_t LegendLines = 0;
     bool ShotIsNew = false;
 
@@ -178,25 +150,13 @@ struct Canon {
     std::vector<DotStamp> dotStamps;
     // The placed trace dots by where they stand, for the one under the pointer.
     DotGrid dotGrid;
-    // The conditions of the last untraced shot, which the record does not keep.
-    Launch untracedLaunch{};
+    // The motion of the last untraced shot, which the record does not keep.
+    Motion untracedMotion;
     // The arrows drawn at the trace dots: each dot's velocity, and its change to the next dot.
     bool velocityArrowsShown = false;
     bool velocityChangesShown = false;
     // The measuring tool laid over the scene.
     RulerState ruler;
 };
-
-// The seven arrays of the shot record, in the order they are resized.
-[[nodiscard]] inline std::array<std::vector<double>*, 7> shotRecord(Canon& canon)
-{
-    return {&canon.ShotVo,   &canon.ShotAlpha, &canon.ShotRange, &canon.ShotHeight,
-            &canon.ShotMass, &canon.ShotG,     &canon.ShotAir};
-}
-[[nodiscard]] inline std::array<const std::vector<double>*, 7> shotRecord(const Canon& canon)
-{
-    return {&canon.ShotVo,   &canon.ShotAlpha, &canon.ShotRange, &canon.ShotHeight,
-            &canon.ShotMass, &canon.ShotG,     &canon.ShotAir};
-}
 
 }  // namespace pimo

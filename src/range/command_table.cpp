@@ -24,6 +24,10 @@ Command CommandTable::find(std::string_view key) const
 {
     for (const Entry& entry : entries_) {
         if (entry.key == key) {
+            // A command the start did not install is a fault of the wiring, never a silent no-op.
+            if (entry.command == nullptr) {
+                reportRefusal("no command was installed for the key \"" + std::string(key) + '"');
+            }
             return entry.command;
         }
     }

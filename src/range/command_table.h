@@ -20,7 +20,8 @@ class CommandTable {
 public:
     // Sets the command of `key`; a key outside the table is refused.
     void install(std::string_view key, Command command);
-    // The command of the first key equal to `key`, or none.
+    // The command of the first key equal to `key`, or none; a key of the table
+    // whose command was not installed is refused.
     [[nodiscard]] Command find(std::string_view key) const;
 
 private:
@@ -40,14 +41,9 @@ private:
     }};
 };
 
-// Procedures of the legend that the firing range and the commands call,
-// installed at start.
+// What the firing range reaches above it, installed at start.
 struct Handlers {
     CommandTable toolbar;
-    // Adds the legend line of a traced shot that has just ended.
-    Command AddLegendLine = nullptr;
-    // Clears the legend's canvas and prints its `LegendLines` lines again from the record.
-    Command PrintLegendLines = nullptr;
 };
 
 }  // namespace pimo

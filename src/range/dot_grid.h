@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "range/scene_point.h"
+#include "ui/picture.h"
 
 namespace pimo {
 
@@ -44,8 +45,8 @@ public:
 
 private:
     // The scene and a margin of a cell all round, where a dot leaving it still stands.
-    static constexpr int kColumns = 750 / 16 + 3;
-    static constexpr int kRows = 425 / 16 + 3;
+    static constexpr int kColumns = kLandscapeSize.width / 16 + 3;
+    static constexpr int kRows = kLandscapeSize.height / 16 + 3;
 
     [[nodiscard]] static int columnOf(double x);
     [[nodiscard]] static int rowOf(double z);

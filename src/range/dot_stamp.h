@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "range/air_motion.h"
 #include "range/scene_point.h"
 #include "ui/windowless.h"
 
@@ -16,6 +17,8 @@ namespace pimo {
 struct DotStamp {
     std::int16_t shot = 0;  // the shot's record entry; 0 for the untraced ball
     float flightTime = 0;   // ms since the launch
+    // The shot's own motion at that time, in the overlay's axes, reckoned as the dot is placed.
+    MotionState motion{};
 };
 
 // The middle of a placed ball, in scene units.

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace pimo {
 
-inline constexpr float kEarthField = 9.81F;  // m.s-2, the field at start
+// The Earth's field, the field at start: the gravity dialog counts in hundredths of m.s-2.
+inline constexpr std::int16_t kEarthFieldHundredths = 981;
+inline constexpr float kEarthField = kEarthFieldHundredths / 100.0F;  // m.s-2
 
 struct FieldTitle {
     float g;  // m.s-2, as the state holds it

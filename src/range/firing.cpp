@@ -3,6 +3,7 @@
 
 #include "range/firing.h"
 
+#include "range/constants.h"
 #include "range/flight_clock.h"
 #include "range/ideal_path.h"
 #include "range/keys.h"
@@ -24,15 +25,14 @@ bool hitsTarget(const Shape& ball)
 
 bool hasLeftScene(const Shape& ball)
 {
-    return ball.Left > 750 || ball.Top < 0;
+    return ball.Left > kSceneWidth || ball.Top < 0;
 }
 
-// The untraced shot's conditions, from the muzzle as the overlay's axes have it.
-Launch recordlessLaunch(const Canon& canon)
+// The motion of the shot the ball belongs to, as it was fired.
+const Motion& shotMotion(const Canon& canon, std::int16_t shot)
 {
-    Launch launch = currentLaunch(canon);
-    launch.muzzle = {0, 0};
-    return launch;
+    return shot == 0 ? canon.untracedMotion
+                     : canon.shots.at(static_cast<std::size_t>(shot - 1)).motion;
 }
 
 void stampDot(Canon& canon, std::int16_t member)
@@ -41,9 +41,10 @@ void stampDot(Canon& canon, std::int16_t member)
     if (canon.dotStamps.size() <= index) {
         canon.dotStamps.resize(index + 1);
     }
-    canon.dotStamps[index] = {canon.TraceMode ? canon.ShotCount : std::int16_t{0},
-                              canon.FlightTime};
+    const std::int16_t shot = canon.TraceMode ? canon.ShotCount : std::int16_t{0};
+    canon.dotStamps[index] = {shot, canon.FlightTime, shotMotion(canon, shot).at(canon.FlightTime)};
     if (member > 0) {
+        canon.shots.back().lastDot = member;
         canon.dotGrid.add(member, dotCentre(canon.boulet[member]));
     }
 }
@@ -69,12 +70,12 @@ void fire(Canon& canon)
     canon.ShotFirstBall = canon.BallIndex;
     startShotClock(canon);
     if (!canon.TraceMode) {
-        canon.untracedLaunch = recordlessLaunch(canon);
+        canon.untracedMotion = Motion(launchFromOrigin(canon.launch));
     }
     canon.TimeB.Enabled = true;
 }
 
-void TimeB_Timer(Canon& canon)
+FlightTick TimeB_Timer(Canon& canon)
 {
     const std::int16_t member = canon.TraceMode ? loadTraceDot(canon) : 0;
     Shape& ball = canon.boulet.edit(member);
@@ -90,17 +91,19 @@ void TimeB_Timer(Canon& canon)
     ball.FillColor = color;
     ball.Visible = true;
 
-    canon.FlightTime += canon.dt;
+    canon.FlightTime += canon.launch.dt;
 
     // A hit does not stop the flight; both can happen at the same tick.
     if (hitsTarget(ball)) {
         canon.ExplosionFrame = kHitFrame;
         canon.Timexplo.Enabled = true;
     }
-    if (hasLeftScene(ball)) {
-        canon.TimeB.Enabled = false;
-        EndShot(canon);
+    if (!hasLeftScene(ball)) {
+        return {};
     }
+    canon.TimeB.Enabled = false;
+    EndShot(canon);
+    return {.shotEnded = true, .traced = canon.TraceMode};
 }
 
 void Timexplo_Timer(Canon& canon)

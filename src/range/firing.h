@@ -10,8 +10,15 @@ namespace pimo {
 // Key "Feu": fires a shot; the first flight tick comes one period later.
 void fire(Canon& canon);
 
+// What a flight tick did, for the layers above to follow up: a traced shot
+// that has ended gets its legend line there.
+struct FlightTick {
+    bool shotEnded = false;
+    bool traced = false;
+};
+
 // One flight tick: the ball placed on its parabola, then the hit and end tests.
-void TimeB_Timer(Canon& canon);
+FlightTick TimeB_Timer(Canon& canon);
 
 // One explosion frame of the target.
 void Timexplo_Timer(Canon& canon);

@@ -3,8 +3,6 @@
 
 #include "range/flight_clock.h"
 
-#include "range/firing.h"
-
 namespace pimo {
 
 namespace {
@@ -39,14 +37,15 @@ void togglePause(Canon& canon)
     applyPace(canon);
 }
 
-void stepOneTick(Canon& canon)
+FlightTick stepOneTick(Canon& canon)
 {
     if (!clockPaused(canon)) {
-        return;
+        return {};
     }
     const bool exploding = canon.Timexplo.Enabled;
+    FlightTick tick;
     if (canon.TimeB.Enabled) {
-        TimeB_Timer(canon);
+        tick = TimeB_Timer(canon);
     }
     if (exploding) {
         Timexplo_Timer(canon);
@@ -56,6 +55,7 @@ void stepOneTick(Canon& canon)
         canon.flightPaused = false;
         applyPace(canon);
     }
+    return tick;
 }
 
 void toggleSlowMotion(Canon& canon)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "range/canon.h"
+#include "range/firing.h"
 
 namespace pimo {
 
@@ -27,7 +28,7 @@ inline constexpr int kSlowMotionFactor = 4;
 void togglePause(Canon& canon);
 
 // While paused: exactly one flight tick, and one explosion frame if it runs.
-void stepOneTick(Canon& canon);
+FlightTick stepOneTick(Canon& canon);
 
 // Runs the ticks at a quarter of their pace, or at their own again.
 void toggleSlowMotion(Canon& canon);

@@ -9,6 +9,7 @@
 #include "range/constants.h"
 #include "range/field_titles.h"
 #include "range/keys.h"
+#include "range/launch_settings.h"
 #include "range/muzzle_table.h"
 #include "range/target.h"
 #include "ui/number_text.h"
@@ -73,11 +74,11 @@ void writeStartPanels(Canon& canon)
 {
     const std::string separator = canon.ports.locale.DecimalSeparator();
     StatusBar& bar = canon.StatusBar1;
-    bar.SetText(2, numberText(canon.Vo, separator));
-    bar.SetText(3, numberText(canon.alpha * 180 / kPi, separator));
-    bar.SetText(4, numberText(canon.g, separator));
-    bar.SetText(5, numberText(canon.mb * 1000, separator));
-    bar.SetText(6, numberText(canon.dt, separator));
+    bar.SetText(2, numberText(canon.launch.Vo, separator));
+    bar.SetText(3, numberText(degreesOf(canon.launch.alpha), separator));
+    bar.SetText(4, numberText(canon.launch.g, separator));
+    bar.SetText(5, numberText(canon.launch.mb * 1000, separator));
+    bar.SetText(6, numberText(canon.launch.dt, separator));
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ void Form_Load(Canon& canon)
     const PixelSize landscape = pictureSize(fond.Picture);
     fond.Width = static_cast<float>(landscape.width) * tpp;
     fond.Height = static_cast<float>(landscape.height) * tpp;
-    fond.Scale(0, 425, 750, 0);
+    fond.Scale(0, kSceneHeight, kSceneWidth, 0);
     fond.Top = (screenHeight - fond.Height) / 2 + 200;
     fond.Left = (screenWidth - fond.Width) / 2 - 80;
     fond.Visible = true;
@@ -142,15 +143,11 @@ void Form_Load(Canon& canon)
     canon.MuzzleX = kMuzzleTableX;
     canon.MuzzleZ = kMuzzleTableZ;
 
-    canon.alpha = 0;
-    canon.Vo = kStartSpeed;
+    canon.launch = kStartSettings;
     canon.AngleIndex = 0;
-    canon.Vox = std::cos(canon.alpha) * canon.Vo;
-    canon.mb = 1.0;
-    canon.g = kEarthField;
-    canon.Voz = std::sin(canon.alpha) * canon.Vo;
-    canon.dt = 250;
-    canon.TimeB.Interval = static_cast<int>(std::lrint(canon.dt));
+    const VelocityComponents vector = initialVelocity(canon.launch);
+    canon.Vox = vector.Vox;
+    canon.Voz = vector.Voz;
 
     writeStartPanels(canon);
     FitStatusPanel(canon);

@@ -3,6 +3,7 @@
 
 #include "range/ideal_path.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -17,32 +18,26 @@ namespace {
 constexpr double kSampleStep = 2;  // ms
 // Longer than any flight the dialogs allow.
 constexpr double kLongestFlight = 600'000;  // ms
-constexpr float kSceneWidth = 750;
 
 double distance(const ScenePoint& a, const ScenePoint& b)
 {
     return std::hypot(b.x - a.x, b.z - a.z);
 }
 
-// The launch of recorded shot `entry` from the muzzle of its cannon position, without air.
-Launch idealLaunchOf(const Canon& canon, std::size_t entry)
+// The launch of a recorded shot from the muzzle of its cannon position, without air.
+Launch idealLaunchOf(const Canon& canon, const RecordedShot& shot)
 {
-    const auto position = static_cast<std::size_t>(
-        std::lround(canon.ShotAlpha[entry] * 180 / kPi / kDegreesPerPosition));
-    return {.speed = canon.ShotVo[entry],
-            .angle = canon.ShotAlpha[entry],
-            .g = canon.ShotG[entry],
+    const auto position =
+        static_cast<std::size_t>(std::lround(degreesOf(shot.alpha) / kDegreesPerPosition));
+    return {.speed = shot.Vo,
+            .angle = shot.alpha,
+            .g = shot.g,
             .muzzle = {canon.MuzzleX.at(position), canon.MuzzleZ.at(position)}};
 }
 
-bool hasShotInAir(const Canon& canon)
+bool flewInAir(const RecordedShot& shot)
 {
-    for (std::size_t i = 1; i <= static_cast<std::size_t>(canon.ShotCount); ++i) {
-        if (canon.ShotAir.at(i) > 0) {
-            return true;
-        }
-    }
-    return false;
+    return !shot.motion.equations();
 }
 
 }  // namespace
@@ -77,7 +72,8 @@ std::vector<Dash> idealDashes(const Launch& launch, double width)
 void drawIdealPaths(Canon& canon)
 {
     PictureBox& fond = canon.Fond;
-    const bool drawn = canon.idealsShown && hasShotInAir(canon);
+    const bool drawn =
+        canon.idealsShown && std::any_of(canon.shots.begin(), canon.shots.end(), flewInAir);
     if (!drawn && fond.drawing().empty()) {
         return;
     }
@@ -85,12 +81,12 @@ void drawIdealPaths(Canon& canon)
     if (!drawn) {
         return;
     }
-    for (std::size_t i = 1; i <= static_cast<std::size_t>(canon.ShotCount); ++i) {
-        if (canon.ShotAir[i] == 0) {
+    for (const RecordedShot& shot : canon.shots) {
+        if (!flewInAir(shot)) {
             continue;
         }
-        const Color color = paletteColor(static_cast<std::int16_t>(i - 1));
-        for (const Dash& dash : idealDashes(idealLaunchOf(canon, i), kSceneWidth)) {
+        const Color color = paletteColor(shot.color);
+        for (const Dash& dash : idealDashes(idealLaunchOf(canon, shot), kSceneWidth)) {
             fond.DrawLine(static_cast<float>(dash.from.x), static_cast<float>(dash.from.z),
                           static_cast<float>(dash.to.x), static_cast<float>(dash.to.z), color);
         }

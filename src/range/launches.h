@@ -18,24 +18,22 @@ namespace pimo {
     return {canon.MuzzleX[position], canon.MuzzleZ[position]};
 }
 
+// The launch the settings give, from the plot's origin and the overlay's axes.
+[[nodiscard]] inline Launch launchFromOrigin(const LaunchSettings& settings)
+{
+    return {.speed = settings.Vo,
+            .angle = settings.alpha,
+            .g = settings.g,
+            .muzzle = {0, 0},
+            .air = {.density = settings.air, .mass = settings.mb}};
+}
+
 // The launch that the parameters give now: a flight reads it afresh at every tick.
 [[nodiscard]] inline Launch currentLaunch(const Canon& canon)
 {
-    return {.speed = canon.Vo,
-            .angle = canon.alpha,
-            .g = canon.g,
-            .muzzle = muzzlePoint(canon),
-            .air = {.density = canon.airDensity, .mass = canon.mb}};
-}
-
-// The launch of recorded shot `entry`, from the plot's origin.
-[[nodiscard]] inline Launch recordedLaunch(const Canon& canon, std::size_t entry)
-{
-    return {.speed = canon.ShotVo[entry],
-            .angle = canon.ShotAlpha[entry],
-            .g = canon.ShotG[entry],
-            .muzzle = {0, 0},
-            .air = {.density = canon.ShotAir[entry], .mass = canon.ShotMass[entry]}};
+    Launch launch = launchFromOrigin(canon.launch);
+    launch.muzzle = muzzlePoint(canon);
+    return launch;
 }
 
 }  // namespace pimo

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "range/constants.h"
+#include "range/field_titles.h"
 #include "range/keys.h"
 
 namespace pimo {
@@ -43,7 +44,7 @@ struct DialogPreset {
 
 // The gravity fields of the Earth, the Moon, Mars and Jupiter, in hundredths of m.s-2.
 inline constexpr std::array<DialogPreset, 4> kGravityPresets{{
-    {"Terre", 981},
+    {"Terre", kEarthFieldHundredths},
     {"Lune", 162},
     {"Mars", 371},
     {"Jupiter", 2479},
@@ -145,7 +146,7 @@ inline constexpr std::array<ParameterDialogDesign, kParameterCount> kParameterDi
      .stepsPerUnit = 100,
      .smallChange = 1,
      .largeChange = 10,
-     .value = 981,
+     .value = kEarthFieldHundredths,
      .labelFollowsThumb = true,
      .valueLeft = 2400,
      .valueTop = 1260,

@@ -13,6 +13,7 @@
 #include "ui/picture_box.h"
 #include "ui/ports.h"
 #include "ui/scroll_bar.h"
+#include "ui/typed_number.h"
 #include "ui/windowless.h"
 
 namespace pimo {
@@ -46,8 +47,14 @@ struct ParameterDialog {
     Label value;
     Label minimum;
     Label maximum;
-    // The value label holds what the pupil types rather than the slider's value.
-    bool typing = false;
+    // What the pupil types into the value label, which then shows it rather
+    // than the slider's value; the slider follows it, and goes back to where
+    // it stood when the typing is taken back.
+    struct Typed {
+        TypedNumber number;
+        std::int16_t sliderBefore;
+    };
+    std::optional<Typed> typed;
     CommandButton ok;
     CommandButton cancel;
     Image closeBox;

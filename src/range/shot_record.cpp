@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "range/launches.h"
 #include "range/parameter_designs.h"
 #include "range/trajectory.h"
 
@@ -17,31 +18,37 @@ void CheckNewShot(Canon& canon)
     // Every entry is compared, exactly as stored: a shot that differs only in
     // its mass is a new one, though it flies the same parabola; one that
     // differs only in its gravity field or in its air flies another.
-    for (std::size_t i = 1; i <= static_cast<std::size_t>(canon.ShotCount); ++i) {
-        if (canon.ShotVo.at(i) == canon.Vo && canon.ShotAlpha.at(i) == canon.alpha &&
-            canon.ShotMass.at(i) == canon.mb && canon.ShotG.at(i) == canon.g &&
-            canon.ShotAir.at(i) == canon.airDensity) {
+    const LaunchSettings& next = canon.launch;
+    for (const RecordedShot& shot : canon.shots) {
+        if (shot.Vo == next.Vo && shot.alpha == next.alpha && shot.Mass == next.mb &&
+            shot.g == next.g && shot.air == next.air) {
             canon.ShotIsNew = false;
         }
     }
 }
 
-void ResizeShotArrays(Canon& canon)
+RecordedShot shotFiredWith(const LaunchSettings& fired, std::int16_t color, std::int16_t firstDot)
 {
-    const auto size = static_cast<std::size_t>(canon.ShotCount) + 1;
-    for (std::vector<double>* entries : shotRecord(canon)) {
-        entries->resize(size);
-    }
+    const Motion motion(launchFromOrigin(fired));
+    const FlightSummary summary = motion.summary();
+    return {.Vo = fired.Vo,
+            .alpha = fired.alpha,
+            .Mass = fired.mb,
+            .g = fired.g,
+            .air = fired.air,
+            .motion = motion,
+            .Range = summary.range,
+            .Height = summary.height,
+            .duration = summary.duration,
+            .color = color,
+            .firstDot = firstDot,
+            .lastDot = static_cast<std::int16_t>(firstDot - 1)};
 }
 
 void RecordShot(Canon& canon)
 {
-    const auto entry = static_cast<std::size_t>(canon.ShotCount);
-    canon.ShotVo.at(entry) = canon.Vo;
-    canon.ShotAlpha.at(entry) = canon.alpha;
-    canon.ShotMass.at(entry) = canon.mb;
-    canon.ShotG.at(entry) = canon.g;
-    canon.ShotAir.at(entry) = canon.airDensity;
+    canon.shots.push_back(shotFiredWith(canon.launch, static_cast<std::int16_t>(canon.shots.size()),
+                                        static_cast<std::int16_t>(canon.BallIndex + 1)));
 }
 
 std::int16_t longestTracedFlight(const Canon& canon)

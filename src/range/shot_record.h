@@ -6,17 +6,20 @@
 #include <cstdint>
 
 #include "range/canon.h"
+#include "range/launch_settings.h"
+#include "range/recorded_shot.h"
 
 namespace pimo {
 
-// The record of traced shots: at most five, entry 0 unused.
+// The record of traced shots: at most five, in firing order.
 
 // Sets `ShotIsNew`: false when a recorded shot has the same speed, angle, mass
 // and gravity field.
 void CheckNewShot(Canon& canon);
-// Gives the shot arrays the index range 0..`ShotCount`, keeping what remains.
-void ResizeShotArrays(Canon& canon);
-// Stores the shot about to be fired at index `ShotCount`.
+// The record of a shot fired with `fired`, its flight reckoned, before it has drawn a dot.
+[[nodiscard]] RecordedShot shotFiredWith(const LaunchSettings& fired, std::int16_t color,
+                                         std::int16_t firstDot);
+// Puts the shot about to be fired on record.
 void RecordShot(Canon& canon);
 
 // The most ticks a traced flight can take within the limits of the dialogs,

@@ -57,7 +57,7 @@ bool admitTracedShot(Canon& canon)
     if (canon.ShotCount == kMostShots) {
         return refuse(canon, kRecordFull, MessageIcon::Error);
     }
-    if (canon.alpha == 0 || canon.alpha * 180 / kPi == 90) {
+    if (canon.launch.alpha == 0 || degreesOf(canon.launch.alpha) == 90) {
         return refuse(canon, kAngleOutOfRange, MessageIcon::Error);
     }
     CheckNewShot(canon);
@@ -68,7 +68,6 @@ bool admitTracedShot(Canon& canon)
         return refuse(canon, kTooManyDots, MessageIcon::Warning);
     }
     ++canon.ShotCount;
-    ResizeShotArrays(canon);
     RecordShot(canon);
     canon.Toolbar1.button(keys::kTrace).Value = 1;
     return true;
@@ -90,12 +89,7 @@ void endTracedShot(Canon& canon)
     toolbar.button(keys::kPlacelegende).Visible = true;
     canon.FLegende.Visible = true;
     showIdealPaths(canon, true);
-    if (canon.handlers.AddLegendLine != nullptr) {
-        canon.handlers.AddLegendLine(canon);
-    }
     canon.HasTraces = true;
-    // After the legend line, so that line and dots share a colour.
-    ++canon.ShotColor;
 }
 
 }  // namespace pimo

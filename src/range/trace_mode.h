@@ -23,7 +23,7 @@ void traceCommand(Canon& canon);
 [[nodiscard]] std::int16_t loadTraceDot(Canon& canon);
 
 // What the end of a traced shot does in place of disabling "Annuler": the
-// legend shown with the shot's line, and the next colour.
+// legend shown; its line and the next colour follow from the tick's outcome.
 void endTracedShot(Canon& canon);
 
 }  // namespace pimo

@@ -7,9 +7,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "range/air_motion.h"
-#include "range/launches.h"
-#include "range/trajectory.h"
 #include "ui/number_text.h"
 
 namespace pimo {
@@ -17,11 +14,6 @@ namespace pimo {
 namespace {
 
 constexpr int kDecimals = 2;
-
-Launch launchOf(const Canon& canon, std::int16_t shot)
-{
-    return shot == 0 ? canon.untracedLaunch : recordedLaunch(canon, static_cast<std::size_t>(shot));
-}
 
 }  // namespace
 
@@ -47,11 +39,8 @@ std::optional<DotReadout> readPlacedBall(const Canon& canon, std::int16_t member
     if (stamp.shot > canon.ShotCount) {
         return std::nullopt;
     }
-    const Launch launch = launchOf(canon, stamp.shot);
-    // The shot's own motion: integrated where it flew in air.
-    const MotionState motion = motionAt(launch, stamp.flightTime);
-    const ScenePoint point = motion.position;
-    const Velocity velocity = motion.velocity;
+    const ScenePoint point = stamp.motion.position;
+    const Velocity velocity = stamp.motion.velocity;
     return DotReadout{
         .shot = stamp.shot,
         .color = stamp.shot == 0 ? std::int16_t{0} : static_cast<std::int16_t>(stamp.shot - 1),

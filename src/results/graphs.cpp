@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "range/air_motion.h"
-#include "range/launches.h"
+#include "range/motion.h"
+#include "range/recorded_shot.h"
 #include "range/trajectory.h"
 #include "results/graph_steps.h"
 #include "results/shot_table.h"
@@ -68,9 +69,9 @@ void drawTicks(Canon& canon, float width, float height)
 }
 
 // A shot in air follows its integrated path, in chords of `spacing` metres.
-void drawAirCurve(PictureBox& graph, const Launch& launch, double spacing, Color color)
+void drawAirCurve(PictureBox& graph, const Motion& motion, double spacing, Color color)
 {
-    const std::vector<ScenePoint> path = airPath(launch, spacing, -kCurveEnd, graph.ScaleWidth);
+    const std::vector<ScenePoint> path = motion.path(spacing, -kCurveEnd, graph.ScaleWidth);
     for (std::size_t i = 1; i < path.size(); ++i) {
         graph.DrawLine(static_cast<float>(path[i - 1].x), static_cast<float>(path[i - 1].z),
                        static_cast<float>(path[i].x), static_cast<float>(path[i].z), color);
@@ -82,20 +83,14 @@ void drawAirCurve(PictureBox& graph, const Launch& launch, double spacing, Color
 void DrawGraphs(Canon& canon)
 {
     canon.Graphefond.Visible = true;
-    const auto shots = static_cast<std::size_t>(canon.ShotCount);
-    for (std::size_t i = 1; i <= shots; ++i) {
-        const FlightSummary summary = flightSummary(recordedLaunch(canon, i));
-        canon.ShotHeight[i] = summary.height;
-        canon.ShotRange[i] = summary.range;
-    }
     double highest = 0;
     double farthest = 0;
-    for (std::size_t i = 1; i <= shots; ++i) {
-        if (highest < canon.ShotHeight[i]) {
-            highest = canon.ShotHeight[i];
+    for (const RecordedShot& shot : canon.shots) {
+        if (highest < shot.Height) {
+            highest = shot.Height;
         }
-        if (farthest < canon.ShotRange[i]) {
-            farthest = canon.ShotRange[i];
+        if (farthest < shot.Range) {
+            farthest = shot.Range;
         }
     }
 
@@ -186,17 +181,14 @@ void DrawGraphCurves(Canon& canon)
 {
     PictureBox& graph = canon.graph;
     const PlotPixel pixel = plotPixel(graph, canon.ports.display);
-    std::int16_t color = 0;
-    const auto shots = static_cast<std::size_t>(canon.ShotCount);
-    for (std::size_t i = 1; i <= shots; ++i) {
-        const Launch launch = recordedLaunch(canon, i);
-        if (launch.air.density > 0) {
-            drawAirCurve(graph, launch, airSpacing(pixel), paletteColor(color));
+    for (const RecordedShot& shot : canon.shots) {
+        const Color color = paletteColor(shot.color);
+        if (const std::optional<ClosedForms> closed = shot.motion.equations()) {
+            const PathOverDistance& path = closed->overDistance;
+            drawCurve(graph, path, stepsPerChord(path, pixel), color);
         } else {
-            const PathOverDistance path = pathOverDistance(launch);
-            drawCurve(graph, path, stepsPerChord(path, pixel), paletteColor(color));
+            drawAirCurve(graph, shot.motion, airSpacing(pixel), color);
         }
-        ++color;
     }
 }
 

@@ -31,6 +31,14 @@ void AddLegendLine(Canon& canon)
     printLegendLine(canon, y0, canon.ShotCount, canon.ShotColor);
 }
 
+void followFlightTick(Canon& canon, const FlightTick& tick)
+{
+    if (tick.shotEnded && tick.traced) {
+        AddLegendLine(canon);
+        ++canon.ShotColor;
+    }
+}
+
 void PrintLegendLines(Canon& canon)
 {
     canon.Legende.Cls();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "range/canon.h"
+#include "range/firing.h"
 
 namespace pimo {
 
@@ -14,6 +15,10 @@ void AddLegendLine(Canon& canon);
 // Clears the canvas and prints lines 1..`LegendLines` again from the record,
 // each in its shot's colour.
 void PrintLegendLines(Canon& canon);
+
+// After a flight tick: a traced shot that has ended gets its line, then the
+// next shot its colour, so that line and dots share one.
+void followFlightTick(Canon& canon, const FlightTick& tick);
 
 // The legend's scroll bar moved: the canvas follows.
 void VScrolleg_Change(Canon& canon);

@@ -93,9 +93,9 @@ void printAir(Canon& canon, float y0, double density, const std::string& separat
 
 void printLegendLine(Canon& canon, float y0, std::int16_t entry, std::int16_t colour)
 {
-    const auto index = static_cast<std::size_t>(entry);
-    const double speed = canon.ShotVo.at(index);
-    const double degrees = canon.ShotAlpha.at(index) * 180 / kPi;
+    const RecordedShot& shot = canon.shots.at(static_cast<std::size_t>(entry) - 1);
+    const double speed = shot.Vo;
+    const double degrees = degreesOf(shot.alpha);
     const std::string separator = canon.ports.locale.DecimalSeparator();
     // Rounded to one decimal, halves to even, as the default rounding mode does.
     const std::string speedText = numberText(std::nearbyint(speed * 10) / 10, separator);
@@ -106,12 +106,12 @@ void printLegendLine(Canon& canon, float y0, std::int16_t entry, std::int16_t co
         "a",
         " = " + numberText(degrees, separator) + "°",
         ";",
-        "g = " + numberText(static_cast<float>(canon.ShotG.at(index)), separator) + " m.s",
+        "g = " + numberText(static_cast<float>(shot.g), separator) + " m.s",
         "-2",
         ";",
         "m",
         "b",
-        " = " + numberText(canon.ShotMass.at(index) * 1000, separator) + " g",
+        " = " + numberText(shot.Mass * 1000, separator) + " g",
     };
 
     PictureBox& legende = canon.Legende;
@@ -124,8 +124,8 @@ void printLegendLine(Canon& canon, float y0, std::int16_t entry, std::int16_t co
         y += piece.dy;
         printPiece(canon, piece, x, y, texts[i]);
     }
-    if (const double density = canon.ShotAir.at(index); density > 0) {
-        printAir(canon, y0, density, separator);
+    if (shot.air > 0) {
+        printAir(canon, y0, shot.air, separator);
     }
 }
 

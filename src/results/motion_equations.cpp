@@ -50,17 +50,17 @@ std::string significantText(double value, int figures, std::string_view decimalS
     return fixedNumberText(value, decimals, decimalSeparator);
 }
 
-MotionEquations motionEquations(const Launch& launch, std::string_view decimalSeparator)
+MotionEquations motionEquations(const ClosedForms& motion, std::string_view decimalSeparator)
 {
-    const Velocity start = velocityAt(launch, 0);
-    const PathOverDistance path = pathOverDistance(launch);
+    const Velocity& start = motion.start;
+    const PathOverDistance& path = motion.overDistance;
     const std::string squaredT = "t" + std::string(kSquared);
     const std::string squaredX = "x" + std::string(kSquared);
     return {
         .xOfT = "x(t) = " + term(start.x, "t", true, decimalSeparator),
-        .zOfT = "z(t) = " + term(-launch.g / 2, squaredT, true, decimalSeparator) +
+        .zOfT = "z(t) = " + term(-motion.g / 2, squaredT, true, decimalSeparator) +
                 term(start.z, "t", false, decimalSeparator),
-        .zOfX = "z(x) = " + term(-launch.g / path.fall, squaredX, true, decimalSeparator) +
+        .zOfX = "z(x) = " + term(-motion.g / path.fall, squaredX, true, decimalSeparator) +
                 term(path.slope, "x", false, decimalSeparator),
     };
 }

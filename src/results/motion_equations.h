@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "range/trajectory.h"
+#include "range/motion.h"
 
 namespace pimo {
 
@@ -20,7 +20,7 @@ struct MotionEquations {
     std::string zOfX;
 };
 
-[[nodiscard]] MotionEquations motionEquations(const Launch& launch,
+[[nodiscard]] MotionEquations motionEquations(const ClosedForms& motion,
                                               std::string_view decimalSeparator);
 
 // `value` to `figures` significant figures, trailing zeros kept: 1 to three is "1,00".

@@ -8,10 +8,9 @@
 #include <cstddef>
 #include <optional>
 
-#include "range/air_motion.h"
 #include "range/constants.h"
-#include "range/launches.h"
-#include "range/trajectory.h"
+#include "range/motion.h"
+#include "range/recorded_shot.h"
 #include "results/dot_readout.h"
 #include "results/free_place.h"
 #include "results/motion_equations.h"
@@ -23,7 +22,6 @@ namespace {
 
 constexpr int kDecimals = 2;
 constexpr std::string_view kNoSimpleEquation = "pas d'équation simple";
-constexpr double kDegreesPerRadian = 180 / kPi;
 
 struct Row {
     std::vector<std::string> cells;
@@ -47,14 +45,12 @@ std::vector<Row> resultRows(const Canon& canon)
     rows.push_back({{kShotTableHeadings.begin(), kShotTableHeadings.end()},
                     headingFont(canon),
                     canon.graph.ForeColor});
-    std::int16_t color = 0;
-    for (std::size_t i = 1; i <= static_cast<std::size_t>(canon.ShotCount); ++i) {
-        const double duration = flightSummary(recordedLaunch(canon, i)).duration;
-        rows.push_back({{fixedNumberText(canon.ShotRange[i], kDecimals, separator) + " m",
-                         fixedNumberText(canon.ShotHeight[i], kDecimals, separator) + " m",
-                         fixedNumberText(duration, kDecimals, separator) + " s"},
+    for (const RecordedShot& shot : canon.shots) {
+        rows.push_back({{fixedNumberText(shot.Range, kDecimals, separator) + " m",
+                         fixedNumberText(shot.Height, kDecimals, separator) + " m",
+                         fixedNumberText(shot.duration, kDecimals, separator) + " s"},
                         canon.graph.Font,
-                        paletteColor(color++)});
+                        paletteColor(shot.color)});
     }
     return rows;
 }
@@ -67,18 +63,19 @@ std::vector<Row> conditionRows(const Canon& canon, std::string_view mark)
     rows.push_back({{kShotConditionHeadings.begin(), kShotConditionHeadings.end()},
                     headingFont(canon),
                     canon.graph.ForeColor});
-    std::int16_t color = 0;
-    for (std::size_t i = 1; i <= static_cast<std::size_t>(canon.ShotCount); ++i) {
-        const double degrees = std::round(canon.ShotAlpha[i] * kDegreesPerRadian * 10) / 10;
+    std::size_t i = 0;
+    for (const RecordedShot& shot : canon.shots) {
+        ++i;
+        const double degrees = std::round(degreesOf(shot.alpha) * 10) / 10;
         rows.push_back(
             {{mark.empty()
                   ? std::to_string(i) + " (" +
-                        std::string(kShotColourNames.at(static_cast<std::size_t>(color))) + ")"
+                        std::string(kShotColourNames.at(static_cast<std::size_t>(shot.color))) + ")"
                   : std::string(mark) + " " + std::to_string(i),
-              numberText(canon.ShotVo[i], separator), numberText(degrees, separator),
-              numberText(static_cast<float>(canon.ShotG[i]), separator)},
+              numberText(shot.Vo, separator), numberText(degrees, separator),
+              numberText(static_cast<float>(shot.g), separator)},
              canon.graph.Font,
-             paletteColor(color++)});
+             paletteColor(shot.color)});
     }
     return rows;
 }
@@ -89,14 +86,14 @@ std::vector<Row> equationRows(const Canon& canon, bool stacked, std::size_t firs
     const std::string separator = canon.ports.locale.DecimalSeparator();
     std::vector<Row> rows;
     for (std::size_t i = first; i <= last; ++i) {
-        const Launch launch = recordedLaunch(canon, i);
-        const Color shotColor = paletteColor(static_cast<std::int16_t>(i - 1));
-        // The motion in air has no closed form to write.
-        if (launch.air.density > 0) {
+        const RecordedShot& shot = canon.shots.at(i - 1);
+        const Color shotColor = paletteColor(shot.color);
+        const std::optional<ClosedForms> closed = shot.motion.equations();
+        if (!closed) {
             rows.push_back({{std::string(kNoSimpleEquation)}, canon.graph.Font, shotColor});
             continue;
         }
-        const MotionEquations equations = motionEquations(launch, separator);
+        const MotionEquations equations = motionEquations(*closed, separator);
         if (stacked) {
             for (const std::string* equation :
                  {&equations.xOfT, &equations.zOfT, &equations.zOfX}) {

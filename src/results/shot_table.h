@@ -31,8 +31,7 @@ inline constexpr std::string_view kShotSwatch = "■";
 // range, its greatest height and its time of flight. Then, each where it
 // covers nothing either, a table of the shots' conditions (its mark and
 // number, speed, angle and field), and each shot's equations of motion in its
-// colour. `ShotRange` and `ShotHeight` must be up to date. A plot with no
-// room for a block stays without it.
+// colour. A plot with no room for a block stays without it.
 void DrawShotTable(Canon& canon);
 
 // The table and the equations as text, a row a line and cells apart by tabs,

@@ -8,6 +8,7 @@
 #include "conditions/typed_value.h"
 #include "range/firing.h"
 #include "range/form_load.h"
+#include "results/legend.h"
 #include "shell/timed_quit.h"
 #include "shell/wiring.h"
 
@@ -76,7 +77,8 @@ void unloadFrmMain(Application& app)
 const std::array<TimerBinding, kTimerCount>& timerBindings()
 {
     static constexpr std::array<TimerBinding, kTimerCount> kBindings{{
-        {&Canon::TimeB, [](Application& app) { TimeB_Timer(app.canon); }},
+        {&Canon::TimeB,
+         [](Application& app) { followFlightTick(app.canon, TimeB_Timer(app.canon)); }},
         {&Canon::Timexplo, [](Application& app) { Timexplo_Timer(app.canon); }},
         {&Canon::timequit1, [](Application& app) { timequit1_Timer(app.canon); }},
         {&Canon::Timequit2, Timequit2_Timer},

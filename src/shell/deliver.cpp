@@ -9,8 +9,8 @@
 #include "conditions/help.h"
 #include "conditions/parameter_dialogs.h"
 #include "conditions/status_panels.h"
-#include "range/flight_clock.h"
 #include "range/toolbar_click.h"
+#include "results/legend.h"
 #include "shell/scene_pointer.h"
 #include "ui/refusal.h"
 
@@ -152,11 +152,7 @@ public:
         if (canon_->helpShown || pointerBusy(*canon_)) {
             return;
         }
-        if (choice.action == ClockAction::Pause) {
-            togglePause(*canon_);
-        } else {
-            stepOneTick(*canon_);
-        }
+        runClockCommand(*canon_, choice.command);
     }
     void operator()(const FileNotWritten& file) const
     {

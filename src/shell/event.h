@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "commands/clock_commands.h"
 #include "commands/keyboard.h"
 #include "commands/motion_commands.h"
 #include "conditions/parameter_dialogs.h"
@@ -95,11 +96,9 @@ struct HelpToggle {};
 struct HelpClose {};
 // The desktop closes the frame window.
 struct FrameClose {};
-// An entry of the scene's context menu: the flight's clock paused or going
-// again, or one tick run while paused.
-enum class ClockAction : std::uint8_t { Pause, Step };
+// An entry of the scene's context menu for the flight's clock.
 struct ClockChoice {
-    ClockAction action = ClockAction::Pause;
+    ClockCommand command = ClockCommand::Pause;
 };
 
 using Event =

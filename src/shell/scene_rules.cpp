@@ -52,11 +52,11 @@ void checkParameters(const Canon& canon, Report& report)
         double value;
     };
     const std::array<Held, kParameterCount> held{{
-        {Parameter::Speed, "Vo", canon.Vo},
+        {Parameter::Speed, "Vo", canon.launch.Vo},
         {Parameter::Angle, "AngleIndex", static_cast<double>(canon.AngleIndex)},
-        {Parameter::TimeStep, "dt", canon.dt},
-        {Parameter::Mass, "mb", canon.mb},
-        {Parameter::Gravity, "g", canon.g},
+        {Parameter::TimeStep, "dt", canon.launch.dt},
+        {Parameter::Mass, "mb", canon.launch.mb},
+        {Parameter::Gravity, "g", canon.launch.g},
     }};
     for (const Held& value : held) {
         const ParameterRange& range = rangeOf(value.parameter);
@@ -64,8 +64,9 @@ void checkParameters(const Canon& canon, Report& report)
                      std::string(value.name) + " " + shown(value.value) + " lies outside " +
                          shown(range.lowest) + ".." + shown(range.highest));
     }
-    report.check(isWhole(canon.Vo), "Vo " + shown(canon.Vo) + " is not a whole speed");
-    report.check(canon.alpha == canon.AngleIndex * kDegreesPerPosition * kPi / 180,
+    report.check(isWhole(canon.launch.Vo),
+                 "Vo " + shown(canon.launch.Vo) + " is not a whole speed");
+    report.check(canon.launch.alpha == radiansOf(canon.AngleIndex * kDegreesPerPosition),
                  "alpha is not derived from AngleIndex");
 }
 
@@ -73,12 +74,9 @@ void checkRecord(const Canon& canon, Report& report)
 {
     report.check(canon.ShotCount >= 0 && canon.ShotCount <= 5,
                  "ShotCount " + std::to_string(canon.ShotCount) + " lies outside 0..5");
-    const auto recorded = static_cast<std::size_t>(std::max<int>(canon.ShotCount, 0)) + 1;
-    for (const std::vector<double>* shots : shotRecord(canon)) {
-        report.check(canon.ShotCount == 0 ? true : shots->size() >= recorded,
-                     "a record array is shorter than ShotCount");
-        report.check(shots->size() == canon.ShotVo.size(), "the record arrays differ in length");
-    }
+    report.check(
+        canon.shots.size() == static_cast<std::size_t>(std::max<int>(canon.ShotCount, 0)),
+        "the record holds " + std::to_string(canon.shots.size()) + " shots, not ShotCount");
 }
 
 void checkDots(const Canon& canon, Report& report)
@@ -129,9 +127,10 @@ BeforeEvent beforeEvent(const Canon& canon)
     }
     before.helpShown = canon.helpShown;
     before.rulerShown = canon.ruler.shown;
-    before.settings = {canon.Vo,        canon.alpha, static_cast<double>(canon.AngleIndex),
-                       canon.g,         canon.mb,    canon.dt,
-                       canon.airDensity};
+    const LaunchSettings& launch = canon.launch;
+    before.settings = {launch.Vo, launch.alpha, static_cast<double>(canon.AngleIndex),
+                       launch.g,  launch.mb,    launch.dt,
+                       launch.air};
     return before;
 }
 

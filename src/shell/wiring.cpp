@@ -27,8 +27,6 @@ void installHandlers(Canon& canon)
     toolbar.install(keys::kCondini, condiniCommand);
     toolbar.install(keys::kQuitter, startTimedQuit);
 
-    canon.handlers.AddLegendLine = AddLegendLine;
-    canon.handlers.PrintLegendLines = PrintLegendLines;
     canon.VScrolleg.Change = [&canon] { VScrolleg_Change(canon); };
     installParameterDialogs(canon);
 }

@@ -10,7 +10,6 @@ namespace pimo {
 namespace {
 
 constexpr PixelSize kCannonSize{69, 94};
-constexpr PixelSize kLandscapeSize{750, 425};
 constexpr PixelSize kTargetSize{109, 94};
 constexpr PixelSize kIconSize{32, 32};
 // The gravity dialog is taller: its preset buttons stand in a row under the slider.

@@ -34,6 +34,9 @@ struct PixelSize {
     friend constexpr bool operator==(PixelSize, PixelSize) = default;
 };
 
+// The landscape, and so the scene: one of its pixels is a scene unit and a metre.
+inline constexpr PixelSize kLandscapeSize{750, 425};
+
 // Size of a picture in pixels, as drawn at scale 1.
 [[nodiscard]] PixelSize pictureSize(Picture picture);
 

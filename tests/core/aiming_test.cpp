@@ -77,12 +77,12 @@ std::string sceneDrawing(const PictureBox& box)
 TEST_F(AimingScene, ApplyAngleTurnsCannonPanelAndVectorAtUnchangedSpeed)
 {
     turnTo(11);
-    EXPECT_DOUBLE_EQ(canon().alpha, 55 * 3.14159 / 180);
+    EXPECT_DOUBLE_EQ(canon().launch.alpha, 55 * 3.14159 / 180);
     EXPECT_EQ(canon().ICanon.Picture, (Picture{PictureSet::Canons, 12}));
     EXPECT_EQ(canon().StatusBar1.panel(keys::kAngini).Text, "55");
-    EXPECT_EQ(canon().Vo, 50);
-    EXPECT_DOUBLE_EQ(canon().Vox, std::cos(canon().alpha) * 50);
-    EXPECT_DOUBLE_EQ(canon().Voz, std::sin(canon().alpha) * 50);
+    EXPECT_EQ(canon().launch.Vo, 50);
+    EXPECT_DOUBLE_EQ(canon().Vox, std::cos(canon().launch.alpha) * 50);
+    EXPECT_DOUBLE_EQ(canon().Voz, std::sin(canon().launch.alpha) * 50);
     EXPECT_FALSE(canon().Vio.Visible) << "nothing drawn with the overlay hidden";
     EXPECT_EQ(canon().Pa.loadedCount(), 1U);
 }
@@ -392,7 +392,7 @@ TEST_F(AimingScene, DragSetsThePositionOfTheBandUnderThePointer)
         ASSERT_EQ(canon().AngleIndex, 10);
         ICanon_MouseMove(canon(), c.x, 500);
         EXPECT_EQ(canon().AngleIndex, c.position) << "X = " << c.x;
-        EXPECT_DOUBLE_EQ(canon().alpha, c.position * 5 * 3.14159 / 180) << "X = " << c.x;
+        EXPECT_DOUBLE_EQ(canon().launch.alpha, c.position * 5 * 3.14159 / 180) << "X = " << c.x;
     }
 }
 
@@ -412,7 +412,7 @@ TEST_F(AimingScene, DragToFiftyFiveDegreesTurnsPanelAndVector)
     ICanon_MouseUp(canon());
     EXPECT_EQ(canon().AngleIndex, 11);
     EXPECT_EQ(canon().StatusBar1.panel(keys::kAngini).Text, "55");
-    EXPECT_EQ(canon().Vo, 50);
+    EXPECT_EQ(canon().launch.Vo, 50);
     EXPECT_DOUBLE_EQ(canon().Vox, std::cos(55 * 3.14159 / 180) * 50);
     EXPECT_DOUBLE_EQ(canon().Voz, std::sin(55 * 3.14159 / 180) * 50);
     EXPECT_FALSE(canon().DraggingCannon);
@@ -517,8 +517,8 @@ TEST_F(AimingScene, VectorDragSetsTheSpeedFromTheHorizontalTravelWithinItsLimits
         ASSERT_TRUE(scene.DraggingVector) << c.position;
         Fond_MouseMove(scene, c.x, 400);
         EXPECT_NEAR(scene.Vox, c.vox, 1e-9) << c.position << ", X = " << c.x;
-        EXPECT_NEAR(scene.Voz, std::tan(scene.alpha) * scene.Vox, 1e-6 * scene.Voz);
-        EXPECT_EQ(scene.Vo, c.vo) << c.position << ", X = " << c.x;
+        EXPECT_NEAR(scene.Voz, std::tan(scene.launch.alpha) * scene.Vox, 1e-6 * scene.Voz);
+        EXPECT_EQ(scene.launch.Vo, c.vo) << c.position << ", X = " << c.x;
         EXPECT_EQ(scene.StatusBar1.panel(keys::kVitini).Text, c.panel);
         EXPECT_EQ(scene.StatusBar1.panel(keys::kAngini).Text, std::to_string(c.position * 5));
         EXPECT_EQ(scene.AngleIndex, c.position);
@@ -533,11 +533,11 @@ TEST_F(AimingScene, VectorDragKeepsTheVectorForAPointerAtOrBelowOrLeftOfTheMuzzl
          {std::pair{141.0F, 29.0F}, {141.0F, 10.0F}, {61.0F, 200.0F}, {20.0F, 200.0F}}) {
         Fond_MouseMove(canon(), x, y);
         EXPECT_EQ(canon().Vox, 50) << x << ", " << y;
-        EXPECT_EQ(canon().Vo, 50);
+        EXPECT_EQ(canon().launch.Vo, 50);
         EXPECT_EQ(canon().Fond.Pointer, kGrip) << "the pointer stays the grip";
     }
     Fond_MouseMove(canon(), 141, 29.5F);
-    EXPECT_EQ(canon().Vo, 80);
+    EXPECT_EQ(canon().launch.Vo, 80);
 }
 
 TEST_F(AimingScene, VectorDragRefitsTheSpeedPanel)
@@ -596,7 +596,7 @@ TEST_F(AimingScene, FlightBlocksTheVectorDragWhileTheReleaseStillEndsIt)
     Fond_MouseDown(canon(), 112, 31);
     Toolbar1_ButtonClick(canon(), canon().Toolbar1.button(keys::kFeu));
     Fond_MouseMove(canon(), 141, 31);
-    EXPECT_EQ(canon().Vo, 50);
+    EXPECT_EQ(canon().launch.Vo, 50);
     Fond_MouseMove(canon(), 300, 300);
     EXPECT_EQ(canon().Fond.Pointer, kGrip) << "not even the pointer changes";
 

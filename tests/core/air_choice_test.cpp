@@ -44,7 +44,7 @@ TEST_F(AirChoiceScene, OnlyTheGravityDialogChoosesTheAirAndItStartsWithoutAny)
     for (const ParameterDialog& dialog : canon().dialogs) {
         EXPECT_EQ(dialog.air.has_value(), dialog.design->parameter == Parameter::Gravity);
     }
-    EXPECT_EQ(canon().airDensity, 0);
+    EXPECT_EQ(canon().launch.air, 0);
     open();
     EXPECT_EQ(air().enabled.Caption, "Frottements de l'air");
     EXPECT_FALSE(air().enabled.Value);
@@ -59,7 +59,7 @@ TEST_F(AirChoiceScene, OnlyTheGravityDialogChoosesTheAirAndItStartsWithoutAny)
                     air().slider.Left + air().slider.Width)
         << "under the slider's end";
     ok();
-    EXPECT_EQ(canon().airDensity, 0) << "OK with the box unchecked keeps the ball in no air";
+    EXPECT_EQ(canon().launch.air, 0) << "OK with the box unchecked keeps the ball in no air";
     EXPECT_EQ(gravityPanel().Text, "9.81");
 }
 
@@ -72,7 +72,7 @@ TEST_F(AirChoiceScene, OkTakesTheCheckedDensityWhereCancelLeavesTheAirAsItWas)
     air().slider.DragThumb(7);
     EXPECT_EQ(air().value.Caption, "\u03c1 (kg.m-3) = 0.7") << "follows the thumb";
     closeParameterDialog(canon(), gravity());
-    EXPECT_EQ(canon().airDensity, 0) << "cancelled";
+    EXPECT_EQ(canon().launch.air, 0) << "cancelled";
     EXPECT_EQ(gravityPanel().Text, "9.81");
 
     open();
@@ -82,7 +82,7 @@ TEST_F(AirChoiceScene, OkTakesTheCheckedDensityWhereCancelLeavesTheAirAsItWas)
     airPresetClick(gravity());
     EXPECT_EQ(air().slider.Value(), 12);
     ok();
-    EXPECT_EQ(canon().airDensity, 1.2);
+    EXPECT_EQ(canon().launch.air, 1.2);
     EXPECT_EQ(gravityPanel().Text, "9.81 + air");
 
     open();
@@ -90,14 +90,14 @@ TEST_F(AirChoiceScene, OkTakesTheCheckedDensityWhereCancelLeavesTheAirAsItWas)
     expectDensityShown(true);
     air().slider.SetValue(20);
     closeParameterDialog(canon(), gravity());
-    EXPECT_EQ(canon().airDensity, 1.2) << "cancelled";
+    EXPECT_EQ(canon().launch.air, 1.2) << "cancelled";
 
     open();
     EXPECT_EQ(air().slider.Value(), 12) << "reopened on the air as it is";
     airCheckBoxClick(gravity());
     expectDensityShown(false);
     ok();
-    EXPECT_EQ(canon().airDensity, 0) << "unchecked: the air goes";
+    EXPECT_EQ(canon().launch.air, 0) << "unchecked: the air goes";
     EXPECT_EQ(gravityPanel().Text, "9.81");
 }
 
@@ -150,8 +150,8 @@ TEST_F(AirChoiceScene, AShotThatDiffersOnlyInItsAirIsNewAndItsLegendLineSaysSo)
     ok();
     scene.traceShots({50});
     ASSERT_EQ(canon().ShotCount, 2);
-    EXPECT_EQ(canon().ShotAir.at(1), 0);
-    EXPECT_EQ(canon().ShotAir.at(2), 1.2);
+    EXPECT_EQ(canon().shots[0].air, 0);
+    EXPECT_EQ(canon().shots[1].air, 1.2);
 
     const std::vector<PrintedText>& texts = canon().Legende.drawing().texts();
     ASSERT_EQ(texts.size(), 12U + 14U) << "the shot without air keeps its twelve pieces";

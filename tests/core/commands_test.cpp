@@ -179,7 +179,7 @@ TEST(Help, LetsAFlightRunOnToItsEndBeneathIt)
     EXPECT_TRUE(canon.Toolbar1.button(keys::kAnnuler).Enabled) << "the flight can still be stopped";
 
     clock.advance(250);
-    EXPECT_EQ(canon.FlightTime, canon.dt) << "the first tick came";
+    EXPECT_EQ(canon.FlightTime, canon.launch.dt) << "the first tick came";
     EXPECT_TRUE(clock.advanceUntil([&] { return !canon.TimeB.Enabled; }));
     EXPECT_TRUE(canon.helpShown);
     EXPECT_EQ(canon.FlightTime, 12 * 250) << "the whole flight, as without the help";

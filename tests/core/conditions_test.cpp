@@ -129,8 +129,8 @@ struct PanelClickCase {
 
 const PanelClickCase kPanelClicks[] = {
     {keys::kVitini, "Cliquez pour modifier la vitesse initiale", [](Canon&) {}, "50", 50},
-    {keys::kVitini, "Cliquez pour modifier la vitesse initiale", [](Canon& c) { c.Vo = 200; },
-     "200", 200},
+    {keys::kVitini, "Cliquez pour modifier la vitesse initiale",
+     [](Canon& c) { c.launch.Vo = 200; }, "200", 200},
     {keys::kAngini, "Cliquez pour modifier l'angle initial", [](Canon&) {}, "0", 0},
     {keys::kAngini, "Cliquez pour modifier l'angle initial",
      [](Canon& c) {
@@ -139,10 +139,10 @@ const PanelClickCase kPanelClicks[] = {
      },
      "45", 45},
     {keys::kMasseb, "Cliquez pour modifier la masse du boulet", [](Canon&) {}, "1000", 1000},
-    {keys::kMasseb, "Cliquez pour modifier la masse du boulet", [](Canon& c) { c.mb = 1.05; },
-     "1050", 1050},
+    {keys::kMasseb, "Cliquez pour modifier la masse du boulet",
+     [](Canon& c) { c.launch.mb = 1.05; }, "1050", 1050},
     {keys::kDt, "Cliquez pour modifier l'intervalle de temps", [](Canon&) {}, "250", 250},
-    {keys::kDt, "Cliquez pour modifier l'intervalle de temps", [](Canon& c) { c.dt = 2000; },
+    {keys::kDt, "Cliquez pour modifier l'intervalle de temps", [](Canon& c) { c.launch.dt = 2000; },
      "2000", 2000},
 };
 
@@ -183,7 +183,7 @@ TEST_F(ConditionsScene, ASecondClickWritesTheCurrentValueAgain)
     EXPECT_EQ(speed.value.Caption, "50");
     EXPECT_EQ(speed.slider.Value(), 50);
     EXPECT_TRUE(speed.box.Visible);
-    EXPECT_EQ(canon().Vo, 50);
+    EXPECT_EQ(canon().launch.Vo, 50);
 }
 
 TEST_F(ConditionsScene, PanelOneOpensTheHelpAndClosesItAgain)
@@ -230,14 +230,14 @@ TEST_F(ConditionsScene, SpeedOkStoresTheSpeedAndRedrawsTheVectorWhenTheAxesAreSh
 
     clickPanel(keys::kVitini);
     parameterDialogOk(canon(), dialog(keys::kVitini));
-    EXPECT_EQ(canon().Vo, 50);
+    EXPECT_EQ(canon().launch.Vo, 50);
     EXPECT_EQ(panel(keys::kVitini).Text, "50");
     EXPECT_NEAR(canon().Vio.X2, canon().MuzzleX[6] + canon().Vox, 1e-3);
 
     choose(keys::kVitini, 125);
-    EXPECT_EQ(canon().Vo, 125);
-    EXPECT_DOUBLE_EQ(canon().Vox, std::cos(canon().alpha) * 125);
-    EXPECT_DOUBLE_EQ(canon().Voz, std::sin(canon().alpha) * 125);
+    EXPECT_EQ(canon().launch.Vo, 125);
+    EXPECT_DOUBLE_EQ(canon().Vox, std::cos(canon().launch.alpha) * 125);
+    EXPECT_DOUBLE_EQ(canon().Voz, std::sin(canon().launch.alpha) * 125);
     EXPECT_EQ(panel(keys::kVitini).Text, "125");
     EXPECT_FLOAT_EQ(canon().StatusBar1.panel(1).Width, panelOne - 7 * 15) << "refitted";
     EXPECT_NEAR(canon().Vio.X2, canon().MuzzleX[6] + canon().Vox, 1e-3);
@@ -249,7 +249,7 @@ TEST_F(ConditionsScene, SpeedOkStoresTheSpeedAndRedrawsTheVectorWhenTheAxesAreSh
 TEST_F(ConditionsScene, SpeedOkLeavesTheVectorAloneWhenTheAxesAreHidden)
 {
     choose(keys::kVitini, 80);
-    EXPECT_EQ(canon().Vo, 80);
+    EXPECT_EQ(canon().launch.Vo, 80);
     EXPECT_FALSE(canon().Vio.Visible);
 }
 
@@ -265,10 +265,10 @@ TEST_F(ConditionsScene, AngleOkTurnsTheCannonToTheMultipleOfFiveBelow)
                               AngleCase{55, 11, "55"}}) {
         choose(keys::kAngini, c.slider);
         EXPECT_EQ(canon().AngleIndex, c.position) << c.slider;
-        EXPECT_DOUBLE_EQ(canon().alpha, c.position * 5 * 3.14159 / 180) << c.slider;
+        EXPECT_DOUBLE_EQ(canon().launch.alpha, c.position * 5 * 3.14159 / 180) << c.slider;
         EXPECT_EQ(canon().ICanon.Picture.index, c.position + 1) << c.slider;
         EXPECT_EQ(panel(keys::kAngini).Text, c.panel) << c.slider;
-        EXPECT_DOUBLE_EQ(canon().Vox, std::cos(canon().alpha) * 50) << c.slider;
+        EXPECT_DOUBLE_EQ(canon().Vox, std::cos(canon().launch.alpha) * 50) << c.slider;
         EXPECT_EQ(panel(keys::kAngini).Bevel, Bevel::Raised);
     }
 }
@@ -278,7 +278,7 @@ TEST_F(ConditionsScene, MassOkStoresKilogramsAndShowsGrams)
     for (const auto& [grams, kilograms, text] :
          {std::tuple{500, 0.5, "500"}, {5000, 5.0, "5000"}, {1050, 1.05, "1050"}}) {
         choose(keys::kMasseb, static_cast<std::int16_t>(grams));
-        EXPECT_DOUBLE_EQ(canon().mb, kilograms);
+        EXPECT_DOUBLE_EQ(canon().launch.mb, kilograms);
         EXPECT_EQ(panel(keys::kMasseb).Text, text);
         EXPECT_FALSE(dialog(keys::kMasseb).box.Visible);
         EXPECT_EQ(panel(keys::kMasseb).Bevel, Bevel::Raised);
@@ -289,7 +289,7 @@ TEST_F(ConditionsScene, TimeStepOkChangesTheSimulatedStepButNotTheTickPeriod)
 {
     testing::ManualClock clock(program.app);
     choose(keys::kDt, 2000);
-    EXPECT_EQ(canon().dt, 2000.0F);
+    EXPECT_EQ(canon().launch.dt, 2000.0F);
     EXPECT_EQ(panel(keys::kDt).Text, "2000");
     EXPECT_EQ(canon().TimeB.Interval, 250);
 
@@ -345,11 +345,11 @@ struct SceneValues {
     std::vector<std::string> panels;
 
     explicit SceneValues(const Canon& canon)
-        : Vo(canon.Vo),
+        : Vo(canon.launch.Vo),
           AngleIndex(canon.AngleIndex),
-          mb(canon.mb),
-          dt(canon.dt),
-          g(canon.g),
+          mb(canon.launch.mb),
+          dt(canon.launch.dt),
+          g(canon.launch.g),
           title(canon.Titre.Caption)
     {
         for (const Panel& panel : canon.StatusBar1.Panels) {
@@ -504,7 +504,7 @@ TEST_P(GravityDialog, OpensOnTheFieldAndOkAppliesTheChosenOneWhereCancelDoesNot)
 
     openAndChoose();
     parameterDialogOk(canon(), gravity());
-    EXPECT_EQ(canon().g, c.g);
+    EXPECT_EQ(canon().launch.g, c.g);
     EXPECT_EQ(panel(keys::kPesanteur).Text, c.label);
     EXPECT_FLOAT_EQ(panelWidths(canon().StatusBar1), canon().Fond.Left + canon().Fond.Width - 50)
         << "refitted";
@@ -544,7 +544,7 @@ TEST_F(ConditionsScene, EveryGravityPositionShowsAtMostTwoDecimalsAndComesBackAs
         }
         ASSERT_EQ(label.find_first_not_of("0123456789."), std::string::npos) << label;
         parameterDialogOk(canon(), gravity);
-        ASSERT_EQ(canon().g, static_cast<float>(position / 100.0)) << label;
+        ASSERT_EQ(canon().launch.g, static_cast<float>(position / 100.0)) << label;
         ASSERT_EQ(panel(keys::kPesanteur).Text, label);
 
         clickPanel(keys::kPesanteur);
@@ -657,7 +657,7 @@ Flight flyInField(std::int16_t hundredths)
     parameterDialogOk(canon, canon.dialogs.at(4));
     canon.AngleIndex = 9;
     ApplyAngle(canon);
-    canon.Vo = 30;
+    canon.launch.Vo = 30;
     Toolbar1_ButtonClick(canon, canon.Toolbar1.button(keys::kFeu));
     clock.sync();
     Flight flight;

@@ -108,7 +108,7 @@ TEST_F(Delivered, ADialogOpenBeforeTheGraphsStaysOpenAndWorks)
     ASSERT_TRUE(canon().dialogVo.Visible);
     send(DialogSlider{kSpeedDialog, ScrollAction::Set, 120});
     send(DialogClick{kSpeedDialog, DialogButton::Ok});
-    EXPECT_EQ(canon().Vo, 120);
+    EXPECT_EQ(canon().launch.Vo, 120);
     EXPECT_FALSE(canon().dialogVo.Visible);
 }
 
@@ -267,19 +267,19 @@ TEST_F(Delivered, TheAirChoiceAndTheClocksMenuArriveAsEvents)
     send(DialogSlider{gravity, ScrollAction::Set, 3, true});
     EXPECT_EQ(canon().dialogs[gravity].slider.Value(), 981) << "the field's slider untouched";
     send(DialogClick{gravity, DialogButton::Ok});
-    EXPECT_DOUBLE_EQ(canon().airDensity, 0.3);
+    EXPECT_DOUBLE_EQ(canon().launch.air, 0.3);
 
-    send(ClockChoice{ClockAction::Pause});
+    send(ClockChoice{ClockCommand::Pause});
     EXPECT_FALSE(canon().flightPaused) << "no shot runs: nothing to pause";
     click(keys::kFeu);
-    send(ClockChoice{ClockAction::Pause});
+    send(ClockChoice{ClockCommand::Pause});
     ASSERT_TRUE(canon().flightPaused);
     const float flightTime = canon().FlightTime;
     send(TimerTick{kFlightTick});
     EXPECT_EQ(canon().FlightTime, flightTime) << "a paused timer does not tick";
-    send(ClockChoice{ClockAction::Step});
-    EXPECT_EQ(canon().FlightTime, flightTime + canon().dt);
-    send(ClockChoice{ClockAction::Pause});
+    send(ClockChoice{ClockCommand::Step});
+    EXPECT_EQ(canon().FlightTime, flightTime + canon().launch.dt);
+    send(ClockChoice{ClockCommand::Pause});
     EXPECT_FALSE(canon().flightPaused);
 }
 

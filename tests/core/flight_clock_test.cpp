@@ -20,7 +20,7 @@ protected:
     FlightClock()
     {
         scene.click(keys::kTrace);
-        canon().Vo = 60;
+        canon().launch.Vo = 60;
         scene.aim(9);
     }
     Canon& canon() { return scene.canon(); }
@@ -57,7 +57,7 @@ TEST_F(FlightClock, APauseHoldsTheFlightWhereItIsAndGoesOnFromTheSameTick)
     scene.clock.sync();
     run(kFlightTickInterval);
     EXPECT_EQ(canon().BallIndex, dots + 1);
-    EXPECT_EQ(canon().FlightTime, time + canon().dt);
+    EXPECT_EQ(canon().FlightTime, time + canon().launch.dt);
 }
 
 TEST_F(FlightClock, AStepRunsExactlyOneTickAndOnlyWhilePaused)

@@ -192,6 +192,7 @@ TEST_F(GraphWindow, DrawsTheRecordAsItIsAtEachOpening)
     EXPECT_EQ(curveCount(), 2);
     click(keys::kGraphes);
     canon().ShotCount = 1;
+    canon().shots.pop_back();
     click(keys::kGraphes);
     EXPECT_EQ(curveCount(), 1);
 }

@@ -24,11 +24,11 @@
 namespace pimo {
 namespace {
 
-using testing::RecordedShot;
+using testing::ShotToRecord;
 
 // A loaded scene whose record holds the given shots, plotted.
 struct Plotted {
-    explicit Plotted(const std::vector<RecordedShot>& shots, std::string separator = ".",
+    explicit Plotted(const std::vector<ShotToRecord>& shots, std::string separator = ".",
                      int screenWidth = 800, int screenHeight = 600)
         : program(screenWidth, screenHeight, std::move(separator))
     {
@@ -137,10 +137,11 @@ TEST(DrawGraphs, PlotsA45DegreeShotAt30MetresPerSecondOnItsTickTables)
     Plotted plot({{30, 45}});
     const Canon& canon = plot.canon();
     EXPECT_TRUE(canon.Graphefond.Visible);
-    EXPECT_NEAR(canon.ShotRange[1], 91.74, 0.005);
-    EXPECT_NEAR(canon.ShotHeight[1], 22.94, 0.005);
-    EXPECT_EQ(plot.width(), static_cast<float>(canon.ShotRange[1] + canon.ShotRange[1] / 10));
-    EXPECT_EQ(plot.height(), static_cast<float>(canon.ShotHeight[1] + canon.ShotHeight[1] / 20));
+    EXPECT_NEAR(canon.shots[0].Range, 91.74, 0.005);
+    EXPECT_NEAR(canon.shots[0].Height, 22.94, 0.005);
+    EXPECT_EQ(plot.width(), static_cast<float>(canon.shots[0].Range + canon.shots[0].Range / 10));
+    EXPECT_EQ(plot.height(),
+              static_cast<float>(canon.shots[0].Height + canon.shots[0].Height / 20));
     EXPECT_EQ(plot.graph().ScaleLeft, 0);
     EXPECT_EQ(plot.graph().ScaleTop + plot.graph().ScaleHeight, 0) << "z grows upward from 0";
 
@@ -158,10 +159,10 @@ TEST(DrawGraphs, PlotsEachShotInItsOwnGravityField)
 {
     Plotted plot({{30, 45, 9.81F}, {30, 45, 1.62F}});
     const Canon& canon = plot.canon();
-    EXPECT_NEAR(canon.ShotRange[1], 91.74, 0.005);
-    EXPECT_NEAR(canon.ShotRange[2], 555.6, 0.05) << "the same shot on the Moon";
-    EXPECT_NEAR(canon.ShotHeight[2], 138.9, 0.05);
-    EXPECT_EQ(plot.width(), static_cast<float>(canon.ShotRange[2] * 1.1));
+    EXPECT_NEAR(canon.shots[0].Range, 91.74, 0.005);
+    EXPECT_NEAR(canon.shots[1].Range, 555.6, 0.05) << "the same shot on the Moon";
+    EXPECT_NEAR(canon.shots[1].Height, 138.9, 0.05);
+    EXPECT_EQ(plot.width(), static_cast<float>(canon.shots[1].Range * 1.1));
 }
 
 TEST(DrawGraphs, PrintsEachTickNumberBesideItsTick)
@@ -184,7 +185,7 @@ TEST(DrawGraphs, PrintsEachTickNumberBesideItsTick)
 TEST(DrawGraphs, NumbersTheWidestPlotEveryThousandMetres)
 {
     Plotted plot({{200, 45}});
-    EXPECT_NEAR(plot.canon().ShotRange[1], 4077.5, 0.5);
+    EXPECT_NEAR(plot.canon().shots[0].Range, 4077.5, 0.5);
     EXPECT_GT(plot.width(), 2500);
     expectNear(xTicks(plot.graph(), plot.height() / 80), multiples(1000, 4), "numbered x");
     expectNear(xTicks(plot.graph(), plot.height() / 130), multiples(200, 22), "small x");
@@ -196,11 +197,11 @@ TEST(DrawGraphs, PlotsAShotInTheMoonsFieldOnItsOwnScale)
     testing::FakeProgram program;
     program.start();
     Canon& canon = program.canon();
-    canon.g = 1.62F;
+    canon.launch.g = 1.62F;
     testing::recordShots(canon, {{30, 45}});
     DrawGraphs(canon);
-    EXPECT_NEAR(canon.ShotRange[1], 555.56, 0.01);
-    EXPECT_NEAR(canon.ShotHeight[1], 138.89, 0.01);
+    EXPECT_NEAR(canon.shots[0].Range, 555.56, 0.01);
+    EXPECT_NEAR(canon.shots[0].Height, 138.89, 0.01);
     const float w = canon.graph.ScaleWidth;
     const float h = -canon.graph.ScaleHeight;
     expectNear(xTicks(canon.graph, h / 80), multiples(200, 3), "numbered x");
@@ -215,7 +216,7 @@ TEST(DrawGraphs, ShotsAt30And60DegreesShareTheWidthAndTheSteeperOneSetsTheHeight
     Plotted both({{50, 30}, {50, 60}});
     Plotted flat({{50, 30}});
     Plotted steep({{50, 60}});
-    EXPECT_NEAR(both.canon().ShotRange[1], both.canon().ShotRange[2], 1e-3);
+    EXPECT_NEAR(both.canon().shots[0].Range, both.canon().shots[1].Range, 1e-3);
     EXPECT_NEAR(both.width(), flat.width(), 1e-3);
     EXPECT_NEAR(both.width(), steep.width(), 1e-3);
     EXPECT_EQ(xTicks(both.graph(), both.height() / 80), xTicks(steep.graph(), steep.height() / 80));
@@ -226,8 +227,8 @@ TEST(DrawGraphs, ShotsAt30And60DegreesShareTheWidthAndTheSteeperOneSetsTheHeight
 TEST(DrawGraphs, ASteepShotAt85DegreesGetsSteps5And20)
 {
     Plotted plot({{30, 85}});
-    EXPECT_NEAR(plot.canon().ShotRange[1], 15.9, 0.05);
-    EXPECT_NEAR(plot.canon().ShotHeight[1], 45.5, 0.05);
+    EXPECT_NEAR(plot.canon().shots[0].Range, 15.9, 0.05);
+    EXPECT_NEAR(plot.canon().shots[0].Height, 45.5, 0.05);
     EXPECT_NEAR(plot.width(), 17.5, 0.05);
     EXPECT_NEAR(plot.height(), 47.8, 0.05);
     expectNear(xTicks(plot.graph(), plot.height() / 80), multiples(5, 3), "numbered x");
@@ -268,10 +269,11 @@ TEST(DrawGraphCurves, DrawsEachShotFromTheOriginInHalfMetreStepsInItsColour)
     ASSERT_EQ(curves.size(), 5U);
     const double w = plot.width();
     for (std::size_t shot = 0; shot < curves.size(); ++shot) {
-        const double alpha = canon.ShotAlpha[shot + 1];
-        const double vo = canon.ShotVo[shot + 1];
+        const double alpha = canon.shots[shot].alpha;
+        const double vo = canon.shots[shot].Vo;
         const auto z = [&](double x) {
-            return x * std::tan(alpha) - canon.g * x * x / (2 * std::pow(std::cos(alpha) * vo, 2));
+            return x * std::tan(alpha) -
+                   canon.launch.g * x * x / (2 * std::pow(std::cos(alpha) * vo, 2));
         };
         const std::vector<DrawnLine>& curve = curves[shot];
         for (std::size_t i = 0; i < curve.size(); ++i) {
@@ -288,7 +290,7 @@ TEST(DrawGraphCurves, DrawsEachShotFromTheOriginInHalfMetreStepsInItsColour)
         const double lastX = curve.back().x2;
         EXPECT_TRUE(lastX + 0.5 > w || z(lastX + 0.5) < -1)
             << "shot " << shot + 1 << " ends below -1 m or at the right edge";
-        EXPECT_GT(lastX, canon.ShotRange[shot + 1]) << "through its landing point";
+        EXPECT_GT(lastX, canon.shots[shot].Range) << "through its landing point";
     }
     EXPECT_EQ(curves[0][0].color, colors::kBlack);
     EXPECT_EQ(curves[1][0].color, (Color{0, 0, 128}));
@@ -321,8 +323,8 @@ TEST(DrawGraphCurves, DrawsWidePlotsInChordsOfADevicePixelThatStayOnTheParabola)
                 const std::string what = "g " + std::to_string(g) + " at " +
                                          std::to_string(devicePixels) + ", shot " +
                                          std::to_string(shot + 1);
-                const double alpha = canon.ShotAlpha[shot + 1];
-                const double fall = 2 * std::pow(std::cos(alpha) * canon.ShotVo[shot + 1], 2);
+                const double alpha = canon.shots[shot].alpha;
+                const double fall = 2 * std::pow(std::cos(alpha) * canon.shots[shot].Vo, 2);
                 const auto z = [&](double x) { return x * std::tan(alpha) - g * x * x / fall; };
                 const std::vector<DrawnLine>& curve = curves[shot];
                 EXPECT_LE(static_cast<double>(curve.size()),
@@ -359,7 +361,7 @@ TEST(DrawGraphCurves, EndsAtTheRightEdgeOrOnceBelowMinusOneMetre)
 
     Plotted high({{200, 45}});
     const auto highCurve = curvesOf(high.graph()).at(0);
-    EXPECT_LT(highCurve.back().x2, high.canon().ShotRange[1] + 1);
+    EXPECT_LT(highCurve.back().x2, high.canon().shots[0].Range + 1);
     EXPECT_LT(highCurve.back().x2, high.width() - 400);
 }
 
@@ -492,14 +494,14 @@ TEST(DrawGraphs, PlotsAShotInAirFromItsOwnMotionBesideTheSameShotWithout)
 {
     Plotted plot({{50, 45}, {50, 45, 0, 1.2}}, ",");
     const Canon& canon = plot.canon();
-    const Launch ideal = recordedLaunch(canon, 1);
-    EXPECT_EQ(canon.ShotRange[1], horizontalRange(ideal));
-    EXPECT_EQ(canon.ShotHeight[1], apexHeight(ideal));
-    const FlightSummary inAir = flightSummary(recordedLaunch(canon, 2));
-    EXPECT_EQ(canon.ShotRange[2], inAir.range);
-    EXPECT_EQ(canon.ShotHeight[2], inAir.height);
-    EXPECT_LT(canon.ShotRange[2], 0.9 * canon.ShotRange[1]);
-    EXPECT_LT(canon.ShotHeight[2], canon.ShotHeight[1]);
+    const Launch ideal = canon.shots[0].motion.launch();
+    EXPECT_EQ(canon.shots[0].Range, horizontalRange(ideal));
+    EXPECT_EQ(canon.shots[0].Height, apexHeight(ideal));
+    const FlightSummary inAir = flightSummary(canon.shots[1].motion.launch());
+    EXPECT_EQ(canon.shots[1].Range, inAir.range);
+    EXPECT_EQ(canon.shots[1].Height, inAir.height);
+    EXPECT_LT(canon.shots[1].Range, 0.9 * canon.shots[0].Range);
+    EXPECT_LT(canon.shots[1].Height, canon.shots[0].Height);
 
     const auto curves = curvesOf(plot.graph());
     ASSERT_EQ(curves.size(), 2U);
@@ -507,7 +509,7 @@ TEST(DrawGraphs, PlotsAShotInAirFromItsOwnMotionBesideTheSameShotWithout)
     double farthest = 0;
     for (std::size_t i = 0; i < air.size(); ++i) {
         ASSERT_EQ(air[i].color, paletteColor(1));
-        ASSERT_LE(air[i].y2, canon.ShotHeight[2] + 1e-3) << i;
+        ASSERT_LE(air[i].y2, canon.shots[1].Height + 1e-3) << i;
         if (i > 0) {
             ASSERT_EQ(air[i].x1, air[i - 1].x2);
             ASSERT_EQ(air[i].y1, air[i - 1].y2);
@@ -515,7 +517,7 @@ TEST(DrawGraphs, PlotsAShotInAirFromItsOwnMotionBesideTheSameShotWithout)
         farthest = std::max(farthest, static_cast<double>(air[i].x2));
     }
     EXPECT_LT(air.back().y2, 0) << "through its landing point";
-    EXPECT_NEAR(farthest, canon.ShotRange[2], 1);
+    EXPECT_NEAR(farthest, canon.shots[1].Range, 1);
 
     const std::vector<std::string> cells = captions(tableCells(plot.graph(), 2));
     EXPECT_EQ(cells[6], fixedNumberText(inAir.range, 2, ",") + " m");
@@ -591,7 +593,7 @@ TEST_P(NumbersOnAnAxis, NeverOverlapForAnyPlotTheDialogsCanMake)
     Canon& canon = program.canon();
     for (const testing::FieldShot& shot : shots) {
         canon.graph.Cls();
-        canon.g = shot.g;
+        canon.launch.g = shot.g;
         testing::recordShots(canon, {shot.shot});
         DrawGraphs(canon);
         const PlotPixels pixels(canon.graph);
@@ -629,7 +631,7 @@ struct ClearTableCase {
     const char* name;
     int screenWidth;
     int screenHeight;
-    std::vector<RecordedShot> shots;
+    std::vector<ShotToRecord> shots;
 };
 
 void PrintTo(const ClearTableCase& c, std::ostream* out)
@@ -762,8 +764,7 @@ TEST(ShotTable, WritesNoEquationForAShotThatFlewInAir)
     testing::FakeProgram program;
     program.start();
     Canon& canon = program.canon();
-    testing::recordShots(canon, {{30, 45}, {30, 45}});
-    canon.ShotAir[2] = 1.2;
+    testing::recordShots(canon, {{30, 45}, {30, 45, 0, 1.2}});
     DrawGraphs(canon);
     std::vector<std::string> equations;
     for (const PrintedText& text : textsOf(canon.graph)) {

@@ -74,7 +74,7 @@ protected:
     Canon& canon() { return scene.canon(); }
     void setAir(double density)
     {
-        canon().airDensity = density;
+        canon().launch.air = density;
         canon().StatusBar1.SetText(keys::kPesanteur, "");
     }
 
@@ -120,7 +120,7 @@ TEST_F(IdealPaths, ComeAndGoWithTheLegendAndLeaveWithTheirShots)
     EXPECT_EQ(idealColours(canon()), both) << "a new shot's legend brings them back";
 
     scene.aim(9);
-    canon().Vo = 80;
+    canon().launch.Vo = 80;
     scene.click("Feu");
     scene.click(keys::kAnnuler);
     EXPECT_EQ(idealColours(canon()), both) << "a shot undone in flight takes its own";

@@ -80,7 +80,7 @@ const SceneState kStates[] = {
     {"traced_flight",
      [](SceneDriver& s) {
          s.traceShots({60});
-         s.canon().Vo = 70;  // a shot not yet on record
+         s.canon().launch.Vo = 70;  // a shot not yet on record
          s.click(keys::kFeu);
      }},
     {"two_traced_shots_landed",
@@ -200,7 +200,7 @@ TEST_P(AimKeys, TurnTheCannonAndChangeTheSpeedWithinTheirLimits)
     const AimCase& c = GetParam();
     SceneDriver scene;
     Canon& canon = scene.canon();
-    canon.Vo = c.speed;
+    canon.launch.Vo = c.speed;
     canon.AngleIndex = c.angleIndex;
     ApplyAngle(canon);
     const std::string before = sceneFingerprint(canon);
@@ -208,7 +208,7 @@ TEST_P(AimKeys, TurnTheCannonAndChangeTheSpeedWithinTheirLimits)
     Canon_KeyDown(canon, c.key, c.ctrl, false);
 
     EXPECT_EQ(canon.AngleIndex, c.angleAfter);
-    EXPECT_EQ(canon.Vo, c.speedAfter);
+    EXPECT_EQ(canon.launch.Vo, c.speedAfter);
     if (c.angleAfter == c.angleIndex && c.speedAfter == c.speed) {
         EXPECT_EQ(sceneFingerprint(canon), before) << "nothing changes at a limit";
     }
@@ -218,8 +218,8 @@ TEST_P(AimKeys, TurnTheCannonAndChangeTheSpeedWithinTheirLimits)
         EXPECT_EQ(canon.StatusBar1.panel(keys::kVitini).Text,
                   std::to_string(static_cast<int>(c.speedAfter)));
     }
-    EXPECT_DOUBLE_EQ(canon.Vox, std::cos(canon.alpha) * canon.Vo);
-    EXPECT_DOUBLE_EQ(canon.Voz, std::sin(canon.alpha) * canon.Vo);
+    EXPECT_DOUBLE_EQ(canon.Vox, std::cos(canon.launch.alpha) * canon.launch.Vo);
+    EXPECT_DOUBLE_EQ(canon.Voz, std::sin(canon.launch.alpha) * canon.launch.Vo);
     EXPECT_EQ(brokenSceneRules(canon), std::vector<std::string>{});
 }
 
@@ -267,7 +267,7 @@ TEST_F(KeyedScene, ArrowsRedrawTheOverlayWhenItIsShown)
         << "as when the cannon is turned to 5°";
 
     key(Key::Right, true);
-    EXPECT_EQ(canon().Vo, 60);
+    EXPECT_EQ(canon().launch.Vo, 60);
     EXPECT_FLOAT_EQ(canon().Vio.X2 - canon().Vio.X1, static_cast<float>(canon().Vox));
     EXPECT_FLOAT_EQ(canon().Vio.Y2 - canon().Vio.Y1, static_cast<float>(canon().Voz));
 }
@@ -282,9 +282,9 @@ TEST_F(KeyedScene, SpeedKeysRedrawAVectorLeftAloneByADragAndDrawNoneOtherwise)
     Fond_MouseMove(canon(), 141, 31);
     Fond_MouseUp(canon());
     ASSERT_TRUE(canon().Vio.Visible);
-    ASSERT_EQ(canon().Vo, 80);
+    ASSERT_EQ(canon().launch.Vo, 80);
     key(Key::Left, true);
-    EXPECT_EQ(canon().Vo, 70);
+    EXPECT_EQ(canon().launch.Vo, 70);
     EXPECT_FLOAT_EQ(canon().Vio.X2 - canon().Vio.X1, 70);
     EXPECT_FALSE(canon().AxesShown);
 }
@@ -299,7 +299,7 @@ TEST_F(KeyedScene, TheFrontDialogTakesTheArrowsEntreeAndEchap)
     EXPECT_EQ(speed.slider.Value(), 65) << "by its large change with Ctrl";
     key(Key::Up, false, true);
     EXPECT_EQ(speed.slider.Value(), 70) << "held, it goes on";
-    EXPECT_EQ(canon().Vo, 50) << "nothing is applied before OK";
+    EXPECT_EQ(canon().launch.Vo, 50) << "nothing is applied before OK";
     EXPECT_EQ(canon().AngleIndex, 0) << "the cannon did not turn";
     expectNothingFrom({Key::Space, Key::T, Key::A, Key::Backspace, Key::G});
     key(Key::Enter, false, true);
@@ -307,7 +307,7 @@ TEST_F(KeyedScene, TheFrontDialogTakesTheArrowsEntreeAndEchap)
 
     key(Key::Enter);
     EXPECT_FALSE(speed.box.Visible);
-    EXPECT_EQ(canon().Vo, 70);
+    EXPECT_EQ(canon().launch.Vo, 70);
     EXPECT_EQ(canon().StatusBar1.panel(keys::kVitini).Text, "70");
     EXPECT_EQ(canon().StatusBar1.panel(keys::kVitini).Bevel, Bevel::Raised);
     EXPECT_FALSE(canon().TimeB.Enabled) << "that Entrée went to the dialog, not to \"Feu\"";
@@ -332,7 +332,7 @@ TEST_F(KeyedScene, EchapClosesTheFrontDialogAloneAndTheNextOneTakesTheKeys)
     key(Key::Right);
     EXPECT_EQ(mass.value.Caption, "1050");
     key(Key::Enter);
-    EXPECT_DOUBLE_EQ(canon().mb, 1.05);
+    EXPECT_DOUBLE_EQ(canon().launch.mb, 1.05);
     EXPECT_EQ(canon().StatusBar1.panel(keys::kMasseb).Text, "1050");
 }
 
@@ -395,14 +395,15 @@ TEST_F(KeyedScene, TheClockKeysPauseStepAndSlowAFlight)
     scene.clock.advance(10'000);
     EXPECT_EQ(canon().FlightTime, flightTime) << "nothing advances while paused";
     key(Key::Period);
-    EXPECT_EQ(canon().FlightTime, flightTime + canon().dt) << "one tick per step";
+    EXPECT_EQ(canon().FlightTime, flightTime + canon().launch.dt) << "one tick per step";
     key(Key::Period, false, true);
-    EXPECT_EQ(canon().FlightTime, flightTime + canon().dt) << "a repeated step is no step";
+    EXPECT_EQ(canon().FlightTime, flightTime + canon().launch.dt) << "a repeated step is no step";
 
     ParameterDialog& gravity = openDialog(keys::kPesanteur);
     key(Key::Digit5);
     key(Key::Period);
-    EXPECT_EQ(canon().FlightTime, flightTime + canon().dt) << "in a dialog the point is no step";
+    EXPECT_EQ(canon().FlightTime, flightTime + canon().launch.dt)
+        << "in a dialog the point is no step";
     EXPECT_EQ(gravity.value.Caption, "5.") << "it writes the separator";
     key(Key::P);
     EXPECT_FALSE(clockPaused(canon())) << "the clock takes P over a dialog";
@@ -443,12 +444,20 @@ public:
             ADD_FAILURE() << rule;
         }
     }
-    // Digits and a separator, '.' or ',' alike, as a pupil types them.
+    // Characters as a pupil types them: ',' with the comma's key, '.' with the
+    // point's, a letter or a sign as the other characters the window hands on.
     void type(std::string_view text)
     {
         for (const char c : text) {
-            key(c == '.' || c == ',' ? Key::DecimalSeparator
-                                     : static_cast<Key>(static_cast<int>(Key::Digit0) + (c - '0')));
+            if (c == ',') {
+                key(Key::DecimalSeparator);
+            } else if (c == '.') {
+                key(Key::Period);
+            } else if (c >= '0' && c <= '9') {
+                key(static_cast<Key>(static_cast<int>(Key::Digit0) + (c - '0')));
+            } else {
+                key(Key::OtherCharacter);
+            }
         }
     }
 
@@ -456,12 +465,25 @@ public:
     testing::ManualClock clock;
 };
 
+// The text with each ',' written as `separator`.
+std::string inLocale(std::string_view text, std::string_view separator)
+{
+    std::string written;
+    for (const char c : text) {
+        written += c == ',' ? std::string(separator) : std::string(1, c);
+    }
+    return written;
+}
+
+// Each case runs in both locales and with both separator keys: a ',' below
+// is the locale's separator on screen and either key when typed.
 struct TypedCase {
     const char* name;
-    const char* separator;
     std::string_view panelKey;
     const char* typed;
-    const char* shown;  // the label while typing
+    const char* shown;    // the label while typing
+    std::int16_t slider;  // where the slider follows the typed value
+    bool refusesACharacter;
     // The panel's text once "OK" took it; none when the value is refused.
     std::optional<const char*> panel;
     const char* nearestLimit;  // what a refused value's label shows
@@ -473,63 +495,106 @@ void PrintTo(const TypedCase& c, std::ostream* out)
 }
 
 const TypedCase kTypedValues[] = {
-    {"SpeedInside", ".", keys::kVitini, "75", "75", "75", ""},
-    {"SpeedAtItsLeast", ".", keys::kVitini, "30", "30", "30", ""},
-    {"SpeedAtItsGreatest", ".", keys::kVitini, "200", "200", "200", ""},
-    {"SpeedBelow", ".", keys::kVitini, "29", "29", std::nullopt, "30"},
-    {"SpeedAbove", ".", keys::kVitini, "2000", "2000", std::nullopt, "200"},
-    {"SpeedHasNoDecimals", ".", keys::kVitini, "7.5", "75", "75", ""},
-    {"SpeedTakesNoFifthDigit", ".", keys::kVitini, "10000", "1000", std::nullopt, "200"},
-    {"AngleFallsToTheMultipleOfFive", ".", keys::kAngini, "47", "47", "45", ""},
-    {"AngleAbove", ".", keys::kAngini, "95", "95", std::nullopt, "90"},
-    {"MassWrittenAsTheSliderWritesIt", ".", keys::kMasseb, "0500", "0500", "500", ""},
-    {"TimeStepBelow", ".", keys::kDt, "99", "99", std::nullopt, "100"},
-    {"GravityWithTheComma", ",", keys::kPesanteur, "1,62", "1,62", "1,62", ""},
-    {"GravityWithThePoint", ".", keys::kPesanteur, "3.71", "3.71", "3.71", ""},
-    {"GravityKeyedWithThePointInACommaLocale", ",", keys::kPesanteur, "3.71", "3,71", "3,71", ""},
-    {"GravityTakesTwoDecimalsAndOneSeparator", ",", keys::kPesanteur, "9,,815", "9,81", "9,81", ""},
-    {"GravityAtItsGreatest", ",", keys::kPesanteur, "25", "25", "25", ""},
-    {"GravityEndingInTheSeparator", ",", keys::kPesanteur, "9,", "9,", "9", ""},
-    {"GravityBelow", ",", keys::kPesanteur, "0,5", "0,5", std::nullopt, "1"},
-    {"GravityAbove", ",", keys::kPesanteur, "26", "26", std::nullopt, "25"},
+    {"SpeedInside", keys::kVitini, "75", "75", 75, false, "75", ""},
+    {"SpeedAtItsLeast", keys::kVitini, "30", "30", 30, false, "30", ""},
+    {"SpeedAtItsGreatest", keys::kVitini, "200", "200", 200, false, "200", ""},
+    {"SpeedBelow", keys::kVitini, "29", "29", 30, false, std::nullopt, "30"},
+    {"SpeedAbove", keys::kVitini, "2000", "2000", 200, false, std::nullopt, "200"},
+    {"SpeedRefusesAFifthDigit", keys::kVitini, "10000", "1000", 200, true, std::nullopt, "200"},
+    {"SpeedRoundsAHalfUp", keys::kVitini, "47,5", "47,5", 48, false, "48", ""},
+    {"SpeedRoundsToItsLeast", keys::kVitini, "29,5", "29,5", 30, false, "30", ""},
+    {"SpeedRefusesASecondDecimal", keys::kVitini, "47,55", "47,5", 48, true, "48", ""},
+    {"SpeedBelowWithDecimals", keys::kVitini, "22,5", "22,5", 30, false, std::nullopt, "30"},
+    {"SpeedNineEight", keys::kVitini, "9,8", "9,8", 30, false, std::nullopt, "30"},
+    {"SpeedRefusesASecondSeparator", keys::kVitini, "1,2,3", "1,2", 30, true, std::nullopt, "30"},
+    {"SpeedSeparatorFirst", keys::kVitini, ",5", "0,5", 30, false, std::nullopt, "30"},
+    {"SpeedRefusesTheMinus", keys::kVitini, "-80", "80", 80, true, "80", ""},
+    {"SpeedRefusesTheExponent", keys::kVitini, "1e2", "12", 30, true, std::nullopt, "30"},
+    {"AngleFallsToTheMultipleOfFive", keys::kAngini, "47", "47", 47, false, "45", ""},
+    {"AngleAbove", keys::kAngini, "95", "95", 90, false, std::nullopt, "90"},
+    {"AngleRoundsThenFalls", keys::kAngini, "47,5", "47,5", 48, false, "45", ""},
+    {"AngleHalfBetweenPositions", keys::kAngini, "22,5", "22,5", 23, false, "20", ""},
+    {"AngleNineEight", keys::kAngini, "9,8", "9,8", 10, false, "10", ""},
+    {"AngleRefusesASecondSeparator", keys::kAngini, "1,2,3", "1,2", 1, true, "0", ""},
+    {"AngleSeparatorFirst", keys::kAngini, ",5", "0,5", 1, false, "0", ""},
+    {"AngleRefusesTheMinus", keys::kAngini, "-80", "80", 80, true, "80", ""},
+    {"AngleRefusesTheExponent", keys::kAngini, "1e2", "12", 12, true, "10", ""},
+    {"MassWrittenAsTheSliderWritesIt", keys::kMasseb, "0500", "0500", 500, false, "500", ""},
+    {"MassRoundsAHalfUp", keys::kMasseb, "1047,5", "1047,5", 1048, false, "1048", ""},
+    {"MassTooLight", keys::kMasseb, "47,5", "47,5", 500, false, std::nullopt, "500"},
+    {"MassNineEight", keys::kMasseb, "9,8", "9,8", 500, false, std::nullopt, "500"},
+    {"MassRefusesASecondSeparator", keys::kMasseb, "1,2,3", "1,2", 500, true, std::nullopt, "500"},
+    {"MassSeparatorFirst", keys::kMasseb, ",5", "0,5", 500, false, std::nullopt, "500"},
+    {"MassRefusesTheMinus", keys::kMasseb, "-800", "800", 800, true, "800", ""},
+    {"MassRefusesTheExponent", keys::kMasseb, "1e3", "13", 500, true, std::nullopt, "500"},
+    {"TimeStepBelow", keys::kDt, "99", "99", 100, false, std::nullopt, "100"},
+    {"TimeStepRoundsAHalfUp", keys::kDt, "222,5", "222,5", 223, false, "223", ""},
+    {"TimeStepWithDecimalsBelow", keys::kDt, "47,5", "47,5", 100, false, std::nullopt, "100"},
+    {"TimeStepNineEight", keys::kDt, "9,8", "9,8", 100, false, std::nullopt, "100"},
+    {"TimeStepRefusesASecondSeparator", keys::kDt, "1,2,3", "1,2", 100, true, std::nullopt, "100"},
+    {"TimeStepSeparatorFirst", keys::kDt, ",5", "0,5", 100, false, std::nullopt, "100"},
+    {"TimeStepRefusesTheMinus", keys::kDt, "-800", "800", 800, true, "800", ""},
+    {"TimeStepRefusesTheExponent", keys::kDt, "1e3", "13", 100, true, std::nullopt, "100"},
+    {"GravityTwoDecimals", keys::kPesanteur, "1,62", "1,62", 162, false, "1,62", ""},
+    {"GravityRoundsAThirdDecimal", keys::kPesanteur, "9,815", "9,815", 982, false, "9,82", ""},
+    {"GravityRefusesAFourthDecimal", keys::kPesanteur, "9,8154", "9,815", 982, true, "9,82", ""},
+    {"GravityAtItsGreatest", keys::kPesanteur, "25", "25", 2500, false, "25", ""},
+    {"GravityEndingInTheSeparator", keys::kPesanteur, "9,", "9,", 900, false, "9", ""},
+    {"GravityBelow", keys::kPesanteur, "0,5", "0,5", 100, false, std::nullopt, "1"},
+    {"GravityAbove", keys::kPesanteur, "26", "26", 2500, false, std::nullopt, "25"},
+    {"GravityWithDecimalsAbove", keys::kPesanteur, "47,5", "47,5", 2500, false, std::nullopt, "25"},
+    {"GravityTwentyTwoAndAHalf", keys::kPesanteur, "22,5", "22,5", 2250, false, "22,5", ""},
+    {"GravityNineEight", keys::kPesanteur, "9,8", "9,8", 980, false, "9,8", ""},
+    {"GravityRefusesASecondSeparator", keys::kPesanteur, "1,2,3", "1,23", 123, true, "1,23", ""},
+    {"GravitySeparatorFirst", keys::kPesanteur, ",5", "0,5", 100, false, std::nullopt, "1"},
+    {"GravityRefusesTheMinus", keys::kPesanteur, "-8", "8", 800, true, "8", ""},
+    {"GravityRefusesTheExponent", keys::kPesanteur, "1e2", "12", 1200, true, "12", ""},
 };
 
 class TypedValue : public ::testing::TestWithParam<TypedCase> {};
 
 // Entrée and a click on "OK" take a typed value alike.
-TEST_P(TypedValue, ReplacesTheLabelAndIsTakenByOkOrShownAtTheNearestLimit)
+TEST_P(TypedValue, ReplacesTheLabelMovesTheSliderAndIsTakenByOkOrShownAtTheNearestLimit)
 {
     const TypedCase& c = GetParam();
-    for (const bool byClick : {false, true}) {
-        DialogScene scene(c.separator);
-        ParameterDialog& dialog = scene.open(c.panelKey);
-        const std::int16_t slider = dialog.slider.Value();
-        const std::string before = scene.canon().StatusBar1.panel(c.panelKey).Text;
-        scene.type(c.typed);
-        EXPECT_EQ(dialog.value.Caption, c.shown);
-        EXPECT_TRUE(dialog.typing);
-        EXPECT_EQ(dialog.slider.Value(), slider) << "the slider stays where it was";
+    for (const char* locale : {",", "."}) {
+        for (const char* key : {",", "."}) {
+            for (const bool byClick : {false, true}) {
+                SCOPED_TRACE(std::string("locale ") + locale + ", key " + key +
+                             (byClick ? ", by click" : ", by Entrée"));
+                DialogScene scene(locale);
+                ParameterDialog& dialog = scene.open(c.panelKey);
+                const std::string before = scene.canon().StatusBar1.panel(c.panelKey).Text;
+                scene.type(inLocale(c.typed, key));
+                EXPECT_EQ(dialog.value.Caption, inLocale(c.shown, locale));
+                EXPECT_TRUE(dialog.typed.has_value());
+                EXPECT_EQ(dialog.slider.Value(), c.slider) << "the slider follows the typing";
+                EXPECT_EQ(scene.canon().limitFlash.Enabled, c.refusesACharacter)
+                    << "a character refused shows, none is dropped unseen";
+                scene.clock.advance(scene.canon().limitFlash.Interval);
 
-        if (byClick) {
-            parameterDialogOk(scene.canon(), dialog);
-            scene.clock.sync();
-        } else {
-            scene.key(Key::Enter);
+                if (byClick) {
+                    parameterDialogOk(scene.canon(), dialog);
+                    scene.clock.sync();
+                } else {
+                    scene.key(Key::Enter);
+                }
+                const std::string panel = scene.canon().StatusBar1.panel(c.panelKey).Text;
+                if (c.panel) {
+                    EXPECT_FALSE(dialog.box.Visible);
+                    EXPECT_EQ(panel, inLocale(*c.panel, locale));
+                    continue;
+                }
+                EXPECT_TRUE(dialog.box.Visible) << "a value out of range is not taken";
+                EXPECT_EQ(panel, before) << "nothing else changes";
+                EXPECT_EQ(dialog.slider.Value(), c.slider);
+                EXPECT_EQ(dialog.value.Caption, inLocale(c.nearestLimit, locale));
+                EXPECT_EQ(dialog.value.ForeColor, colors::kRed);
+                scene.clock.advance(scene.canon().limitFlash.Interval);
+                EXPECT_EQ(dialog.value.ForeColor, colors::kBlack) << "red for a moment";
+                EXPECT_FALSE(scene.canon().limitFlash.Enabled);
+            }
         }
-        const std::string panel = scene.canon().StatusBar1.panel(c.panelKey).Text;
-        if (c.panel) {
-            EXPECT_FALSE(dialog.box.Visible) << "by click: " << byClick;
-            EXPECT_EQ(panel, *c.panel) << "by click: " << byClick;
-            continue;
-        }
-        EXPECT_TRUE(dialog.box.Visible) << "a value out of range is not taken";
-        EXPECT_EQ(panel, before) << "nothing else changes";
-        EXPECT_EQ(dialog.slider.Value(), slider);
-        EXPECT_EQ(dialog.value.Caption, c.nearestLimit);
-        EXPECT_EQ(dialog.value.ForeColor, colors::kRed);
-        scene.clock.advance(scene.canon().limitFlash.Interval);
-        EXPECT_EQ(dialog.value.ForeColor, colors::kBlack) << "red for a moment";
-        EXPECT_FALSE(scene.canon().limitFlash.Enabled);
     }
 }
 
@@ -537,6 +602,27 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, TypedValue, ::testing::ValuesIn(kTypedValues),
                          [](const ::testing::TestParamInfo<TypedCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST(DialogKeys, ACharacterRefusedShowsRedAndLeavesTheLabelAsItWas)
+{
+    DialogScene scene(",");
+    ParameterDialog& speed = scene.open(keys::kVitini);
+    for (const Key refused : {Key::OtherCharacter, Key::A, Key::Space, Key::V}) {
+        scene.key(refused);
+        EXPECT_EQ(speed.value.Caption, "50") << static_cast<int>(refused);
+        EXPECT_EQ(speed.value.ForeColor, colors::kRed) << static_cast<int>(refused);
+        EXPECT_FALSE(speed.typed.has_value());
+        scene.clock.advance(scene.canon().limitFlash.Interval);
+        EXPECT_EQ(speed.value.ForeColor, colors::kBlack);
+    }
+    scene.type("6,");
+    scene.key(Key::Period);
+    EXPECT_EQ(speed.value.Caption, "6,") << "one separator";
+    EXPECT_EQ(speed.value.ForeColor, colors::kRed);
+    scene.key(Key::C, true);
+    EXPECT_EQ(speed.value.Caption, "6,") << "Ctrl+C types nothing";
+    EXPECT_EQ(scene.canon().launch.Vo, 50);
+}
 
 TEST(DialogKeys, EchapDropsATypedValueThenCloses)
 {
@@ -546,22 +632,29 @@ TEST(DialogKeys, EchapDropsATypedValueThenCloses)
     scene.key(Key::Backspace);
     EXPECT_EQ(speed.value.Caption, "7") << "Retour arrière takes the last digit back";
     scene.key(Key::Escape);
-    EXPECT_FALSE(speed.typing);
+    EXPECT_FALSE(speed.typed);
     EXPECT_EQ(speed.value.Caption, "50") << "back to the slider's value";
+    EXPECT_EQ(speed.slider.Value(), 50) << "back where it stood before the typing";
     EXPECT_TRUE(speed.box.Visible);
     scene.type("9");
     scene.key(Key::Backspace);
-    EXPECT_FALSE(speed.typing) << "the last digit taken back, the typing is over";
+    EXPECT_FALSE(speed.typed) << "the last digit taken back, the typing is over";
     EXPECT_EQ(speed.value.Caption, "50");
     scene.key(Key::Escape);
     EXPECT_FALSE(speed.box.Visible);
-    EXPECT_EQ(scene.canon().Vo, 50);
+    EXPECT_EQ(scene.canon().launch.Vo, 50);
 
     ParameterDialog& gravity = scene.open(keys::kPesanteur);
     scene.type("3.7");
     scene.key(Key::Backspace);
     scene.key(Key::Backspace);
     EXPECT_EQ(gravity.value.Caption, "3") << "the separator goes with the decimals";
+    scene.key(Key::Backspace);
+    scene.type(",");
+    EXPECT_EQ(gravity.value.Caption, "0.");
+    scene.key(Key::Backspace);
+    EXPECT_FALSE(gravity.typed) << "the 0 written before the separator goes with it";
+    EXPECT_EQ(gravity.value.Caption, "9.81");
 }
 
 TEST(DialogKeys, RefusedValueLeavesItsLimitForOkAndANewDigitTypesAfresh)
@@ -579,7 +672,7 @@ TEST(DialogKeys, RefusedValueLeavesItsLimitForOkAndANewDigitTypesAfresh)
     scene.key(Key::Enter);
     scene.key(Key::Enter);
     EXPECT_FALSE(speed.box.Visible) << "the limit shown is a value OK takes";
-    EXPECT_EQ(scene.canon().Vo, 200);
+    EXPECT_EQ(scene.canon().launch.Vo, 200);
 }
 
 struct SliderKeyCase {
@@ -600,16 +693,15 @@ TEST(DialogKeys, HomeEndAndThePageKeysMoveTheSliderWithinItsEndsAndDropATypedVal
     for (const SliderKeyCase& c : kCases) {
         DialogScene scene(".");
         ParameterDialog& speed = scene.open(keys::kVitini);
-        speed.slider.SetValue(c.from);
-        scene.type("12");
+        scene.type(std::to_string(c.from));
         scene.key(c.key, c.ctrl);
         EXPECT_EQ(speed.slider.Value(), c.to) << static_cast<int>(c.key) << " from " << c.from;
         const bool moves = c.to != c.from || !c.ctrl;
-        EXPECT_EQ(speed.typing, !moves) << static_cast<int>(c.key) << " from " << c.from;
+        EXPECT_EQ(speed.typed.has_value(), !moves) << static_cast<int>(c.key) << " from " << c.from;
         if (moves) {
             EXPECT_EQ(speed.value.Caption, std::to_string(c.to)) << "the label shows the slider";
         }
-        EXPECT_EQ(scene.canon().Vo, 50) << "nothing applied before OK";
+        EXPECT_EQ(scene.canon().launch.Vo, 50) << "nothing applied before OK";
     }
 }
 
@@ -625,7 +717,7 @@ TEST(DialogKeys, DigitsGoToTheDialogInFrontAndDoNothingWithoutOne)
     ParameterDialog& angle = scene.open(keys::kAngini);
     scene.type("30");
     EXPECT_EQ(angle.value.Caption, "30");
-    EXPECT_FALSE(mass.typing);
+    EXPECT_FALSE(mass.typed);
     EXPECT_EQ(mass.value.Caption, "1000");
 }
 

@@ -136,12 +136,12 @@ TEST(LegendLine, ShowsTheShotAsRecordedThoughTheDialogsChangedItInFlight)
     SceneDriver scene;
     Canon& canon = scene.canon();
     scene.click(keys::kTrace);
-    canon.Vo = 60;
+    canon.launch.Vo = 60;
     scene.aim(9);
     scene.click(keys::kFeu);
     scene.tick();
-    canon.Vo = 150;
-    canon.mb = 2;
+    canon.launch.Vo = 150;
+    canon.launch.mb = 2;
     scene.land();
     const std::vector<PrintedText> pieces = lineOf(canon, 1);
     EXPECT_EQ(pieces[0].text, ": Vo = 60 m.s");
@@ -155,7 +155,7 @@ TEST(LegendLine, PrintsEachShotsOwnGravityField)
     Canon& canon = scene.canon();
     scene.click(keys::kTrace);
     scene.fireAndLand(30, 9);
-    canon.g = 1.62F;
+    canon.launch.g = 1.62F;
     scene.fireAndLand(30, 9);
     EXPECT_EQ(lineOf(canon, 1)[6].text, "g = 9.81 m.s");
     EXPECT_EQ(lineOf(canon, 2)[6].text, "g = 1.62 m.s");
@@ -224,7 +224,7 @@ TEST(CondiniKey, HidesAndShowsTheLegendWithItsPlaceInTheToolbar)
     EXPECT_EQ(canon.Toolbar1.buttonLeft(15), quitterAtStart) << "and closes";
     EXPECT_EQ(scene.button(keys::kTrace).Value, 1);
 
-    scene.canon().Vo = 60;
+    scene.canon().launch.Vo = 60;
     scene.click(keys::kFeu);
     scene.click(keys::kCondini);
     EXPECT_TRUE(canon.FLegende.Visible) << "also while a ball flies";

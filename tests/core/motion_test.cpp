@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ protected:
 TEST_F(DotReadouts, GiveEachDotsTimePositionAndVelocityFromItsShotsConditions)
 {
     scene.traceShots({30, 50});
-    const float step = canon().dt / 1000;
+    const float step = canon().launch.dt / 1000;
     const auto dotsOfFirst = static_cast<std::int16_t>(canon().BallIndex);
     ASSERT_GT(dotsOfFirst, 10);
 
@@ -68,7 +69,7 @@ TEST_F(DotReadouts, GiveEachDotsTimePositionAndVelocityFromItsShotsConditions)
         const int tick = c.member - (c.shot == 1 ? 1 : canon().ShotFirstBall + 1);
         EXPECT_NEAR(dot->t, tick * step, 1e-6);
         const Expected e =
-            textbook(c.speed, 45, canon().ShotG[static_cast<std::size_t>(c.shot)], dot->t);
+            textbook(c.speed, 45, canon().shots[static_cast<std::size_t>(c.shot) - 1].g, dot->t);
         EXPECT_NEAR(dot->x, e.x, 1e-9);
         EXPECT_NEAR(dot->z, e.z, 1e-9);
         EXPECT_NEAR(dot->vx, e.vx, 1e-9);
@@ -92,12 +93,12 @@ TEST_F(DotReadouts, ReadInTheProgramsFrenchWithTheLocalesSeparator)
 TEST_F(DotReadouts, KeepEachDotsOwnTimeWhenTheStepChangesInFlight)
 {
     scene.click(keys::kTrace);
-    canon().Vo = 30;
+    canon().launch.Vo = 30;
     scene.aim(9);
     scene.click(keys::kFeu);
     scene.tick();
     scene.tick();
-    canon().dt = 100;
+    canon().launch.dt = 100;
     scene.tick();
     scene.tick();
     const std::optional<DotReadout> dot = readDot(canon(), 4);
@@ -113,7 +114,7 @@ TEST_F(DotReadouts, ShowNothingForAnUndoneDotOrAFlyingUntracedBall)
     EXPECT_FALSE(readDot(canon(), last).has_value());
 
     scene.click(keys::kTrace);
-    canon().Vo = 40;
+    canon().launch.Vo = 40;
     scene.aim(6);
     scene.click(keys::kFeu);
     scene.tick();
@@ -122,7 +123,7 @@ TEST_F(DotReadouts, ShowNothingForAnUndoneDotOrAFlyingUntracedBall)
     const std::optional<DotReadout> ball = readDot(canon(), 0);
     ASSERT_TRUE(ball.has_value());
     EXPECT_EQ(ball->shot, 0);
-    EXPECT_NEAR(ball->vx, textbook(40, 30, canon().g, ball->t).vx, 1e-9);
+    EXPECT_NEAR(ball->vx, textbook(40, 30, canon().launch.g, ball->t).vx, 1e-9);
     EXPECT_EQ(dotReadoutText(*ball, ".").substr(0, 14), "Tir sans trace");
 }
 
@@ -153,10 +154,10 @@ TEST_F(DotReadouts, FindTheNearestReadableDotUnderThePointer)
 
 TEST_F(DotReadouts, ChangesOfVelocityAreAllGTimesTheStepDownward)
 {
-    canon().g = 1.62f;
-    canon().dt = 500;
+    canon().launch.g = 1.62f;
+    canon().launch.dt = 500;
     scene.traceShots({30, 45});
-    const double expected = canon().g * canon().dt / 1000 * kChangeScale;
+    const double expected = canon().launch.g * canon().launch.dt / 1000 * kChangeScale;
     int changes = 0;
     for (std::int16_t member = 1; member <= canon().BallIndex; ++member) {
         SCOPED_TRACE(member);
@@ -182,7 +183,7 @@ TEST_F(DotReadouts, ChangesOfVelocityAreAllGTimesTheStepDownward)
 
 TEST_F(DotReadouts, ReadAShotInAirOffItsIntegratedMotionWhereItsDotsStand)
 {
-    canon().airDensity = 1.2;
+    canon().launch.air = 1.2;
     scene.traceShots({50});
     const ScenePoint muzzle = muzzlePoint(canon());
     for (const std::int16_t member : {std::int16_t{2}, std::int16_t{12}}) {
@@ -191,7 +192,7 @@ TEST_F(DotReadouts, ReadAShotInAirOffItsIntegratedMotionWhereItsDotsStand)
         const Shape& ball = canon().boulet[member];
         EXPECT_NEAR(dot.x, ball.Left + kBallOffset - muzzle.x, 1e-3);
         EXPECT_NEAR(dot.z, ball.Top - kBallOffset - muzzle.z, 1e-3);
-        EXPECT_LT(dot.vx, textbook(50, 45, canon().g, dot.t).vx) << "the air slows it";
+        EXPECT_LT(dot.vx, textbook(50, 45, canon().launch.g, dot.t).vx) << "the air slows it";
     }
 }
 
@@ -211,7 +212,9 @@ TEST(MotionEquations, WriteTheShotsNumbersToThreeFigures)
         SCOPED_TRACE(c.g);
         const Launch launch{
             .speed = 30, .angle = 45 * kPiAsTheProgramHasIt / 180, .g = c.g, .muzzle = {0, 0}};
-        const MotionEquations equations = motionEquations(launch, ",");
+        const std::optional<ClosedForms> closed = Motion(launch).equations();
+        ASSERT_TRUE(closed) << "a shot without air has its equations";
+        const MotionEquations equations = motionEquations(*closed, ",");
         EXPECT_EQ(equations.xOfT, c.xOfT);
         EXPECT_EQ(equations.zOfT, c.zOfT);
         EXPECT_EQ(equations.zOfX, c.zOfX);
@@ -341,18 +344,41 @@ TEST_F(MotionCommands, CopyAndSaveHandOverEveryRecordedDotOnlyOnceAShotIsRecorde
     EXPECT_EQ(dataOut().offeredName, "tirs.csv");
 }
 
-TEST_F(MotionCommands, DoNothingUnderTheHelpOrDuringADrag)
+// A spreadsheet reads ',' or '.' as a decimal mark, and no other: a locale's
+// own mark (U+066B under ar_EG) becomes '.' in the data handed over.
+TEST_F(MotionCommands, DataRowsTakeACommaOrAPointWhateverTheLocalesMark)
 {
     scene.traceShots({30});
+    struct Case {
+        const char* locale;
+        const char* data;
+    };
+    for (const Case c : {Case{".", "."}, Case{",", ","}, Case{"\u066B", "."}, Case{"", "."}}) {
+        SCOPED_TRACE(c.locale);
+        scene.program.locale = testing::FakeLocale(c.locale);
+        press(Key::C, true);
+        EXPECT_EQ(dataOut().copiedText, motionRows(canon(), RowLayout::Tabbed, c.data));
+        EXPECT_EQ(dataOut().copiedCsv, motionRows(canon(), RowLayout::Csv, c.data));
+        press(Key::S, true);
+        EXPECT_EQ(dataOut().offeredCsv, motionRows(canon(), RowLayout::Csv, c.data));
+    }
+}
+
+TEST_F(MotionCommands, DoNothingUnderTheHelpOrDuringADrag)
+{
+    constexpr MotionCommand kMotionCommands[] = {
+        MotionCommand::VelocityArrows, MotionCommand::VelocityChanges, MotionCommand::CopyData,
+        MotionCommand::SaveData, MotionCommand::PrintPlot};
+    scene.traceShots({30});
     toggleHelp(canon());
-    for (const MotionMenuEntry& entry : kMotionMenu) {
-        runMotionCommand(canon(), entry.command);
+    for (const MotionCommand command : kMotionCommands) {
+        runMotionCommand(canon(), command);
     }
     closeHelp(canon());
     canon().DraggingVector = true;
-    for (const MotionMenuEntry& entry : kMotionMenu) {
-        EXPECT_FALSE(motionCommandEnabled(canon(), entry.command));
-        runMotionCommand(canon(), entry.command);
+    for (const MotionCommand command : kMotionCommands) {
+        EXPECT_FALSE(motionCommandEnabled(canon(), command));
+        runMotionCommand(canon(), command);
     }
     EXPECT_FALSE(canon().velocityArrowsShown || canon().velocityChangesShown);
     EXPECT_EQ(dataOut().copies + dataOut().offers, 0);
@@ -360,11 +386,13 @@ TEST_F(MotionCommands, DoNothingUnderTheHelpOrDuringADrag)
 
 TEST_F(MotionCommands, TheMenuNamesTheKeysThatGiveItsCommands)
 {
-    const std::vector<std::string> expected{"V", "Maj+V", "M", "Ctrl+C", "Ctrl+S"};
-    for (std::size_t i = 0; i < kMotionMenu.size(); ++i) {
-        EXPECT_EQ(motionKeyName(kMotionMenu[i].command), expected[i]) << kMotionMenu[i].title;
+    const std::vector<std::string> expected{"V", "Maj+V", "M", "Ctrl+C", "Ctrl+S", "P", "."};
+    ASSERT_EQ(kSceneMenu.size(), expected.size());
+    for (std::size_t i = 0; i < kSceneMenu.size(); ++i) {
+        EXPECT_EQ(sceneKeyName(kSceneMenu[i].command), expected[i]) << kSceneMenu[i].place.title;
     }
-    EXPECT_EQ(motionKeyName(MotionCommand::PrintPlot), "Ctrl+P");
+    EXPECT_EQ(sceneKeyName(MotionCommand::PrintPlot), "Ctrl+P");
+    EXPECT_EQ(sceneKeyName(ClockCommand::SlowMotion), "R");
 }
 
 TEST_F(MotionCommands, AFileThatCannotBeWrittenIsToldInFrenchAndChangesNothingElse)

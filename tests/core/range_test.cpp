@@ -83,13 +83,13 @@ TEST_F(LoadedScene, ShowsLandscapeCannonAndTargetWithoutBall)
 
 TEST_F(LoadedScene, SetsTheStartValues)
 {
-    EXPECT_EQ(canon().Vo, 50);
-    EXPECT_EQ(canon().alpha, 0);
+    EXPECT_EQ(canon().launch.Vo, 50);
+    EXPECT_EQ(canon().launch.alpha, 0);
     EXPECT_EQ(canon().Vox, 50);
     EXPECT_EQ(canon().Voz, 0);
-    EXPECT_EQ(canon().g, 9.81F);
-    EXPECT_EQ(canon().mb, 1.0);
-    EXPECT_EQ(canon().dt, 250);
+    EXPECT_EQ(canon().launch.g, 9.81F);
+    EXPECT_EQ(canon().launch.mb, 1.0);
+    EXPECT_EQ(canon().launch.dt, 250);
     EXPECT_EQ(canon().TimeB.Interval, 250);
     EXPECT_EQ(canon().MuzzleX[0], 61);
     EXPECT_EQ(canon().MuzzleZ[0], 29);
@@ -174,7 +174,7 @@ TEST_F(LoadedScene, FirstShotFollowsTheParabolaAndEndsAtTheTwelfthTick)
 TEST_F(LoadedScene, ShotStraightUpComesBackDownOverTheMuzzle)
 {
     canon().AngleIndex = 18;
-    canon().alpha = 18 * 5 * 3.14159 / 180;
+    canon().launch.alpha = 18 * 5 * 3.14159 / 180;
     click(keys::kFeu);
 
     float highest = 0;
@@ -202,7 +202,7 @@ protected:
     {
         canon().MuzzleX[0] = 700;
         canon().MuzzleZ[0] = 10;
-        canon().Vo = speed;
+        canon().launch.Vo = speed;
         click(keys::kFeu);
         clock.advance(250);
     }
@@ -276,7 +276,7 @@ TEST_F(ShotAtTheTarget, TellsHitsAndEndsByStrictComparisons)
     for (const EdgeCase& edge : cases) {
         canon().MuzzleX[0] = edge.muzzleX;
         canon().MuzzleZ[0] = edge.muzzleZ;
-        canon().Vo = 0;
+        canon().launch.Vo = 0;
         canon().Timexplo.Enabled = false;
         fire(canon());
         TimeB_Timer(canon());
@@ -376,14 +376,14 @@ TEST_F(LoadedScene, ReadsTheParametersAfreshAtEveryTick)
 {
     click(keys::kFeu);
     clock.advance(250);
-    canon().Vo = 100;
-    canon().dt = 500;
+    canon().launch.Vo = 100;
+    canon().launch.dt = 500;
     clock.advance(250);
     EXPECT_FLOAT_EQ(ball().Left, 61 + 100 * 0.25F - 3) << "the new speed at the old time";
     clock.advance(250);
     EXPECT_FLOAT_EQ(ball().Left, 61 + 100 * 0.75F - 3) << "the new step";
     canon().AngleIndex = 18;
-    canon().alpha = 18 * 5 * 3.14159 / 180;
+    canon().launch.alpha = 18 * 5 * 3.14159 / 180;
     clock.advance(250);
     EXPECT_NEAR(ball().Left, 7 - 3, 0.01) << "the new launch point and angle";
 }

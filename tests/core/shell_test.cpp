@@ -131,30 +131,30 @@ struct ParameterValue {
 
 // Each parameter may take the ends of its dialog's range, and nothing beyond.
 const ParameterValue kParameterValues[] = {
-    {"Vo", [](Canon& c) { c.Vo = 30; }, true},
-    {"Vo", [](Canon& c) { c.Vo = 200; }, true},
-    {"Vo", [](Canon& c) { c.Vo = 29; }, false},
-    {"Vo", [](Canon& c) { c.Vo = 201; }, false},
+    {"Vo", [](Canon& c) { c.launch.Vo = 30; }, true},
+    {"Vo", [](Canon& c) { c.launch.Vo = 200; }, true},
+    {"Vo", [](Canon& c) { c.launch.Vo = 29; }, false},
+    {"Vo", [](Canon& c) { c.launch.Vo = 201; }, false},
     {"AngleIndex",
      [](Canon& c) {
          c.AngleIndex = 18;
-         c.alpha = 18 * 5 * kPi / 180;
+         c.launch.alpha = 18 * 5 * kPi / 180;
      },
      true},
     {"AngleIndex",
      [](Canon& c) {
          c.AngleIndex = 19;
-         c.alpha = 19 * 5 * kPi / 180;
+         c.launch.alpha = 19 * 5 * kPi / 180;
      },
      false},
-    {"dt", [](Canon& c) { c.dt = 100; }, true},
-    {"dt", [](Canon& c) { c.dt = 2000; }, true},
-    {"dt", [](Canon& c) { c.dt = 99; }, false},
-    {"mb", [](Canon& c) { c.mb = 0.5; }, true},
-    {"mb", [](Canon& c) { c.mb = 5.05; }, false},
-    {"g", [](Canon& c) { c.g = 1; }, true},
-    {"g", [](Canon& c) { c.g = 25; }, true},
-    {"g", [](Canon& c) { c.g = 0.99F; }, false},
+    {"dt", [](Canon& c) { c.launch.dt = 100; }, true},
+    {"dt", [](Canon& c) { c.launch.dt = 2000; }, true},
+    {"dt", [](Canon& c) { c.launch.dt = 99; }, false},
+    {"mb", [](Canon& c) { c.launch.mb = 0.5; }, true},
+    {"mb", [](Canon& c) { c.launch.mb = 5.05; }, false},
+    {"g", [](Canon& c) { c.launch.g = 1; }, true},
+    {"g", [](Canon& c) { c.launch.g = 25; }, true},
+    {"g", [](Canon& c) { c.launch.g = 0.99F; }, false},
 };
 
 TEST(SceneRules, TellAParameterOutsideItsDialogsRangeByName)

@@ -18,6 +18,16 @@ namespace {
 
 using testing::SceneDriver;
 
+// One field of every recorded shot, in firing order.
+std::vector<double> column(const Canon& canon, double RecordedShot::*field)
+{
+    std::vector<double> values;
+    for (const RecordedShot& shot : canon.shots) {
+        values.push_back(shot.*field);
+    }
+    return values;
+}
+
 // What a refused shot must leave as it was.
 struct SceneState {
     std::int16_t ShotCount, BallIndex, ShotFirstBall, ShotColor, LegendLines;
@@ -32,12 +42,12 @@ struct SceneState {
           ShotFirstBall(canon.ShotFirstBall),
           ShotColor(canon.ShotColor),
           LegendLines(canon.LegendLines),
-          ShotVo(canon.ShotVo),
-          ShotAlpha(canon.ShotAlpha),
-          ShotMass(canon.ShotMass),
-          ShotRange(canon.ShotRange),
-          ShotHeight(canon.ShotHeight),
-          ShotG(canon.ShotG),
+          ShotVo(column(canon, &RecordedShot::Vo)),
+          ShotAlpha(column(canon, &RecordedShot::alpha)),
+          ShotMass(column(canon, &RecordedShot::Mass)),
+          ShotRange(column(canon, &RecordedShot::Range)),
+          ShotHeight(column(canon, &RecordedShot::Height)),
+          ShotG(column(canon, &RecordedShot::g)),
           flying(canon.TimeB.Enabled),
           sceneControls(canon.Fond.childCount())
     {
@@ -70,7 +80,7 @@ struct AdmissionCase {
 void fiveOnRecord(SceneDriver& scene)
 {
     scene.traceShots({40, 50, 60, 70, 80});
-    scene.canon().Vo = 90;
+    scene.canon().launch.Vo = 90;
 }
 
 const AdmissionCase kAdmissions[] = {
@@ -104,13 +114,13 @@ const AdmissionCase kAdmissions[] = {
     {"an earlier shot again",
      [](SceneDriver& scene) {
          scene.traceShots({50, 60});
-         scene.canon().Vo = 50;
+         scene.canon().launch.Vo = 50;
      },
      kRepeat},
     {"the same shot with another mass",
      [](SceneDriver& scene) {
          scene.traceShots({50});
-         scene.canon().mb = 1.5;
+         scene.canon().launch.mb = 1.5;
      },
      std::nullopt},
     {"the same shot after its undo",
@@ -159,14 +169,12 @@ TEST(TracedShotAdmission, RefusesWithItsMessageOrRecordsTheShot)
         }
         EXPECT_EQ(messages.size(), messagesBefore);
         ASSERT_EQ(canon.ShotCount, before.ShotCount + 1);
-        const auto entry = static_cast<std::size_t>(canon.ShotCount);
-        for (const std::vector<double>* array : shotRecord(canon)) {
-            EXPECT_EQ(array->size(), entry + 1) << "indices 0..ShotCount";
-        }
-        EXPECT_EQ(canon.ShotVo[entry], canon.Vo);
-        EXPECT_EQ(canon.ShotAlpha[entry], canon.alpha);
-        EXPECT_EQ(canon.ShotMass[entry], canon.mb);
-        EXPECT_EQ(canon.ShotG[entry], canon.g);
+        ASSERT_EQ(canon.shots.size(), static_cast<std::size_t>(canon.ShotCount));
+        const RecordedShot& shot = canon.shots.back();
+        EXPECT_EQ(shot.Vo, canon.launch.Vo);
+        EXPECT_EQ(shot.alpha, canon.launch.alpha);
+        EXPECT_EQ(shot.Mass, canon.launch.mb);
+        EXPECT_EQ(shot.g, canon.launch.g);
         EXPECT_TRUE(canon.ShotIsNew);
         EXPECT_TRUE(canon.TimeB.Enabled);
         EXPECT_EQ(scene.button(keys::kTrace).Value, 1);
@@ -177,12 +185,17 @@ TEST(TracedShotAdmission, KeepsEarlierEntriesWhenTheRecordGrows)
 {
     SceneDriver scene;
     scene.traceShots({40, 50});
-    scene.canon().mb = 2;
+    scene.canon().launch.mb = 2;
     scene.traceShots({60});
     const Canon& canon = scene.canon();
-    EXPECT_EQ(canon.ShotVo, (std::vector<double>{0, 40, 50, 60}));
-    EXPECT_EQ(canon.ShotMass, (std::vector<double>{0, 1, 1, 2}));
-    EXPECT_EQ(canon.ShotRange, (std::vector<double>{0, 0, 0, 0}));
+    EXPECT_EQ(column(canon, &RecordedShot::Vo), (std::vector<double>{40, 50, 60}));
+    EXPECT_EQ(column(canon, &RecordedShot::Mass), (std::vector<double>{1, 1, 2}));
+    for (const RecordedShot& shot : canon.shots) {
+        const Launch launch = shot.motion.launch();
+        EXPECT_EQ(shot.Range, horizontalRange(launch)) << "reckoned when recorded";
+        EXPECT_EQ(shot.Height, apexHeight(launch));
+        EXPECT_EQ(shot.duration, flightDuration(launch));
+    }
 }
 
 TEST(TracedShotAdmission, TakesTheSameShotInAnotherGravityFieldAsANewOne)
@@ -190,10 +203,10 @@ TEST(TracedShotAdmission, TakesTheSameShotInAnotherGravityFieldAsANewOne)
     SceneDriver scene;
     Canon& canon = scene.canon();
     scene.traceShots({30});
-    canon.g = 1.62F;
+    canon.launch.g = 1.62F;
     scene.traceShots({30});
     EXPECT_EQ(canon.ShotCount, 2);
-    EXPECT_EQ(canon.ShotG, (std::vector<double>{0, 9.81F, 1.62F}));
+    EXPECT_EQ(column(canon, &RecordedShot::g), (std::vector<double>{9.81F, 1.62F}));
     EXPECT_TRUE(scene.program.messages.shown.empty());
 
     scene.traceShots({30});
@@ -224,8 +237,9 @@ Point tickPosition(const Canon& canon, int tick)
 {
     const double t = (tick - 1) * 0.25;
     const auto at = static_cast<std::size_t>(canon.AngleIndex);
-    return {canon.MuzzleX[at] + std::cos(canon.alpha) * canon.Vo * t - 3,
-            -0.5 * canon.g * t * t + std::sin(canon.alpha) * canon.Vo * t + canon.MuzzleZ[at] + 3};
+    return {canon.MuzzleX[at] + std::cos(canon.launch.alpha) * canon.launch.Vo * t - 3,
+            -0.5 * canon.launch.g * t * t + std::sin(canon.launch.alpha) * canon.launch.Vo * t +
+                canon.MuzzleZ[at] + 3};
 }
 
 bool outsideScene(const Shape& dot)
@@ -264,7 +278,7 @@ TEST(TracedFlight, ColoursTheFirstFiveShotsBlackBlueGreenCyanRed)
     const Color expected[] = {{0, 0, 0}, {0, 0, 128}, {0, 128, 0}, {0, 128, 128}, {128, 0, 0}};
     std::int16_t firstDot = 1;
     for (const Color colour : expected) {
-        scene.traceShots({canon.Vo + 10});
+        scene.traceShots({canon.launch.Vo + 10});
         for (std::int16_t dot = firstDot; dot <= canon.BallIndex; ++dot) {
             ASSERT_EQ(canon.boulet[dot].FillColor, colour) << "dot " << dot;
         }
@@ -318,13 +332,13 @@ TEST(TracedFlight, NumbersTheDotsOfTheLongestFlightWithinSixteenBits)
     scene.click(keys::kTrace);
     const std::int16_t start = static_cast<std::int16_t>(kLast - longestTracedFlight(canon));
     canon.BallIndex = start;
-    canon.Vo = 200;
-    canon.dt = 100;
+    canon.launch.Vo = 200;
+    canon.launch.dt = 100;
     scene.aim(17);
     scene.click(keys::kFeu);
     scene.tick();
     scene.aim(18);
-    canon.g = 1.0F;
+    canon.launch.g = 1.0F;
     scene.land();
 
     EXPECT_GT(canon.BallIndex, start + 3900) << "about 400 s of flight at 100 ms a tick";
@@ -334,7 +348,7 @@ TEST(TracedFlight, NumbersTheDotsOfTheLongestFlightWithinSixteenBits)
     }
 
     scene.aim(9);
-    canon.Vo = 150;
+    canon.launch.Vo = 150;
     scene.click(keys::kFeu);
     ASSERT_EQ(scene.program.messages.shown.size(), 1U);
     EXPECT_EQ(scene.program.messages.shown[0].text, kNoRoomForDots.text);
@@ -342,7 +356,7 @@ TEST(TracedFlight, NumbersTheDotsOfTheLongestFlightWithinSixteenBits)
 
     scene.click(keys::kAnnuler);
     EXPECT_EQ(canon.BallIndex, start);
-    canon.Vo = 150;
+    canon.launch.Vo = 150;
     scene.click(keys::kFeu);
     EXPECT_TRUE(canon.TimeB.Enabled) << "the undo gave the numbers back";
 }

@@ -73,13 +73,13 @@ TEST_F(UndoAndErase, UndoOfATracedFlightBeforeItsFirstTickTakesOnlyItsRecordBack
 {
     traceShots({50});
     const std::size_t dots = dotCount();
-    canon().Vo = 60;
+    canon().launch.Vo = 60;
     click(keys::kFeu);
     ASSERT_EQ(canon().ShotCount, 2);
     click(keys::kAnnuler);
     EXPECT_EQ(dotCount(), dots);
     EXPECT_EQ(canon().ShotCount, 1);
-    EXPECT_EQ(canon().ShotVo.size(), 2U);
+    EXPECT_EQ(canon().shots.size(), 1U);
     EXPECT_EQ(canon().LegendLines, 1) << "the flight had no line yet";
     EXPECT_EQ(canon().ShotColor, 1);
     expectButtons({{keys::kFeu, true, 0},
@@ -89,7 +89,7 @@ TEST_F(UndoAndErase, UndoOfATracedFlightBeforeItsFirstTickTakesOnlyItsRecordBack
                    {keys::kGraphes, false, 0}});
     expectLegendShown(true);
 
-    canon().Vo = 70;
+    canon().launch.Vo = 70;
     click(keys::kFeu);
     land();
     expectButtons(
@@ -102,7 +102,7 @@ TEST_F(UndoAndErase, UndoOfATracedFlightTakesItsDotsAway)
     const std::size_t dots = dotCount();
     const std::size_t controls = canon().Fond.childCount();
     const std::int16_t firstBall = canon().BallIndex;
-    canon().Vo = 60;
+    canon().launch.Vo = 60;
     click(keys::kFeu);
     tick();
     tick();
@@ -123,7 +123,7 @@ TEST_F(UndoAndErase, UndoOfTheOnlyLineClearsAndHidesTheLegend)
     EXPECT_EQ(canon().LegendLines, 0);
     EXPECT_EQ(canon().ShotColor, 0);
     EXPECT_EQ(canon().ShotCount, 0);
-    EXPECT_EQ(canon().ShotVo.size(), 1U);
+    EXPECT_TRUE(canon().shots.empty());
     EXPECT_EQ(dotCount(), 0U);
     EXPECT_EQ(swatchCount(), 0U);
     EXPECT_EQ(canon().BallIndex, 0);
@@ -136,7 +136,7 @@ TEST_F(UndoAndErase, UndoOfTheOnlyLineClearsAndHidesTheLegend)
                    {keys::kCondini, false, 0}});
     EXPECT_TRUE(canon().HasTraces) << "the undo leaves it";
 
-    canon().Vo = 60;
+    canon().launch.Vo = 60;
     click(keys::kFeu);
     land();
     expectButtons({{keys::kEffacer, true, 0}, {keys::kCondini, true, 1}});
@@ -223,7 +223,6 @@ TEST_F(UndoAndErase, EraseTakesEveryTraceAndTheRecordAndLeavesTheRestAlone)
     const Shape ball = canon().boulet[0];
     click(keys::kTrace);
     canon().VScrolleg.SetValue(4);
-    const std::vector<double> speeds = canon().ShotVo;
 
     click(keys::kEffacer);
     EXPECT_EQ(dotCount(), 0U);
@@ -251,11 +250,11 @@ TEST_F(UndoAndErase, EraseTakesEveryTraceAndTheRecordAndLeavesTheRestAlone)
     EXPECT_EQ(canon().boulet[0].Top, ball.Top);
     EXPECT_EQ(canon().VScrolleg.Value(), 4);
     EXPECT_EQ(canon().ShotFirstBall, 0) << "BallIndex never lies below it";
-    EXPECT_EQ(canon().ShotVo, speeds) << "read only up to ShotCount";
+    EXPECT_TRUE(canon().shots.empty()) << "the record goes with the traces";
 
     traceShots({90});
-    EXPECT_EQ(canon().ShotVo.size(), 2U);
-    EXPECT_EQ(canon().ShotVo[1], 90);
+    ASSERT_EQ(canon().shots.size(), 1U);
+    EXPECT_EQ(canon().shots[0].Vo, 90);
     EXPECT_EQ(canon().boulet[1].FillColor, paletteColor(0));
     EXPECT_EQ(canon().bouletlegend[1].Top, 250);
 }
@@ -267,7 +266,7 @@ TEST_F(UndoAndErase, EraseDuringAnExplosionGivesTheTargetBackUntilTheLastFrame)
     // A launch point over the target, so that the first tick hits and the second leaves.
     canon().MuzzleX[0] = 715;
     canon().MuzzleZ[0] = 10;
-    canon().Vo = 200;
+    canon().launch.Vo = 200;
     aim(0);
     click(keys::kFeu);
     tick();

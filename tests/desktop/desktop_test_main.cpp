@@ -6,10 +6,12 @@
 // of the controls fails its test.
 
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <QApplication>
 
 #include "desktop/painting/application_style.h"
+#include "desktop/platform/runtime_folder.h"
 #include "desktop/platform/settings_off_disk.h"
 #include "desktop_test_support.h"
 #include "refusals.h"
@@ -34,7 +36,10 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // Made as the program makes it, leaving no runtime folder behind.
+    auto runtimeFolder = std::make_unique<pimo::desktop::RuntimeFolderForStart>();
     QApplication application(argc, argv);
+    runtimeFolder.reset();
     // The file dialogs the tests open leave nothing in the machine's settings, as in the program.
     pimo::desktop::keepQtSettingsOffDisk();
     pimo::desktop::applyApplicationStyle(application);

@@ -607,7 +607,7 @@ TEST(Program, DraggingTheVectorsTipSetsTheSpeedPanel)
     ASSERT_TRUE(program.canon().DraggingVector);
     QTest::mouseMove(window, framePixel(program, 141.3, 200));
     QTest::mouseRelease(window, Qt::LeftButton, {}, framePixel(program, 141.3, 200));
-    EXPECT_EQ(program.canon().Vo, 80);
+    EXPECT_EQ(program.canon().launch.Vo, 80);
     EXPECT_EQ(program.view().statusBar()->panelWidget(2)->text(), QStringLiteral("80"));
     EXPECT_EQ(program.view().scene()->cursor().shape(), Qt::ArrowCursor);
 }

@@ -32,7 +32,7 @@ namespace {
 // The program with shots on record, its graph window opened by the key.
 struct OpenGraphs {
     // The shots put on record by hand, with the key enabled as a landing leaves it.
-    OpenGraphs(QSize screen, const std::vector<testing::RecordedShot>& shots)
+    OpenGraphs(QSize screen, const std::vector<testing::ShotToRecord>& shots)
         : OpenGraphs(screen, [&shots](RunningProgram& program) {
               testing::recordShots(program.canon(), shots);
               program.canon().Toolbar1.button(keys::kGraphes).Enabled = true;
@@ -51,10 +51,10 @@ struct OpenGraphs {
     }
 
     // Closes the window, puts `shots` on record in the field `g` and opens it again.
-    void replot(float g, const std::vector<testing::RecordedShot>& shots)
+    void replot(float g, const std::vector<testing::ShotToRecord>& shots)
     {
         QTest::mouseClick(&program.button(keys::kGraphes), Qt::LeftButton);
-        program.canon().g = g;
+        program.canon().launch.g = g;
         testing::recordShots(program.canon(), shots);
         QTest::mouseClick(&program.button(keys::kGraphes), Qt::LeftButton);
     }
@@ -132,16 +132,16 @@ void expectBothCurvesInTheirColours(const OpenGraphs& graphs)
     for (std::size_t shot = 1; shot <= 2; ++shot) {
         const Color own = paletteColor(static_cast<std::int16_t>(shot - 1));
         const Color other = paletteColor(static_cast<std::int16_t>(2 - shot));
-        const double alpha = canon.ShotAlpha[shot];
-        const double speed = canon.ShotVo[shot];
-        const double range = canon.ShotRange[shot];
+        const double alpha = canon.shots[shot - 1].alpha;
+        const double speed = canon.shots[shot - 1].Vo;
+        const double range = canon.shots[shot - 1].Range;
         for (const double share : {0.2, 0.35, 0.5, 0.65, 0.8}) {
             const double x = share * range;
-            const double z = 4 * canon.ShotHeight[shot] * share * (1 - share);
-            ASSERT_NEAR(
-                z,
-                x * std::tan(alpha) - canon.g * x * x / (2 * std::pow(std::cos(alpha) * speed, 2)),
-                1e-3);
+            const double z = 4 * canon.shots[shot - 1].Height * share * (1 - share);
+            ASSERT_NEAR(z,
+                        x * std::tan(alpha) -
+                            canon.launch.g * x * x / (2 * std::pow(std::cos(alpha) * speed, 2)),
+                        1e-3);
             const QPointF at = graphs.pixel(x, z);
             ASSERT_TRUE(QRectF(graphs.plot->rect()).contains(at));
             EXPECT_GT(strongestAround(image, at, radius, own), 0.4)
@@ -206,14 +206,14 @@ TEST_P(GraphWindowOnScreen, TableOfNumbersCoversNothingOfThePlot)
 {
     struct Record {
         const char* name;
-        std::vector<testing::RecordedShot> shots;
+        std::vector<testing::ShotToRecord> shots;
     };
     const Record records[] = {
         {"two-shots", {{50, 30}, {50, 60}}},
         {"five-shots", {{30, 5}, {80, 20}, {120, 45}, {200, 70}, {60, 85}}},
     };
     for (const Record& record : records) {
-        const std::vector<testing::RecordedShot>& shots = record.shots;
+        const std::vector<testing::ShotToRecord>& shots = record.shots;
         OpenGraphs graphs(GetParam(), shots);
         saveScreenshot(graphs, record.name);
         Canon& canon = graphs.program.canon();

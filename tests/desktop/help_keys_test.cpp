@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <QKeyEvent>
@@ -25,23 +26,52 @@ namespace {
 // pages, function keys, ...), with or without Ctrl, as the core knows them.
 std::set<Key> keysTheWindowTakes()
 {
-    std::vector<int> qtKeys;
+    // The printable keys write their own character, as a keyboard's do.
+    std::vector<std::pair<int, QString>> qtKeys;
     for (int key = Qt::Key_Space; key <= Qt::Key_ydiaeresis; ++key) {
-        qtKeys.push_back(key);
+        qtKeys.emplace_back(key, QString(QChar(key)).toLower());
     }
     for (int key = Qt::Key_Escape; key <= Qt::Key_Escape + 0xff; ++key) {
-        qtKeys.push_back(key);
+        qtKeys.emplace_back(key, QString());
     }
     std::set<Key> taken;
-    for (const int qtKey : qtKeys) {
+    for (const auto& [qtKey, text] : qtKeys) {
         for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ControlModifier}) {
-            const QKeyEvent event(QEvent::KeyPress, qtKey, modifiers);
+            const QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, text);
             if (const std::optional<KeyDown> press = translateKey(event)) {
                 taken.insert(press->key);
             }
         }
     }
     return taken;
+}
+
+TEST(KeyTranslation, HandsOnACharacterThatNoKeyNamesAndNothingWithCtrl)
+{
+    struct Case {
+        int qtKey;
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<Key> key;
+    };
+    const Case cases[] = {
+        {Qt::Key_Minus, "-", Qt::NoModifier, Key::OtherCharacter},
+        {Qt::Key_E, "e", Qt::NoModifier, Key::OtherCharacter},
+        {Qt::Key_Eacute, "é", Qt::NoModifier, Key::OtherCharacter},
+        {Qt::Key_Plus, "+", Qt::KeypadModifier, Key::OtherCharacter},
+        {Qt::Key_E, "\x05", Qt::ControlModifier, std::nullopt},
+        {Qt::Key_Comma, ",", Qt::NoModifier, Key::DecimalSeparator},
+        {Qt::Key_6, "6", Qt::ShiftModifier, Key::Digit6},
+        {Qt::Key_F5, "", Qt::NoModifier, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.qtKey, c.modifiers, QString::fromUtf8(c.text));
+        const std::optional<KeyDown> press = translateKey(event);
+        EXPECT_EQ(press.has_value(), c.key.has_value()) << c.text;
+        if (press && c.key) {
+            EXPECT_EQ(press->key, *c.key) << c.text;
+        }
+    }
 }
 
 bool listed(Key key)

@@ -272,7 +272,7 @@ TEST(Help, LetsTheFlightRunOnWhileItIsRead)
 
     program.session.timers().tick(kTimeB);
     program.session.timers().tick(kTimeB);
-    EXPECT_EQ(program.canon().FlightTime, 2 * program.canon().dt);
+    EXPECT_EQ(program.canon().FlightTime, 2 * program.canon().launch.dt);
     EXPECT_TRUE(program.canon().boulet[0].Visible);
     EXPECT_TRUE(program.help().isVisible());
     EXPECT_TRUE(program.button(keys::kAnnuler).isEnabled())

@@ -26,15 +26,15 @@ constexpr std::size_t kTimeB = 0;
 void aim(Canon& canon, std::int16_t index)
 {
     canon.AngleIndex = index;
-    canon.alpha = index * 5 * kPi / 180;
+    canon.launch.alpha = index * 5 * kPi / 180;
 }
 
 // Fires through the "Feu" button and gives the flight its ticks until it lands.
 void fireAndLand(RunningProgram& program, double speed, std::int16_t angleIndex, double mass = 1)
 {
     Canon& canon = program.canon();
-    canon.Vo = speed;
-    canon.mb = mass;
+    canon.launch.Vo = speed;
+    canon.launch.mb = mass;
     aim(canon, angleIndex);
     QTest::mouseClick(&program.button(keys::kFeu), Qt::LeftButton);
     ASSERT_TRUE(canon.TimeB.Enabled) << "the shot was refused";

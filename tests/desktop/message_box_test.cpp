@@ -82,7 +82,8 @@ TEST_P(MessageBoxOverTheFrame, ReturnsAtOnceAndLetsTheFlightGoOn)
         << "its text grows with the layout";
 
     const float start = canon.FlightTime;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return canon.FlightTime >= start + 3 * canon.dt; }, 5000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return canon.FlightTime >= start + 3 * canon.launch.dt; }, 5000))
         << "the ball flies on while the box is open";
 
     EXPECT_EQ(acknowledged, 0);
@@ -182,6 +183,32 @@ TEST_P(MessageBoxAtTheLayoutsScale, WrapsOnlyWhereTheBoxWouldPassTheScenesWidth)
     EXPECT_LE(look.box.width(), look.sceneWidth);
     EXPECT_GE(look.box.width(), look.sceneWidth * 9 / 10) << "it takes the room it has";
     EXPECT_EQ(look.lines, 2);
+}
+
+// A file name typed by the pupil is shown as typed: tags, entities and quotes
+// are characters of the name, never markup.
+TEST(MessageBoxText, ShowsTheUsersNameAsTyped)
+{
+    ShownProgram shown;
+    shown.show(QSize(800, 600), testing::sharedPictures());
+    for (const char* name : {"<b>gras<i>.csv", "a &amp; b<br>c.csv", "mes tirs \"l'été\".csv"}) {
+        SCOPED_TRACE(name);
+        const std::string text = std::string(" Impossible d'enregistrer le fichier : ") + name;
+        QtMessageBox port;
+        port.Show(text, MessageIcon::Error, "Pimo");
+        shown.session.settle();
+        const QList<QMessageBox*> boxes = shown.frame->findChildren<QMessageBox*>();
+        ASSERT_EQ(boxes.size(), 1);
+        const auto* label = boxes.front()->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->text(), QString::fromStdString(text));
+        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()))
+            << "every character of the name takes its room on the line";
+        boxes.front()->close();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return shown.frame->findChildren<QMessageBox*>().isEmpty(); }, 5000));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MessageBoxAtTheLayoutsScale,

@@ -15,7 +15,10 @@
 #include <QFileDialog>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,13 +27,16 @@
 #include "active_program.h"
 #include "aiming/angle.h"
 #include "commands/motion_commands.h"
+#include "desktop/files/plot_picture.h"
 #include "desktop/files/qt_data_out.h"
 #include "desktop/painting/unit_mapping.h"
 #include "range/dot_stamp.h"
 #include "range/firing.h"
 #include "range/toolbar_click.h"
 #include "results/dot_readout.h"
+#include "results/legend.h"
 #include "results/motion_rows.h"
+#include "tiny_disk.h"
 #include "ui/number_text.h"
 
 namespace pimo::desktop {
@@ -46,10 +52,10 @@ protected:
         canon.AngleIndex = 9;
         ApplyAngle(canon);
         for (const double speed : {40.0, 55.0}) {
-            canon.Vo = speed;
+            canon.launch.Vo = speed;
             Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
             while (canon.TimeB.Enabled) {
-                TimeB_Timer(canon);
+                followFlightTick(canon, TimeB_Timer(canon));
             }
         }
         program.session.settle();
@@ -85,15 +91,20 @@ protected:
         return nullptr;
     }
 
-    // Ctrl+S, then the path typed into the file dialog and accepted.
+    // Ctrl+S, then the path typed into the file dialog and accepted, and a file
+    // already there replaced.
     void saveAs(const QString& path)
     {
         press(program, Qt::Key_S, Qt::ControlModifier);
-        QFileDialog* dialog = saveDialog();
+        const QPointer<QFileDialog> dialog = saveDialog();
         ASSERT_NE(dialog, nullptr) << "no file dialog";
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept");
         QApplication::processEvents();
+        if (auto* question = dialog != nullptr ? dialog->findChild<QMessageBox*>() : nullptr) {
+            question->button(QMessageBox::Yes)->click();
+            QApplication::processEvents();
+        }
     }
 
     ActiveProgram program;
@@ -134,6 +145,20 @@ TEST_F(MotionInTheWindow, ARestingPointerReadsTheDotUnderItAndNothingElsewhere)
     restAt(QPoint(scene().width() - 4, 4));
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
         << "the sky has no readout";
+}
+
+// A pupil points at the projector while another window has the keyboard.
+TEST_F(MotionInTheWindow, ADotsToolTipShowsWhileAnotherWindowIsActive)
+{
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_FALSE(program.frame->isActiveWindow());
+    QToolTip::hideText();
+    const auto member = static_cast<std::int16_t>(canon().BallIndex - 20);
+    QTest::mouseMove(&scene(), pixelOf(member) + QPoint(1, 1));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    QToolTip::hideText();
 }
 
 TEST_F(MotionInTheWindow, TheArrowsFollowTheirKeysAndTheDotsUndone)
@@ -286,6 +311,118 @@ TEST_F(MotionInTheWindow, TheGraphWindowCopiesAndSavesItsPlotInVectorsAndPixels)
     }
 }
 
+// What a classroom prints: texts and lines as vectors, on white, and a PNG
+// the size of an A4 page at 300 dpi when the pupil picks it.
+TEST_F(MotionInTheWindow, TheSavedPlotsPrintOnWhiteWithVectorTexts)
+{
+    press(program, Qt::Key_G);
+    ASSERT_TRUE(canon().Graphefond.Visible);
+    QTemporaryDir folder;
+    const auto saved = [&](const QString& name, const QString& filter = {}) {
+        press(program, Qt::Key_S, Qt::ControlModifier);
+        const QPointer<QFileDialog> dialog = saveDialog();
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no file dialog";
+            return QByteArray();
+        }
+        if (!filter.isEmpty()) {
+            dialog->selectNameFilter(filter);
+        }
+        dialog->selectFile(folder.filePath(name));
+        QMetaObject::invokeMethod(dialog, "accept");
+        QApplication::processEvents();
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    const QByteArray svg = saved(QStringLiteral("graphes.svg"));
+    EXPECT_FALSE(svg.contains("<image"))
+        << "no picture of pixels in it, the axis names drawn in lines";
+    EXPECT_TRUE(svg.contains("x(t) = ")) << "the tables' texts as texts";
+    const QByteArray pdf = saved(QStringLiteral("graphes.pdf"));
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_FALSE(pdf.contains("/Subtype /Image")) << "no picture of pixels in it";
+    EXPECT_TRUE(pdf.contains("/FontFile")) << "its texts in their fonts";
+
+    for (const bool page : {false, true}) {
+        SCOPED_TRACE(page ? "for printing" : "at the screen's size");
+        const QImage image = QImage::fromData(saved(
+            page ? QStringLiteral("graphes-page.png") : QStringLiteral("graphes.png"),
+            page ? QStringLiteral("Image PNG à imprimer, page A4 à 300 ppp (*.png)") : QString()));
+        ASSERT_FALSE(image.isNull());
+        if (page) {
+            EXPECT_EQ(image.size(), QSize(3508, 2480)) << "an A4 page across";
+            EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, 300, 0.5);
+        }
+        for (const QPoint corner : {QPoint(1, 1), QPoint(image.width() - 2, image.height() - 2),
+                                    QPoint(image.width() / 2, 2)}) {
+            EXPECT_EQ(image.pixelColor(corner), QColor(Qt::white)) << "on white";
+        }
+    }
+}
+
+// Names a FAT or NTFS USB key takes.
+TEST(ProposedFileNames, HoldNoCharacterAUsbKeyRefuses)
+{
+    for (const std::string_view name :
+         {kDataFileName, kPlotFileName, std::string_view(kPlotDocumentName)}) {
+        SCOPED_TRACE(std::string(name));
+        EXPECT_EQ(name.find_first_of("\\/:*?\"<>|"), std::string_view::npos);
+    }
+}
+
+struct FullDiskCase {
+    const char* name;
+    bool graphWindow;
+};
+
+// Every file the program writes, over an old one and under a new name, on a
+// disk with no room left: the old file stays whole, no new file is left, and
+// the box says so.
+TEST_F(MotionInTheWindow, AFullDiskKeepsTheOldFileWholeAndSaysSo)
+{
+    testing::TinyDisk disk(16);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "no file system can be mounted here (" << disk.whyNot()
+                     << "): the full disk is not tried";
+    }
+    const QByteArray old(2000, 'o');
+    for (const FullDiskCase c :
+         {FullDiskCase{"tirs.csv", false}, FullDiskCase{"graphes.svg", true},
+          FullDiskCase{"graphes.png", true}, FullDiskCase{"graphes.pdf", true}}) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        QFile file(disk.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+        file.close();
+    }
+    disk.fill(QStringLiteral("filler"));
+    const std::string before = disk.names();
+
+    for (const FullDiskCase c :
+         {FullDiskCase{"tirs.csv", false}, FullDiskCase{"graphes.svg", true},
+          FullDiskCase{"graphes.png", true}, FullDiskCase{"graphes.pdf", true}}) {
+        SCOPED_TRACE(c.name);
+        if (canon().Graphefond.Visible != c.graphWindow) {
+            press(program, Qt::Key_G);
+        }
+        const QString name = QString::fromUtf8(c.name);
+        for (const QString& saved : {name, QStringLiteral("nouveau-") + name}) {
+            program.messages.shown.clear();
+            saveAs(disk.filePath(saved));
+            ASSERT_EQ(program.messages.shown.size(), 1U);
+            EXPECT_EQ(program.messages.shown[0].text,
+                      " Impossible d'enregistrer le fichier : " + saved.toStdString());
+            program.session.deliver(MessageOk{});
+        }
+        QFile file(disk.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old) << "the old file whole";
+    }
+    EXPECT_EQ(disk.names(), before) << "no new file, no temporary file left";
+}
+
 TEST(PlotFileKind, FollowsTheExtensionTypedElseTheFilterPicked)
 {
     const QString png = QStringLiteral("Image PNG (*.png)");
@@ -293,6 +430,11 @@ TEST(PlotFileKind, FollowsTheExtensionTypedElseTheFilterPicked)
     EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a.svg"), png), QStringLiteral("svg"));
     EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a.graphe"), png), QStringLiteral("png"));
     EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a"), QString()), QStringLiteral("svg"));
+    const QString page = QStringLiteral("Image PNG à imprimer, page A4 à 300 ppp (*.png)");
+    EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a.png"), page), QStringLiteral("png-a4"));
+    EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a"), page), QStringLiteral("png-a4"));
+    EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a.pdf"), page), QStringLiteral("pdf"));
+    EXPECT_EQ(plotFileKind(QStringLiteral("/tmp/a.png"), png), QStringLiteral("png"));
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(DialogsOnScreen, SpeedDialogOpensFromItsPanelFollowsTheThumbAndAppliesOnO
     QTest::mouseRelease(&slider(kSpeed), Qt::LeftButton);
 
     QTest::mouseClick(&button(kSpeed, QStringLiteral("OK")), Qt::LeftButton);
-    EXPECT_EQ(canon().Vo, dragged);
+    EXPECT_EQ(canon().launch.Vo, dragged);
     EXPECT_EQ(view.statusBar()->panelWidget(2)->text(), QString::number(dragged));
     EXPECT_FALSE(dialog(kSpeed).isVisible());
     EXPECT_EQ(canon().StatusBar1.panel(keys::kVitini).Bevel, Bevel::Raised);
@@ -153,7 +153,7 @@ TEST_F(DialogsOnScreen, MassLabelWaitsForTheThumbAndTheCloseBoxClosesWithoutAppl
 
     clickCloseBox(kMass);
     EXPECT_FALSE(dialog(kMass).isVisible());
-    EXPECT_EQ(canon().mb, 1.0);
+    EXPECT_EQ(canon().launch.mb, 1.0);
     EXPECT_EQ(view.statusBar()->panelWidget(5)->text(), QStringLiteral("1000"));
     EXPECT_EQ(canon().StatusBar1.panel(keys::kMasseb).Bevel, Bevel::Raised);
 }
@@ -189,7 +189,7 @@ TEST_F(DialogsOnScreen, GravityDialogTakesTheMoonFromItsPresetAndRetitlesTheScen
     EXPECT_EQ(valueLabel(kGravity).text(), QStringLiteral("1.62"));
     EXPECT_EQ(slider(kGravity).value(), 162);
     QTest::mouseClick(&button(kGravity, QStringLiteral("OK")), Qt::LeftButton);
-    EXPECT_EQ(canon().g, 1.62F);
+    EXPECT_EQ(canon().launch.g, 1.62F);
     EXPECT_EQ(view.statusBar()->panelWidget(4)->text(), QStringLiteral("1.62"));
     EXPECT_FALSE(dialog(kGravity).isVisible());
     EXPECT_EQ(canon().StatusBar1.panel(keys::kPesanteur).Bevel, Bevel::Raised);
@@ -228,7 +228,7 @@ TEST_F(DialogsOnScreen, GravityDialogPutsTheBallInAirFromItsCheckBox)
     EXPECT_EQ(density.value(), 12);
 
     QTest::mouseClick(&button(kGravity, QStringLiteral("OK")), Qt::LeftButton);
-    EXPECT_EQ(canon().airDensity, 1.2);
+    EXPECT_EQ(canon().launch.air, 1.2);
     EXPECT_EQ(view.statusBar()->panelWidget(4)->text(), QStringLiteral("9.81 + air"));
 }
 

@@ -3,11 +3,14 @@
 
 #include "classroom.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "commands/key_table.h"
 #include "commands/keyboard.h"
 #include "range/keys.h"
 #include "scene_fingerprint.h"
@@ -18,7 +21,27 @@ namespace pimo::testing {
 namespace {
 
 constexpr std::uint32_t kQuitOdds = 500;
-constexpr std::uint32_t kKeyCount = static_cast<std::uint32_t>(Key::DecimalSeparator) + 1;
+// The scene menu's commands of one kind, in the menu's order.
+template <class Command>
+constexpr auto menuCommands()
+{
+    constexpr auto kCount =
+        static_cast<std::size_t>(std::ranges::count_if(kSceneMenu, [](const SceneMenuEntry& entry) {
+            return std::holds_alternative<Command>(entry.command);
+        }));
+    std::array<Command, kCount> commands{};
+    std::size_t next = 0;
+    for (const SceneMenuEntry& entry : kSceneMenu) {
+        if (std::holds_alternative<Command>(entry.command)) {
+            commands.at(next++) = std::get<Command>(entry.command);
+        }
+    }
+    return commands;
+}
+constexpr auto kMenuMotions = menuCommands<MotionCommand>();
+constexpr auto kMenuClock = menuCommands<ClockCommand>();
+
+constexpr std::uint32_t kKeyCount = static_cast<std::uint32_t>(Key::OtherCharacter) + 1;
 
 // The marathon pupil's hand on the toolbar: firing, tracing, undoing and the
 // graphs, which between them reach the full record and lift the dot count;
@@ -83,7 +106,7 @@ bool anyDialogShown(const Canon& canon)
 // What the arrows would change.
 std::string aim(const Canon& canon)
 {
-    return std::to_string(canon.AngleIndex) + ' ' + std::to_string(canon.Vo) + ' ' +
+    return std::to_string(canon.AngleIndex) + ' ' + std::to_string(canon.launch.Vo) + ' ' +
            std::to_string(canon.Vox) + ' ' + std::to_string(canon.Voz);
 }
 
@@ -193,7 +216,7 @@ Event Classroom::pickAnything(ChoiceSource& choices)
                 if (choices.below(8) == 0) {
                     return FileNotWritten{std::string(kDataFileName)};
                 }
-                return MotionMenu{kMotionMenu[choices.below(kMotionMenu.size())].command};
+                return MotionMenu{kMenuMotions[choices.below(kMenuMotions.size())]};
             }
             return pickPointer(choices);
         case 6:
@@ -201,7 +224,7 @@ Event Classroom::pickAnything(ChoiceSource& choices)
         case 7:
             // The scene's context menu, now and then; its keys come more often.
             if (choices.below(4) == 0) {
-                return ClockChoice{choices.below(2) == 0 ? ClockAction::Pause : ClockAction::Step};
+                return ClockChoice{kMenuClock[choices.below(kMenuClock.size())]};
             }
             return pickKey(choices);
         default:

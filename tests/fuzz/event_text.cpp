@@ -10,13 +10,45 @@ namespace pimo::testing {
 
 namespace {
 
-constexpr std::array<std::string_view, static_cast<std::size_t>(Key::DecimalSeparator) + 1>
-    kKeyNames{
-        "Space", "Enter", "PageDown", "PageUp", "Backspace", "Delete", "Escape", "Up", "Down",
-        "Left",  "Right", "A",        "C",      "G",         "P",      "Q",      "S",  "T",
-        "V",     "Z",     "Point",    "R",      "F1",        "Home",   "End",    "0",  "1",
-        "2",     "3",     "4",        "5",      "6",         "7",      "8",      "9",  "Separator",
-    };
+constexpr std::array<std::string_view, static_cast<std::size_t>(Key::OtherCharacter) + 1> kKeyNames{
+    "Space",
+    "Enter",
+    "PageDown",
+    "PageUp",
+    "Backspace",
+    "Delete",
+    "Escape",
+    "Up",
+    "Down",
+    "Left",
+    "Right",
+    "A",
+    "C",
+    "G",
+    "P",
+    "Q",
+    "S",
+    "T",
+    "V",
+    "Z",
+    "Point",
+    "R",
+    "F1",
+    "Home",
+    "End",
+    "0",
+    "1",
+    "2",
+    "3",
+    "4",
+    "5",
+    "6",
+    "7",
+    "8",
+    "9",
+    "Separator",
+    "other character",
+};
 constexpr std::array<std::string_view, 3> kPointerActions{"press", "move", "release"};
 constexpr std::array<std::string_view, 6> kDialogButtons{"OK",     "Annuler",   "close box",
                                                          "preset", "air check", "air preset"};
@@ -82,8 +114,7 @@ struct Words {
     std::string operator()(const FrameClose& /*close*/) const { return "the window closed"; }
     std::string operator()(const ClockChoice& choice) const
     {
-        return choice.action == ClockAction::Pause ? "\"Pause\" in the scene's menu"
-                                                   : "\"Pas suivant\" in the scene's menu";
+        return "scene menu's clock command " + std::to_string(static_cast<int>(choice.command));
     }
     std::string operator()(const MotionMenu& menu) const
     {

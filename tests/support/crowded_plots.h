@@ -15,7 +15,7 @@ namespace pimo::testing {
 // a whole speed of 30 to 200 m/s and an angle of 5 to 85 degrees in steps of 5.
 struct FieldShot {
     float g;
-    RecordedShot shot;
+    ShotToRecord shot;
 };
 
 enum class PlotLength : std::uint8_t { Width, Height };

@@ -66,9 +66,9 @@ public:
     // Sets the shot's conditions, fires it and lets it land.
     void fireAndLand(double speed, std::int16_t angleIndex, double mass = 1.0)
     {
-        canon().Vo = speed;
+        canon().launch.Vo = speed;
         aim(angleIndex);
-        canon().mb = mass;
+        canon().launch.mb = mass;
         click(keys::kFeu);
         land();
     }
@@ -81,7 +81,7 @@ public:
             click(keys::kTrace);
         }
         for (const double speed : speeds) {
-            fireAndLand(speed, 9, canon().mb);
+            fireAndLand(speed, 9, canon().launch.mb);
         }
     }
 

@@ -112,11 +112,12 @@ void writeChildren(Fingerprint& out, const PictureBox& box,
 std::string sceneFingerprint(const Canon& canon, CreatedControls created)
 {
     Fingerprint out;
-    out.add(canon.AngleIndex, canon.Vo, canon.alpha, canon.Vox, canon.Voz, canon.mb, canon.dt,
-            canon.g, canon.FlightTime, canon.BallIndex, canon.ShotFirstBall, canon.ShotColor,
-            canon.ShotCount, canon.LegendLines, canon.ArcDotCount, canon.ExplosionFrame,
-            canon.AxesShown, canon.DraggingVector, canon.DraggingCannon, canon.TraceMode,
-            canon.HasTraces, canon.helpShown, canon.messageBoxOpen);
+    out.add(canon.AngleIndex, canon.launch.Vo, canon.launch.alpha, canon.Vox, canon.Voz,
+            canon.launch.mb, canon.launch.dt, canon.launch.g, canon.FlightTime, canon.BallIndex,
+            canon.ShotFirstBall, canon.ShotColor, canon.ShotCount, canon.LegendLines,
+            canon.ArcDotCount, canon.ExplosionFrame, canon.AxesShown, canon.DraggingVector,
+            canon.DraggingCannon, canon.TraceMode, canon.HasTraces, canon.helpShown,
+            canon.messageBoxOpen);
     for (const Button& button : canon.Toolbar1.Buttons) {
         out.add(button.Value, button.Enabled, button.Visible, button.Image);
     }

@@ -4,6 +4,7 @@
 #include "desktop/files/plot_picture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QBuffer>
 #include <QPageSize>
@@ -35,7 +36,8 @@ void PlotPicture::paint(QPainter& painter, double layoutScale) const
     const PictureBox& frame = canon_->Graphefond;
     const QSizeF framePixels = size(layoutScale);
     const UnitMapping frameMapping(frame, framePixels, layoutScale);
-    windowless_->drawBackground(painter, frame, framePixels, layoutScale);
+    // White, whatever the window's colour: the grey of a window costs ink.
+    painter.fillRect(QRectF(QPointF(0, 0), framePixels), Qt::white);
     frame.forEachChild([&](const Child& child) {
         if (isShown(child)) {
             std::visit(
@@ -77,7 +79,7 @@ QByteArray PlotPicture::svg(double layoutScale) const
     const QSize pixels = size(layoutScale).toSize();
     generator.setSize(pixels);
     generator.setViewBox(QRect(QPoint(0, 0), pixels));
-    generator.setTitle(QStringLiteral("Pimo : graphes"));
+    generator.setTitle(QString::fromUtf8(kPlotDocumentName));
     {
         QPainter painter(&generator);
         paint(painter, layoutScale);
@@ -94,6 +96,31 @@ QByteArray PlotPicture::png(double layoutScale) const
     return bytes;
 }
 
+QByteArray PlotPicture::pngPage() const
+{
+    constexpr double kMillimetresPerInch = 25.4;
+    const QSizeF portrait = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    const QSize landscape(
+        static_cast<int>(std::lround(portrait.height() / kMillimetresPerInch * kPrintDotsPerInch)),
+        static_cast<int>(std::lround(portrait.width() / kMillimetresPerInch * kPrintDotsPerInch)));
+    QImage image(landscape, QImage::Format_RGB32);
+    constexpr double kInchesPerMetre = 1 / 0.0254;
+    const int dotsPerMetre = static_cast<int>(std::lround(kPrintDotsPerInch * kInchesPerMetre));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintFitted(painter, image.size());
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 QByteArray PlotPicture::pdf() const
 {
     QByteArray bytes;
@@ -102,7 +129,7 @@ QByteArray PlotPicture::pdf() const
     QPdfWriter writer(&buffer);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageOrientation(QPageLayout::Landscape);
-    writer.setTitle(QStringLiteral("Pimo : graphes"));
+    writer.setTitle(QString::fromUtf8(kPlotDocumentName));
     writer.setCreator(QStringLiteral("Pimo"));
     {
         QPainter painter(&writer);

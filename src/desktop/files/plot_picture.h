@@ -14,6 +14,12 @@ class QPainter;
 
 namespace pimo::desktop {
 
+// The name of the plot's document, from which a print dialog proposes a file
+// name: no ':', which the FAT and NTFS of a USB key refuse.
+inline constexpr const char* kPlotDocumentName = "Pimo - graphes";
+// The resolution of a picture made for printing.
+inline constexpr int kPrintDotsPerInch = 300;
+
 // The graph window as it is copied, saved and printed: the plot, its curves,
 // ticks and tables, with the axis names around it, drawn afresh in lines and
 // texts so that a vector file keeps them as such.
@@ -32,6 +38,8 @@ public:
     [[nodiscard]] QImage image(double layoutScale, qreal pixelRatio) const;
     [[nodiscard]] QByteArray svg(double layoutScale) const;
     [[nodiscard]] QByteArray png(double layoutScale) const;
+    // A landscape A4 page at kPrintDotsPerInch, the picture as large as it fits.
+    [[nodiscard]] QByteArray pngPage() const;
     // A landscape A4 page, the picture as large as it fits.
     [[nodiscard]] QByteArray pdf() const;
     // Paints it as large as it fits into `page`, from the painter's origin.

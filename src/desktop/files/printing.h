@@ -8,7 +8,6 @@
 #include <QSizeF>
 #include <QtPlugin>
 
-class QFont;
 class QPainter;
 class QString;
 class QWidget;
@@ -17,6 +16,8 @@ namespace pimo::desktop {
 
 // Paints one page of the given size, in the printer's device pixels.
 using PagePainter = std::function<void(QPainter& painter, QSizeF page)>;
+// Gives a dialog the program's look at the layout's scale before it shows.
+using DialogDresser = std::function<void(QWidget& dialog)>;
 
 // Qt's print dialog and printer, in a plugin of the program's own: Qt's
 // printing library, and the printer drivers it brings, load when the pupil
@@ -25,14 +26,14 @@ class Printing {
 public:
     virtual ~Printing() = default;
 
-    // Opens the print dialog over `parent` in `font` and returns at once; once
-    // the pupil accepts it, prints one landscape page named `documentName`,
-    // painted by `paintPage`.
-    virtual void openPrintDialog(QWidget* parent, const QFont& font, const QString& documentName,
-                                 PagePainter paintPage) = 0;
+    // Opens the print dialog over `parent`, dressed by `dress`, and returns at
+    // once; once the pupil accepts it, prints one landscape page named
+    // `documentName`, painted by `paintPage`.
+    virtual void openPrintDialog(QWidget* parent, const DialogDresser& dress,
+                                 const QString& documentName, PagePainter paintPage) = 0;
 };
 
 }  // namespace pimo::desktop
 
-#define PIMO_PRINTING_IID "fr.pimo.pimo.Printing/1"
+#define PIMO_PRINTING_IID "fr.pimo.pimo.Printing/2"
 Q_DECLARE_INTERFACE(pimo::desktop::Printing, PIMO_PRINTING_IID)

@@ -3,6 +3,7 @@
 
 #include "desktop/files/qt_data_out.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QApplication>
@@ -14,7 +15,8 @@
 #include "commands/motion_commands.h"
 #include "desktop/files/printing_loader.h"
 #include "desktop/files/save_dialog.h"
-#include "desktop/painting/font_stand_ins.h"
+#include "desktop/files/whole_file.h"
+#include "desktop/painting/scaled_dialog_style.h"
 #include "desktop/views/frame_window.h"
 #include "desktop/views/session.h"
 
@@ -29,12 +31,14 @@ QByteArray bytesOf(std::string_view text)
 
 struct PlotFormat {
     const char* kind;
+    const char* extension;
     const char* filter;
 };
-constexpr std::array<PlotFormat, 3> kPlotFormats{{
-    {"svg", "Image SVG (*.svg)"},
-    {"png", "Image PNG (*.png)"},
-    {"pdf", "Document PDF (*.pdf)"},
+constexpr std::array<PlotFormat, 4> kPlotFormats{{
+    {"svg", "svg", "Image SVG (*.svg)"},
+    {"png", "png", "Image PNG (*.png)"},
+    {"png-a4", "png", "Image PNG à imprimer, page A4 à 300 ppp (*.png)"},
+    {"pdf", "pdf", "Document PDF (*.pdf)"},
 }};
 
 // The layout's scale on screen, which the copies keep.
@@ -49,17 +53,18 @@ double screenScale()
 QString plotFileKind(const QString& path, const QString& filter)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    for (const PlotFormat& format : kPlotFormats) {
-        if (suffix == QLatin1String(format.kind)) {
-            return suffix;
-        }
+    const auto* picked = std::find_if(
+        kPlotFormats.begin(), kPlotFormats.end(),
+        [&filter](const PlotFormat& format) { return filter == QString::fromUtf8(format.filter); });
+    if (picked != kPlotFormats.end() && suffix == QLatin1String(picked->extension)) {
+        return QLatin1String(picked->kind);
     }
     for (const PlotFormat& format : kPlotFormats) {
-        if (filter == QLatin1String(format.filter)) {
+        if (suffix == QLatin1String(format.extension)) {
             return QLatin1String(format.kind);
         }
     }
-    return QStringLiteral("svg");
+    return picked != kPlotFormats.end() ? QLatin1String(picked->kind) : QStringLiteral("svg");
 }
 
 void connectDataOut(QtDataOut& dataOut, Session& session, PictureLibrary& pictures)
@@ -131,9 +136,10 @@ void QtDataOut::OfferToSavePlot(std::string_view suggestedName)
                    [this](const QString& path, const QString& filter) {
                        const QString kind = plotFileKind(path, filter);
                        const double scale = screenScale();
-                       write(path, kind == QLatin1String("png")   ? plot_->png(scale)
-                                   : kind == QLatin1String("pdf") ? plot_->pdf()
-                                                                  : plot_->svg(scale));
+                       write(path, kind == QLatin1String("png")      ? plot_->png(scale)
+                                   : kind == QLatin1String("png-a4") ? plot_->pngPage()
+                                   : kind == QLatin1String("pdf")    ? plot_->pdf()
+                                                                     : plot_->svg(scale));
                    });
 }
 
@@ -147,7 +153,8 @@ void QtDataOut::PrintPlot()
         return;
     }
     printer->openPrintDialog(
-        frameWindow(), standInFont(Font{}, screenScale()), QStringLiteral("Pimo : graphes"),
+        frameWindow(), [scale = screenScale()](QWidget& dialog) { scaleDialog(dialog, scale); },
+        QString::fromUtf8(kPlotDocumentName),
         [this](QPainter& painter, QSizeF page) { plot_->paintFitted(painter, page); });
 }
 

@@ -5,17 +5,12 @@
 
 #include <functional>
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 class QWidget;
 
 namespace pimo::desktop {
-
-// Writes `bytes` to `path` whole or not at all: a file already there is
-// replaced only once the new one is complete. False when it cannot be written.
-[[nodiscard]] bool writeWholeFile(const QString& path, const QByteArray& bytes);
 
 // Opens the file dialog over `parent`, its texts at `layoutScale`, to save a file, offering
 // `suggestedName` with the `filters` ("Données CSV (*.csv)"), and returns at once; `chosen` gets

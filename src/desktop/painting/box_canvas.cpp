@@ -108,7 +108,7 @@ void BoxCanvas::paint(QPainter& painter, QSize pixels, double layoutScale, const
     if (pixels != pixels_ || layoutScale != layoutScale_ || pixelRatio != pixelRatio_) {
         (void)sync(pixels, layoutScale, pixelRatio);
     }
-    kept_.paint(painter, *windowless_, *box_, QSizeF(pixels_), layoutScale_);
+    kept_.paint(painter, *windowless_, *box_, QSizeF(pixels_), layoutScale_, area);
     meeting_.clear();
     if (QRegion(QRect(QPoint(0, 0), pixels_)).subtracted(area).isEmpty()) {
         box_->forEachChild([&](const Child& child) {

@@ -13,12 +13,13 @@
 namespace pimo::desktop {
 
 void KeptDrawingCache::paint(QPainter& painter, WindowlessPainter& windowless,
-                             const PictureBox& box, QSizeF pixels, double layoutScale)
+                             const PictureBox& box, QSizeF pixels, double layoutScale,
+                             const QRegion& area)
 {
     if (box.drawing().empty()) {
         // Nothing kept: the background alone, without an image as large as the box.
         release();
-        windowless.drawBackground(painter, box, pixels, layoutScale);
+        windowless.drawBackground(painter, box, pixels, layoutScale, area);
         return;
     }
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;

@@ -24,9 +24,9 @@ namespace pimo::desktop {
 class KeptDrawingCache {
 public:
     // Paints the background and kept drawing of `box`, shown `pixels` large at
-    // `layoutScale`, from the painter's origin.
+    // `layoutScale`, from the painter's origin; what lies in `area` at least.
     void paint(QPainter& painter, WindowlessPainter& windowless, const PictureBox& box,
-               QSizeF pixels, double layoutScale);
+               QSizeF pixels, double layoutScale, const QRegion& area);
     // Gives the image's memory back, as when the drawing is cleared.
     void release();
     [[nodiscard]] qsizetype imageBytes() const { return image_.sizeInBytes(); }

@@ -4,6 +4,7 @@
 #include "desktop/painting/picture_library.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -22,18 +23,24 @@
 
 namespace pimo::desktop {
 
+// A picture drawn at one size: an opaque one packed, any other as an image.
+struct PictureLibrary::Drawn {
+    QImage image;
+    RunLengthImage packed;
+};
+
 struct PictureLibrary::Entry {
     QSvgRenderer renderer;
     bool opaque = false;
     QPoint hotSpot;
     // At most one drawing on another thread, so that the renderer is used by one thread at a time.
-    std::future<QImage> prepared;
+    std::future<Drawn> prepared;
     RenderKey preparedKey{};
 };
 
 namespace {
 
-constexpr std::size_t kLoadingThreads = 4;
+constexpr int kLoadingThreads = 4;
 
 // A disabled button's picture: its own shapes as a half see-through grey wash,
 // as dark as they are. What is white in the picture, such as the card behind a
@@ -79,6 +86,22 @@ struct PictureLibrary::Loaded {
     QStringList problems;
 };
 
+struct PictureLibrary::Loading {
+    std::vector<Picture> all;
+    std::vector<Loaded> loaded;
+    std::atomic<int> left;
+    std::promise<void> done;
+};
+
+PictureLibrary::Drawn PictureLibrary::drawnLook(Entry& entry, QSize device)
+{
+    // The image of a landscape at 4K is gone as soon as it is packed.
+    if (entry.opaque) {
+        return {QImage(), RunLengthImage(drawn(entry.renderer, device, true))};
+    }
+    return {drawn(entry.renderer, device, false), RunLengthImage()};
+}
+
 PictureLibrary::PictureLibrary()
 {
     QFile hotSpotFile(QString::fromLatin1(kHotSpotsResource));
@@ -94,40 +117,44 @@ PictureLibrary::PictureLibrary()
         }
     }
     // Reading some fifty vector sources is a good part of the start: it goes on
-    // on a few other threads while the program starts, and whatever asks for
-    // a picture waits for it.
-    loaded_ = std::async(std::launch::async, [this, all = std::move(all),
-                                              home = QThread::currentThread()] {
-                  loadAll(all, home);
-              }).share();
+    // on a few threads while the program starts, and whatever asks for a
+    // picture waits for it. The same threads draw the pictures asked for ahead.
+    const int workers =
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kLoadingThreads);
+    threads_.setMaxThreadCount(workers);
+    auto loading = std::make_shared<Loading>();
+    loading->all = std::move(all);
+    loading->loaded.resize(loading->all.size());
+    loading->left = workers;
+    loaded_ = loading->done.get_future().share();
+    for (int worker = 0; worker < workers; ++worker) {
+        threads_.start([this, loading, worker, workers, home = QThread::currentThread()] {
+            loadShare(*loading, static_cast<std::size_t>(worker), static_cast<std::size_t>(workers),
+                      home);
+        });
+    }
 }
 
-void PictureLibrary::loadAll(const std::vector<Picture>& all, QThread* home)
+void PictureLibrary::loadShare(Loading& loading, std::size_t first, std::size_t step, QThread* home)
 {
-    std::vector<Loaded> loaded(all.size());
-    const std::size_t workers =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kLoadingThreads);
-    std::vector<std::future<void>> loading;
-    for (std::size_t worker = 0; worker < workers; ++worker) {
-        loading.push_back(std::async(std::launch::async, [&, worker] {
-            for (std::size_t i = worker; i < all.size(); i += workers) {
-                loaded[i] = load(all[i], hotSpots_);
-                // The renderers belong to the thread that made the library.
-                if (loaded[i].entry != nullptr) {
-                    loaded[i].entry->renderer.moveToThread(home);
-                }
-            }
-        }));
-    }
-    for (std::future<void>& done : loading) {
-        done.get();
-    }
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        problems_ << loaded[i].problems;
-        if (loaded[i].entry != nullptr) {
-            entries_.emplace(slotOf(all[i]), std::move(loaded[i].entry));
+    for (std::size_t i = first; i < loading.all.size(); i += step) {
+        loading.loaded[i] = load(loading.all[i], hotSpots_);
+        // The renderers belong to the thread that made the library.
+        if (loading.loaded[i].entry != nullptr) {
+            loading.loaded[i].entry->renderer.moveToThread(home);
         }
     }
+    if (--loading.left > 0) {
+        return;
+    }
+    // The last share to end files them all, in the order of the sets.
+    for (std::size_t i = 0; i < loading.all.size(); ++i) {
+        problems_ << loading.loaded[i].problems;
+        if (loading.loaded[i].entry != nullptr) {
+            entries_.emplace(slotOf(loading.all[i]), std::move(loading.loaded[i].entry));
+        }
+    }
+    loading.done.set_value();
 }
 
 const QStringList& PictureLibrary::problems() const
@@ -196,11 +223,17 @@ QSize PictureLibrary::devicePixels(QSizeF logicalSize, qreal pixelRatio)
 
 void PictureLibrary::keepPrepared(Entry& entry)
 {
-    if (entry.prepared.valid()) {
-        QPixmap pixmap = QPixmap::fromImage(entry.prepared.get());
-        pixmap.setDevicePixelRatio(entry.preparedKey.pixelRatio);
-        rendered_.insert(entry.preparedKey, pixmap);
+    if (!entry.prepared.valid()) {
+        return;
     }
+    Drawn drawn = entry.prepared.get();
+    if (entry.opaque) {
+        packed_.insert(entry.preparedKey, std::move(drawn.packed));
+        return;
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(drawn.image));
+    pixmap.setDevicePixelRatio(entry.preparedKey.pixelRatio);
+    rendered_.insert(entry.preparedKey, pixmap);
 }
 
 QPixmap PictureLibrary::pixmap(Picture picture, QSizeF logicalSize, qreal pixelRatio,
@@ -226,12 +259,41 @@ QPixmap PictureLibrary::pixmap(Picture picture, QSizeF logicalSize, qreal pixelR
     return pixmap;
 }
 
+void PictureLibrary::render(QPainter& painter, Picture picture, const QRectF& area)
+{
+    Entry* entry = find(picture);
+    if (entry == nullptr || area.isEmpty()) {
+        return;
+    }
+    // The renderer is free once a drawing on another thread is done.
+    keepPrepared(*entry);
+    entry->renderer.render(&painter, area);
+}
+
+const RunLengthImage* PictureLibrary::packed(Picture picture, QSizeF logicalSize, qreal pixelRatio)
+{
+    Entry* entry = find(picture);
+    const QSize device = devicePixels(logicalSize, pixelRatio);
+    if (entry == nullptr || !entry->opaque || device.isEmpty()) {
+        return nullptr;
+    }
+    keepPrepared(*entry);
+    const RenderKey key{picture, device, pixelRatio, PictureLook::Normal};
+    auto found = packed_.find(key);
+    if (found == packed_.end()) {
+        RunLengthImage image(drawn(entry->renderer, device, true));
+        found = packed_.insert(key, std::move(image));
+    }
+    found->setDevicePixelRatio(pixelRatio);
+    return &*found;
+}
+
 void PictureLibrary::prepare(Picture picture, QSizeF logicalSize, qreal pixelRatio)
 {
     Entry* entry = find(picture);
     const QSize device = devicePixels(logicalSize, pixelRatio);
     const RenderKey key{picture, device, pixelRatio, PictureLook::Normal};
-    if (entry == nullptr || device.isEmpty() || rendered_.contains(key)) {
+    if (entry == nullptr || device.isEmpty() || rendered_.contains(key) || packed_.contains(key)) {
         return;
     }
     if (entry->prepared.valid()) {
@@ -242,9 +304,10 @@ void PictureLibrary::prepare(Picture picture, QSizeF logicalSize, qreal pixelRat
         keepPrepared(*entry);
     }
     entry->preparedKey = key;
-    entry->prepared = std::async(std::launch::async, [entry, device] {
-        return drawn(entry->renderer, device, entry->opaque);
-    });
+    auto drawing = std::make_shared<std::packaged_task<Drawn()>>(
+        [entry, device] { return drawnLook(*entry, device); });
+    entry->prepared = drawing->get_future();
+    threads_.start([drawing] { (*drawing)(); });
 }
 
 QCursor PictureLibrary::cursor(const PointerShape& pointer, double scale, qreal pixelRatio)

@@ -7,13 +7,19 @@
 #include <array>
 #include <cmath>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFontInfo>
+#include <QHeaderView>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
 #include <QWidget>
+
+#include "desktop/painting/font_stand_ins.h"
 
 namespace pimo::desktop {
 
@@ -22,7 +28,8 @@ namespace {
 // The lengths that do not follow the font by themselves.
 constexpr std::array kScaledMetrics{
     QStyle::PM_MessageBoxIconSize,      QStyle::PM_ButtonIconSize,
-    QStyle::PM_SmallIconSize,           QStyle::PM_ButtonMargin,
+    QStyle::PM_SmallIconSize,           QStyle::PM_ToolBarIconSize,
+    QStyle::PM_ListViewIconSize,        QStyle::PM_ButtonMargin,
     QStyle::PM_ButtonDefaultIndicator,  QStyle::PM_DefaultFrameWidth,
     QStyle::PM_LayoutLeftMargin,        QStyle::PM_LayoutTopMargin,
     QStyle::PM_LayoutRightMargin,       QStyle::PM_LayoutBottomMargin,
@@ -109,6 +116,37 @@ QIcon ScaledDialogStyle::standardIcon(StandardPixmap icon, const QStyleOption* o
     }
     picture.setDevicePixelRatio(ratio);
     return QIcon(picture);
+}
+
+void scaleDialog(QWidget& dialog, double scale)
+{
+    auto* style = new ScaledDialogStyle(scale, &dialog);
+    dialog.setStyle(style);
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        child->setStyle(style);
+    }
+    const double grown = static_cast<double>(standInFont(Font{}, scale).pixelSize()) /
+                         QFontInfo(dialog.font()).pixelSize();
+    dialog.setFont(standInFont(Font{}, scale));
+    const QSize icon = QSize(1, 1) * style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &dialog);
+    for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
+        view->setIconSize(icon);
+    }
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        if (!button->icon().isNull()) {
+            button->setIconSize(icon);
+            button->setMinimumSize(button->sizeHint());
+        }
+    }
+    // A column as wide as before in the larger font, and wide enough for its heading.
+    for (QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
+        for (int section = 0; section < header->count(); ++section) {
+            header->resizeSection(
+                section,
+                std::max(static_cast<int>(std::lround(header->sectionSize(section) * grown)),
+                         header->sectionSizeHint(section)));
+        }
+    }
 }
 
 }  // namespace pimo::desktop

@@ -34,4 +34,9 @@ private:
     mutable bool atLayoutSize_ = false;
 };
 
+// Gives `dialog` and its children the style and the font of the layout's
+// scale, and grows what Qt's own dialogs sized from the font they were made
+// with: the columns of their lists and the icons of their views and buttons.
+void scaleDialog(QWidget& dialog, double scale);
+
 }  // namespace pimo::desktop

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "desktop/painting/font_stand_ins.h"
@@ -22,6 +23,15 @@ namespace {
 qreal pixelRatioOf(const QPainter& painter)
 {
     return painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+// An SVG or PDF file, or a printer: pictures go there as their own lines and
+// texts, not as pixels.
+bool drawsVectors(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine != nullptr &&
+           (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
 }
 
 // A rectangle moved and sized to whole device pixels, so that pictures copy
@@ -140,23 +150,38 @@ QRect paintedArea(const UnitMapping& mapping, const Child& child)
 }
 
 void WindowlessPainter::drawBackground(QPainter& painter, const PictureBox& box, QSizeF pixels,
-                                       double layoutScale)
+                                       double layoutScale, const QRegion& area)
 {
     const QRectF whole(QPointF(0, 0), pixels);
-    QRectF area;
+    QRectF pictureArea;
     QPixmap picture;
+    const RunLengthImage* packed = nullptr;
     if (!box.Picture.empty()) {
         const qreal ratio = pixelRatioOf(painter);
-        area = backgroundArea(box, layoutScale, ratio);
-        picture = pictures_->pixmap(box.Picture, area.size(), ratio);
+        pictureArea = backgroundArea(box, layoutScale, ratio);
+        packed = pictures_->packed(box.Picture, pictureArea.size(), ratio);
+        if (packed == nullptr) {
+            picture = pictures_->pixmap(box.Picture, pictureArea.size(), ratio);
+        }
     }
     // An opaque picture over the whole box, such as the landscape, hides the colour anyway.
-    if (picture.isNull() || picture.hasAlphaChannel() || !area.contains(whole)) {
+    const bool covered = (packed != nullptr || (!picture.isNull() && !picture.hasAlphaChannel())) &&
+                         pictureArea.contains(whole);
+    if (!covered) {
         painter.fillRect(whole, qColor(box.BackColor));
     }
-    if (!picture.isNull()) {
-        painter.drawPixmap(area.topLeft(), picture);
+    if (packed != nullptr) {
+        packed->draw(painter, pictureArea.topLeft().toPoint(), area);
+    } else if (!picture.isNull()) {
+        painter.drawPixmap(pictureArea.topLeft(), picture);
     }
+}
+
+void WindowlessPainter::drawBackground(QPainter& painter, const PictureBox& box, QSizeF pixels,
+                                       double layoutScale)
+{
+    drawBackground(painter, box, pixels, layoutScale,
+                   QRectF(QPointF(0, 0), pixels).toAlignedRect());
 }
 
 namespace {
@@ -232,6 +257,10 @@ void WindowlessPainter::draw(QPainter& painter, const UnitMapping& mapping, cons
     }
     const qreal ratio = pixelRatioOf(painter);
     const QRectF area = imageArea(mapping, image, ratio);
+    if (drawsVectors(painter)) {
+        pictures_->render(painter, image.Picture, area);
+        return;
+    }
     painter.drawPixmap(area.topLeft(), pictures_->pixmap(image.Picture, area.size(), ratio));
 }
 

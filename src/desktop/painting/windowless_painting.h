@@ -50,7 +50,10 @@ class WindowlessPainter {
 public:
     explicit WindowlessPainter(PictureLibrary& pictures) : pictures_(&pictures) {}
 
-    // The box's background: its colour, then its picture at its own size from the top-left corner.
+    // The box's background: its colour, then its picture at its own size from
+    // the top-left corner; of an opaque picture, only what lies in `area`.
+    void drawBackground(QPainter& painter, const PictureBox& box, QSizeF pixels, double layoutScale,
+                        const QRegion& area);
     void drawBackground(QPainter& painter, const PictureBox& box, QSizeF pixels,
                         double layoutScale);
     // Start drawing the pictures of a background or an image to come.

@@ -4,6 +4,7 @@
 #include "desktop/platform/runtime_folder.h"
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QString>
+#include <QtGlobal>
 
 namespace pimo::desktop {
 
@@ -47,7 +50,28 @@ std::optional<std::string> firstPrivateFolder(std::span<const std::string> candi
     return std::nullopt;
 }
 
-void provideRuntimeFolder()
+namespace {
+
+QtMessageHandler beforeStart = nullptr;
+
+// Qt's notes on the runtime folder it did not find, while the program is made.
+void withoutRuntimeNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if ((type == QtWarningMsg || type == QtCriticalMsg) &&
+        message.startsWith(QLatin1String("QStandardPaths: "))) {
+        return;
+    }
+    if (beforeStart != nullptr) {
+        beforeStart(type, context, message);
+    } else {
+        std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')),
+                   stderr);
+    }
+}
+
+}  // namespace
+
+RuntimeFolderForStart::RuntimeFolderForStart()
 {
     if (!environmentValue("XDG_RUNTIME_DIR").empty()) {
         return;
@@ -62,6 +86,30 @@ void provideRuntimeFolder()
         environmentValue("HOME")};
     if (const auto folder = firstPrivateFolder(candidates, user)) {
         setenv("XDG_RUNTIME_DIR", folder->c_str(), 1);
+        return;
+    }
+    // Qt makes its own under the temporary folder: while the program is made,
+    // that is a place where no folder can be made.
+    standingIn_ = true;
+    if (const char* temporary = std::getenv("TMPDIR")) {
+        temporaryFolder_ = temporary;
+    }
+    setenv("TMPDIR", "/dev/null", 1);
+    beforeStart = qInstallMessageHandler(withoutRuntimeNotes);
+    // A session without a runtime folder has no bus; libdbus would start one.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
+RuntimeFolderForStart::~RuntimeFolderForStart()
+{
+    if (!standingIn_) {
+        return;
+    }
+    qInstallMessageHandler(beforeStart);
+    if (temporaryFolder_) {
+        setenv("TMPDIR", temporaryFolder_->c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
     }
 }
 

@@ -19,11 +19,24 @@ namespace pimo::desktop {
                                                             uid_t user);
 
 // Where XDG_RUNTIME_DIR is unset (su, sudo, kiosk sessions), Qt creates a
-// runtime folder under the temporary folder; the program writes nothing, so
-// it points the variable at a folder that already exists and is the user's
-// own: the session's runtime folder, the one Qt made on an earlier run, or the
-// home folder. With none of them private, it leaves the variable unset.
-// Needs no QCoreApplication, and runs before there is one.
-void provideRuntimeFolder();
+// runtime folder under the temporary folder while the QApplication is made, to
+// look for a Flatpak sandbox's file in it, and libdbus starts a bus that writes
+// into the home folder. The program writes nothing, so while this lives it
+// points the variable at a folder that already exists and is the user's own:
+// the session's runtime folder, the one Qt made on an earlier run, or the home
+// folder. With none of them private, Qt's look finds nothing to create and
+// nothing to say, and the session's bus stays off. Needs no QCoreApplication:
+// made before there is one, it ends once the QApplication is made.
+class RuntimeFolderForStart {
+public:
+    RuntimeFolderForStart();
+    ~RuntimeFolderForStart();
+    RuntimeFolderForStart(const RuntimeFolderForStart&) = delete;
+    RuntimeFolderForStart& operator=(const RuntimeFolderForStart&) = delete;
+
+private:
+    bool standingIn_ = false;
+    std::optional<std::string> temporaryFolder_;
+};
 
 }  // namespace pimo::desktop

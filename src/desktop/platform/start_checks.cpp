@@ -119,7 +119,7 @@ std::unique_ptr<QApplication> openApplication(int& argc, char** argv,
             return nullptr;
         }
     }
-    provideRuntimeFolder();
+    const RuntimeFolderForStart runtimeFolder;
     // A display that Qt cannot open all the same makes it stop with a fatal error.
     previousHandler = qInstallMessageHandler(exitOnFatal);
     auto application = std::make_unique<QApplication>(argc, argv);

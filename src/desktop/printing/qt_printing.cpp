@@ -12,14 +12,14 @@
 
 namespace pimo::desktop {
 
-void QtPrinting::openPrintDialog(QWidget* parent, const QFont& font, const QString& documentName,
-                                 PagePainter paintPage)
+void QtPrinting::openPrintDialog(QWidget* parent, const DialogDresser& dress,
+                                 const QString& documentName, PagePainter paintPage)
 {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageOrientation(QPageLayout::Landscape);
     printer->setDocName(documentName);
     auto* dialog = new QPrintDialog(printer.get(), parent);
-    dialog->setFont(font);
+    dress(*dialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, qOverload<>(&QDialog::accepted), dialog,
                      [printer, paint = std::move(paintPage)] {

@@ -16,7 +16,7 @@ class QtPrinting final : public QObject, public Printing {
     Q_INTERFACES(pimo::desktop::Printing)
 
 public:
-    void openPrintDialog(QWidget* parent, const QFont& font, const QString& documentName,
+    void openPrintDialog(QWidget* parent, const DialogDresser& dress, const QString& documentName,
                          PagePainter paintPage) override;
 };
 

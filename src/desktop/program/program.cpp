@@ -26,9 +26,12 @@ bool picturesAreComplete(const PictureLibrary& pictures)
     }
     const QString details = pictures.problems().join(QLatin1Char('\n'));
     qCritical("Pimo cannot start, pictures are missing:\n%s", qPrintable(details));
-    QMessageBox::critical(
-        nullptr, QStringLiteral("Pimo"),
+    QMessageBox box(
+        QMessageBox::Critical, QStringLiteral("Pimo"),
         QStringLiteral("Pimo ne peut pas démarrer : des images manquent.\n\n") + details);
+    // The paths are shown as they are, whatever characters they hold.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
     return false;
 }
 

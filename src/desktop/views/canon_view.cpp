@@ -87,10 +87,8 @@ void CanonView::connectEvents()
             [&session](MotionCommand command) { session.deliver(MotionMenu{command}); });
     connect(scene_, &SceneWidget::pointerLost, this,
             [&session] { session.deliver(PointerLost{}); });
-    connect(scene_, &SceneWidget::pauseChosen, this,
-            [&session] { session.deliver(ClockChoice{ClockAction::Pause}); });
-    connect(scene_, &SceneWidget::stepChosen, this,
-            [&session] { session.deliver(ClockChoice{ClockAction::Step}); });
+    connect(scene_, &SceneWidget::clockCommand, this,
+            [&session](ClockCommand command) { session.deliver(ClockChoice{command}); });
     connectHelp();
 }
 

@@ -37,6 +37,9 @@ FrameWindow::FrameWindow(Session& session, const Display& display, PictureLibrar
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QString::fromStdString(session.app().frmMain.Caption));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A dot reads the same whichever window the desktop has made active: Qt
+    // reads this of the top-level window, not of the widget under the pointer.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 void FrameWindow::paintEvent(QPaintEvent* /*event*/)

@@ -62,11 +62,18 @@ std::optional<KeyDown> translateKey(const QKeyEvent& event)
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) {
         return std::nullopt;
     }
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
     for (const auto& [qtKey, key] : kKeys) {
         if (event.key() == qtKey) {
-            return KeyDown{key, modifiers.testFlag(Qt::ControlModifier), event.isAutoRepeat(),
-                           modifiers.testFlag(Qt::ShiftModifier)};
+            return KeyDown{key, ctrl, event.isAutoRepeat(), shift};
         }
+    }
+    // A character no key of the program names, so that a dialog can refuse it
+    // where it would be typed rather than lose it unseen.
+    const QString text = event.text();
+    if (!ctrl && text.size() == 1 && text.front().isPrint()) {
+        return KeyDown{Key::OtherCharacter, false, event.isAutoRepeat(), shift};
     }
     return std::nullopt;
 }

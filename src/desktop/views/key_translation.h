@@ -11,8 +11,9 @@ class QKeyEvent;
 
 namespace pimo::desktop {
 
-// The core's key for a key event; none for a key the program does not know,
-// or one pressed with Alt or the system key, which belong to the desktop.
+// The core's key for a key event, and `Key::OtherCharacter` for a character
+// typed that no key of the program names; none for any other key, nor for
+// one pressed with Alt or the system key, which belong to the desktop.
 // Shift and the keypad do not change a key: the digits of a French keyboard's
 // top row, typed with Shift, and those of the keypad are the same digits.
 // Shift is told, for the one key that looks at it.

@@ -173,7 +173,7 @@ void ParameterDialogView::syncChildren(const Viewport& viewport)
     syncLabel(*value_, value, viewport, insideOrigin());
     // The field spans the room the core gives a typed value, and a little more
     // above and below the text, which stays where the label has it.
-    if (dialog_->typing) {
+    if (dialog_->typed) {
         const int pad = static_cast<int>(std::lround(kFieldPadding * viewport.scale()));
         value_->setGeometry(value_->geometry().adjusted(0, -pad, 0, pad));
         value_->showField(static_cast<int>(std::lround(viewport.pixels(value.Width))),

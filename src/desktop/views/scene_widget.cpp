@@ -4,6 +4,8 @@
 #include "desktop/views/scene_widget.h"
 
 #include <cmath>
+#include <type_traits>
+#include <variant>
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
@@ -17,7 +19,6 @@
 #include "desktop/painting/font_stand_ins.h"
 #include "desktop/painting/unit_mapping.h"
 #include "desktop/painting/viewport.h"
-#include "range/flight_clock.h"
 #include "results/dot_readout.h"
 
 namespace pimo::desktop {
@@ -34,8 +35,6 @@ SceneWidget::SceneWidget(Canon& canon, PictureLibrary& pictures, QWidget* parent
     setObjectName(QStringLiteral("Fond"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    // A dot reads the same whichever window the desktop has made active.
-    setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 void SceneWidget::sync(double layoutScale)
@@ -94,29 +93,32 @@ void SceneWidget::contextMenuEvent(QContextMenuEvent* event)
     menu->setObjectName(QStringLiteral("sceneMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setFont(standInFont(Font{}, layoutScale_));
-    for (const MotionMenuEntry& entry : kMotionMenu) {
-        QAction* action = menu->addAction(
-            QString::fromUtf8(entry.title.data(), static_cast<qsizetype>(entry.title.size())) +
-            QLatin1Char('\t') + QString::fromStdString(motionKeyName(entry.command)));
-        action->setCheckable(entry.checkable);
-        action->setChecked(motionCommandChecked(*canon_, entry.command));
-        action->setEnabled(motionCommandEnabled(*canon_, entry.command));
-        connect(action, &QAction::triggered, this,
-                [this, command = entry.command] { Q_EMIT motionCommand(command); });
-        if (entry.command == MotionCommand::Ruler) {
+    for (const SceneMenuEntry& entry : kSceneMenu) {
+        if (entry.place.lineAbove) {
             menu->addSeparator();
         }
+        const std::string_view title = entry.place.title;
+        QAction* action = menu->addAction(
+            QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())) +
+            QLatin1Char('\t') + QString::fromStdString(sceneKeyName(entry.command)));
+        action->setCheckable(entry.place.checkable);
+        std::visit(
+            [this, action](auto command) {
+                using Command = decltype(command);
+                if constexpr (std::is_same_v<Command, MotionCommand>) {
+                    action->setChecked(motionCommandChecked(*canon_, command));
+                    action->setEnabled(motionCommandEnabled(*canon_, command));
+                    connect(action, &QAction::triggered, this,
+                            [this, command] { Q_EMIT motionCommand(command); });
+                } else {
+                    action->setChecked(clockCommandChecked(*canon_, command));
+                    action->setEnabled(clockCommandEnabled(*canon_, command));
+                    connect(action, &QAction::triggered, this,
+                            [this, command] { Q_EMIT clockCommand(command); });
+                }
+            },
+            entry.command);
     }
-    // The flight's clock, offered as the core's clock allows it.
-    menu->addSeparator();
-    QAction* pause = menu->addAction(QStringLiteral("Pause\tP"));
-    pause->setCheckable(true);
-    pause->setChecked(clockPaused(*canon_));
-    pause->setEnabled(clockRunsAShot(*canon_));
-    connect(pause, &QAction::triggered, this, &SceneWidget::pauseChosen);
-    QAction* step = menu->addAction(QStringLiteral("Pas suivant\t."));
-    step->setEnabled(clockPaused(*canon_));
-    connect(step, &QAction::triggered, this, &SceneWidget::stepChosen);
     // The menu takes the pointer, and the release of the press that opened it.
     Q_EMIT pointerLost();
     menu->popup(event->globalPos());

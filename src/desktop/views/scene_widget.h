@@ -9,6 +9,7 @@
 
 class QHelpEvent;
 
+#include "commands/clock_commands.h"
 #include "commands/motion_commands.h"
 #include "desktop/painting/clock_marks.h"
 #include "desktop/painting/picture_library.h"
@@ -45,10 +46,9 @@ Q_SIGNALS:
     void scenePointer(pimo::PointerAction action, QPointF sceneUnits, bool buttonsHeld);
     // The grab ended without a release, when another window took the pointer.
     void pointerLost();
-    void motionCommand(pimo::MotionCommand command);
     // The context menu's entries.
-    void pauseChosen();
-    void stepChosen();
+    void motionCommand(pimo::MotionCommand command);
+    void clockCommand(pimo::ClockCommand command);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
