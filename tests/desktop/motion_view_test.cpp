@@ -193,12 +193,12 @@ TEST_F(MotionInTheWindow, ARightClickOnTheSceneOffersTheMotionsCommandsWithTheir
             texts.push_back(action->text());
         }
     }
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("Vecteurs vitesse\tV"),
-                                  QStringLiteral("Variations de vitesse\tMaj+V"),
-                                  QStringLiteral("Règle\tM"),
-                                  QStringLiteral("Copier les données\tCtrl+C"),
-                                  QStringLiteral("Enregistrer les données…\tCtrl+S"),
-                                  QStringLiteral("Pause\tP"), QStringLiteral("Pas suivant\t.")}));
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("Vecteurs vitesse\tV"),
+                           QStringLiteral("Variations de vitesse\tMaj+V"),
+                           QStringLiteral("Règle\tM"), QStringLiteral("Copier les données\tCtrl+C"),
+                           QStringLiteral("Enregistrer les données…\tCtrl+S"),
+                           QStringLiteral("Pause\tP"), QStringLiteral("Pas suivant\t.")}));
     const QList<QAction*> actions = menu->actions();
     EXPECT_TRUE(actions[0]->isChecked());
     EXPECT_FALSE(actions[1]->isChecked());
