@@ -68,7 +68,7 @@ for size in 16 32 48 64 128 256; do
         fail "$icon is missing or not $size x $size"
 done
 desktop-file-validate "$desktop_entry" || fail "desktop-file-validate rejects $desktop_entry"
-grep -qx 'Categories=Education;Science;Physics;' "$desktop_entry" || fail "not under Education"
+grep -qx 'Categories=Education;Physics;' "$desktop_entry" || fail "not under Education alone"
 grep -qx "Icon=$app_id" "$desktop_entry" || fail "the menu entry names another icon"
 [ "$(man -w pimo 2>/dev/null)" = /usr/share/man/man1/pimo.1.gz ] || fail "man pimo finds no page"
 
