@@ -8,10 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include "conditions/status_panels.h"
-#include "desktop/canon_view.h"
-#include "desktop/picture_library.h"
-#include "desktop/qt_text_metrics.h"
-#include "desktop/session.h"
+#include "desktop/painting/picture_library.h"
+#include "desktop/painting/qt_text_metrics.h"
+#include "desktop/views/canon_view.h"
+#include "desktop/views/session.h"
 #include "fake_ports.h"
 #include "range/keys.h"
 

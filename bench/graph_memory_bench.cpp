@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "desktop/picture_box_view.h"
+#include "desktop/views/picture_box_view.h"
 #include "process_probe.h"
 #include "program_on_screen.h"
 #include "range/keys.h"

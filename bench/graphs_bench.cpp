@@ -10,10 +10,10 @@
 #include <QImage>
 #include <QWidget>
 
-#include "desktop/graph_window_view.h"
-#include "desktop/picture_library.h"
-#include "desktop/qt_text_metrics.h"
-#include "desktop/viewport.h"
+#include "desktop/painting/picture_library.h"
+#include "desktop/painting/qt_text_metrics.h"
+#include "desktop/painting/viewport.h"
+#include "desktop/views/graph_window_view.h"
 #include "fake_ports.h"
 #include "recorded_shots.h"
 #include "results/graphs.h"

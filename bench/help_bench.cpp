@@ -8,8 +8,8 @@
 
 #include <QTextDocument>
 
-#include "desktop/help_document.h"
-#include "desktop/picture_library.h"
+#include "desktop/help/help_document.h"
+#include "desktop/painting/picture_library.h"
 
 namespace pimo {
 namespace {

@@ -10,9 +10,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "desktop/picture_box_view.h"
-#include "desktop/qt_text_metrics.h"
-#include "desktop/viewport.h"
+#include "desktop/painting/qt_text_metrics.h"
+#include "desktop/painting/viewport.h"
+#include "desktop/views/picture_box_view.h"
 #include "fake_ports.h"
 
 namespace pimo::bench {

@@ -13,12 +13,12 @@
 #include <QTest>
 #include <QWidget>
 
-#include "desktop/frame_window.h"
-#include "desktop/picture_library.h"
-#include "desktop/qt_locale.h"
-#include "desktop/qt_text_metrics.h"
-#include "desktop/session.h"
-#include "desktop/virtual_display.h"
+#include "desktop/painting/picture_library.h"
+#include "desktop/painting/qt_text_metrics.h"
+#include "desktop/platform/qt_locale.h"
+#include "desktop/platform/virtual_display.h"
+#include "desktop/views/frame_window.h"
+#include "desktop/views/session.h"
 #include "fake_ports.h"
 
 namespace pimo {

@@ -8,8 +8,8 @@
 
 #include <QApplication>
 
-#include "desktop/application_style.h"
-#include "desktop/memory_return.h"
+#include "desktop/painting/application_style.h"
+#include "desktop/platform/memory_return.h"
 
 int main(int argc, char** argv)
 {

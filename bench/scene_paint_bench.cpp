@@ -11,8 +11,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "desktop/picture_library.h"
-#include "desktop/scene_painter.h"
+#include "desktop/painting/picture_library.h"
+#include "desktop/painting/scene_painter.h"
 #include "fake_ports.h"
 #include "strewn_scene.h"
 

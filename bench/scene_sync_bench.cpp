@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 
-#include "desktop/picture_library.h"
+#include "desktop/painting/picture_library.h"
 #include "range/firing.h"
 #include "shown_program.h"
 #include "strewn_scene.h"

@@ -18,10 +18,10 @@
 
 #include <QApplication>
 
-#include "desktop/application_style.h"
-#include "desktop/memory_return.h"
-#include "desktop/program.h"
-#include "desktop/scene_widget.h"
+#include "desktop/painting/application_style.h"
+#include "desktop/platform/memory_return.h"
+#include "desktop/program/program.h"
+#include "desktop/views/scene_widget.h"
 #include "first_frame_report.h"
 #include "process_probe.h"
 

@@ -9,8 +9,8 @@
 #include <QApplication>
 #include <QImage>
 
-#include "desktop/application_style.h"
-#include "desktop/picture_library.h"
+#include "desktop/painting/application_style.h"
+#include "desktop/painting/picture_library.h"
 #include "range/constants.h"
 #include "range/firing.h"
 #include "range/toolbar_click.h"

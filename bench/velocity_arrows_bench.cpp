@@ -11,8 +11,8 @@
 #include <QPainter>
 
 #include "commands/motion_commands.h"
-#include "desktop/picture_library.h"
-#include "desktop/scene_painter.h"
+#include "desktop/painting/picture_library.h"
+#include "desktop/painting/scene_painter.h"
 #include "fake_ports.h"
 #include "five_strobes.h"
 

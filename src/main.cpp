@@ -5,16 +5,16 @@
 
 #include <cstdio>
 
-#include "desktop/application_style.h"
-#include "desktop/command_line.h"
-#include "desktop/font_warm_up.h"
-#include "desktop/memory_return.h"
-#include "desktop/program.h"
-#include "desktop/program_identity.h"
-#include "desktop/qt_french.h"
-#include "desktop/settings_off_disk.h"
-#include "desktop/single_copy.h"
-#include "desktop/start_checks.h"
+#include "desktop/painting/application_style.h"
+#include "desktop/platform/command_line.h"
+#include "desktop/platform/font_warm_up.h"
+#include "desktop/platform/memory_return.h"
+#include "desktop/platform/program_identity.h"
+#include "desktop/platform/qt_french.h"
+#include "desktop/platform/settings_off_disk.h"
+#include "desktop/platform/single_copy.h"
+#include "desktop/platform/start_checks.h"
+#include "desktop/program/program.h"
 
 int main(int argc, char* argv[])
 {

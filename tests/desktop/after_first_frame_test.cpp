@@ -3,7 +3,7 @@
 
 // Work put off until the first frame runs once that frame is painted, and once only.
 
-#include "desktop/after_first_frame.h"
+#include "desktop/platform/after_first_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pimo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "desktop/clock_marks.h"
+#include "desktop/painting/clock_marks.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // The command line: the program's own options decide, Qt's pass through with
 // their values, and anything else is refused with one line in both languages.
 
-#include "desktop/command_line.h"
+#include "desktop/platform/command_line.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -9,8 +9,8 @@
 
 #include <QApplication>
 
-#include "desktop/application_style.h"
-#include "desktop/settings_off_disk.h"
+#include "desktop/painting/application_style.h"
+#include "desktop/platform/settings_off_disk.h"
 #include "desktop_test_support.h"
 #include "refusals.h"
 

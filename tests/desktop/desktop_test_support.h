@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "desktop/picture_library.h"
+#include "desktop/painting/picture_library.h"
 
 // Readable failures for Qt's geometry, found by argument-dependent lookup.
 inline void PrintTo(const QSize& size, std::ostream* out)

@@ -14,10 +14,10 @@
 
 #include <QFontInfo>
 
-#include "desktop/font_stand_ins.h"
-#include "desktop/missing_font_notice.h"
-#include "desktop/qt_locale.h"
-#include "desktop/qt_text_metrics.h"
+#include "desktop/painting/font_stand_ins.h"
+#include "desktop/painting/qt_text_metrics.h"
+#include "desktop/platform/missing_font_notice.h"
+#include "desktop/platform/qt_locale.h"
 #include "fake_ports.h"
 #include "range/canon.h"
 

@@ -4,7 +4,7 @@
 // The whole front-end on the offscreen platform: the real ports and widgets
 // over the core, driven through its buttons and its timers' ticks.
 
-#include "desktop/frame_window.h"
+#include "desktop/views/frame_window.h"
 
 #include <array>
 #include <cmath>
@@ -23,8 +23,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "desktop/qt_locale.h"
-#include "desktop/session.h"
+#include "desktop/platform/qt_locale.h"
+#include "desktop/views/session.h"
 #include "desktop_test_support.h"
 #include "fake_ports.h"
 #include "range/keys.h"

@@ -20,8 +20,8 @@
 
 #include "aiming/angle.h"
 #include "crowded_plots.h"
-#include "desktop/font_stand_ins.h"
-#include "desktop/unit_mapping.h"
+#include "desktop/painting/font_stand_ins.h"
+#include "desktop/painting/unit_mapping.h"
 #include "range/keys.h"
 #include "recorded_shots.h"
 #include "running_program.h"

@@ -4,7 +4,7 @@
 // The keys the window takes are the keys of the key table, and the help lists
 // them all from it, as the pupil reads it.
 
-#include "desktop/help_keys.h"
+#include "desktop/help/help_keys.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 #include <QTextDocument>
 
 #include "active_program.h"
-#include "desktop/key_translation.h"
+#include "desktop/views/key_translation.h"
 
 namespace pimo::desktop {
 namespace {

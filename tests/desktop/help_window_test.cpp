@@ -4,7 +4,7 @@
 // The help over the scene: how it opens and closes, what it tells, and that
 // it stays readable and crisp at every scale while the scene runs on.
 
-#include "desktop/help_window.h"
+#include "desktop/help/help_window.h"
 
 #include <cmath>
 #include <functional>
@@ -27,8 +27,8 @@
 #include <QUrl>
 
 #include "active_program.h"
-#include "desktop/help_document.h"
-#include "desktop/picture_files.h"
+#include "desktop/help/help_document.h"
+#include "desktop/painting/picture_files.h"
 #include "range/keys.h"
 
 namespace pimo::desktop {

@@ -18,7 +18,7 @@
 #include <QTest>
 
 #include "active_program.h"
-#include "desktop/help_document.h"
+#include "desktop/help/help_document.h"
 #include "range/keys.h"
 #include "scene_fingerprint.h"
 

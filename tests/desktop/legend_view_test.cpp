@@ -13,7 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "desktop/windowless_painting.h"
+#include "desktop/painting/windowless_painting.h"
 #include "range/constants.h"
 #include "range/keys.h"
 #include "running_program.h"

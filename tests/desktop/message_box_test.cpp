@@ -16,9 +16,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "desktop/font_stand_ins.h"
-#include "desktop/qt_message_box.h"
-#include "desktop/session.h"
+#include "desktop/painting/font_stand_ins.h"
+#include "desktop/views/qt_message_box.h"
+#include "desktop/views/session.h"
 #include "desktop_test_support.h"
 #include "shown_program.h"
 

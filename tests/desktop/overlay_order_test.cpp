@@ -16,7 +16,7 @@
 #include "aiming/angle.h"
 #include "aiming/overlay.h"
 #include "aiming/vector_tip.h"
-#include "desktop/windowless_painting.h"
+#include "desktop/painting/windowless_painting.h"
 #include "desktop_test_support.h"
 #include "shown_program.h"
 

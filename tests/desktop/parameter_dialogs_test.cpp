@@ -19,9 +19,9 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
-#include "desktop/canon_view.h"
-#include "desktop/scaled_scroll_bar_style.h"
-#include "desktop/session.h"
+#include "desktop/painting/scaled_scroll_bar_style.h"
+#include "desktop/views/canon_view.h"
+#include "desktop/views/session.h"
 #include "desktop_test_support.h"
 #include "fake_ports.h"
 #include "range/keys.h"

@@ -5,14 +5,14 @@
 // keeps what it holds in place as it grows, and a kept drawing shows every
 // change at every scale as if it were drawn on the screen itself.
 
-#include "desktop/picture_box_view.h"
+#include "desktop/views/picture_box_view.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 #include <QPainter>
 
-#include "desktop/qt_text_metrics.h"
+#include "desktop/painting/qt_text_metrics.h"
 #include "desktop_test_support.h"
 #include "fake_ports.h"
 

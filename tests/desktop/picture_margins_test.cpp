@@ -13,7 +13,7 @@
 
 #include <QImage>
 
-#include "desktop/picture_files.h"
+#include "desktop/painting/picture_files.h"
 #include "drawn_picture.h"
 
 namespace pimo::desktop {

@@ -11,9 +11,9 @@
 
 #include <QImage>
 
-#include "desktop/cursor_hot_spots.h"
-#include "desktop/picture_files.h"
-#include "desktop/picture_library.h"
+#include "desktop/painting/cursor_hot_spots.h"
+#include "desktop/painting/picture_files.h"
+#include "desktop/painting/picture_library.h"
 #include "drawn_picture.h"
 
 namespace pimo::desktop {

@@ -3,14 +3,14 @@
 
 // What tells a teacher and the desktop which program and version this is.
 
-#include "desktop/program_identity.h"
+#include "desktop/platform/program_identity.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include "desktop/qt_text_metrics.h"
-#include "desktop/status_bar_view.h"
+#include "desktop/painting/qt_text_metrics.h"
+#include "desktop/views/status_bar_view.h"
 #include "desktop_test_support.h"
 #include "range/designs.h"
 

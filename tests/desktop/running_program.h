@@ -15,12 +15,12 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "desktop/frame_window.h"
-#include "desktop/qt_data_out.h"
-#include "desktop/qt_locale.h"
-#include "desktop/qt_text_metrics.h"
-#include "desktop/session.h"
-#include "desktop/virtual_display.h"
+#include "desktop/files/qt_data_out.h"
+#include "desktop/painting/qt_text_metrics.h"
+#include "desktop/platform/qt_locale.h"
+#include "desktop/platform/virtual_display.h"
+#include "desktop/views/frame_window.h"
+#include "desktop/views/session.h"
 #include "desktop_test_support.h"
 #include "fake_ports.h"
 

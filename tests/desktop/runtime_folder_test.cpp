@@ -4,7 +4,7 @@
 // The folder given to Qt as its runtime folder where the session names none:
 // one that exists, is the user's own and is closed to others.
 
-#include "desktop/runtime_folder.h"
+#include "desktop/platform/runtime_folder.h"
 
 #include <gtest/gtest.h>
 #include <string>

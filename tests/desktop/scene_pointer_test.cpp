@@ -13,8 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "desktop/picture_library.h"
-#include "desktop/scene_widget.h"
+#include "desktop/painting/picture_library.h"
+#include "desktop/views/scene_widget.h"
 #include "fake_ports.h"
 #include "shell/deliver.h"
 

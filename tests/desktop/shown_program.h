@@ -12,9 +12,9 @@
 #include <QScreen>
 #include <QSize>
 
-#include "desktop/frame_window.h"
-#include "desktop/picture_library.h"
-#include "desktop/session.h"
+#include "desktop/painting/picture_library.h"
+#include "desktop/views/frame_window.h"
+#include "desktop/views/session.h"
 #include "fake_ports.h"
 #include "range/keys.h"
 #include "range/toolbar_click.h"

@@ -4,7 +4,7 @@
 // One copy at a time: the name the copies of a user share on a display, and
 // what a later copy finds under it, also when another user holds it or knocks.
 
-#include "desktop/single_copy.h"
+#include "desktop/platform/single_copy.h"
 
 #include <atomic>
 #include <cstring>
@@ -17,7 +17,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
-#include "desktop/program_identity.h"
+#include "desktop/platform/program_identity.h"
 
 namespace pimo::desktop {
 namespace {

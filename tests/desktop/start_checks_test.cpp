@@ -4,7 +4,7 @@
 // Before Qt starts: whether the platform the program will run on needs a
 // display that the environment does not name.
 
-#include "desktop/start_checks.h"
+#include "desktop/platform/start_checks.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "desktop/toolbar_view.h"
+#include "desktop/views/toolbar_view.h"
 #include "desktop_test_support.h"
 #include "running_program.h"
 

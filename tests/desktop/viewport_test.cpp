@@ -4,7 +4,7 @@
 // The virtual display mode on screen: the 800 x 600 layout scaled uniformly to
 // fill the real screen and centred.
 
-#include "desktop/viewport.h"
+#include "desktop/painting/viewport.h"
 
 #include <gtest/gtest.h>
 

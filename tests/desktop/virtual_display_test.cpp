@@ -4,7 +4,7 @@
 // The display port on a real screen: the start-up rule's switch to 800 x 600
 // becomes the virtual mode, and unloading the frame brings the screen's own size back.
 
-#include "desktop/virtual_display.h"
+#include "desktop/platform/virtual_display.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 // Windowless controls as the scene paints them.
 
-#include "desktop/windowless_painting.h"
+#include "desktop/painting/windowless_painting.h"
 
 #include <gtest/gtest.h>
 
