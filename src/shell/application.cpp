@@ -36,10 +36,10 @@ void StartUp(Application& app)
     code.ScreenH = pixels(display.ScreenHeight(), display.TwipsPerPixelY());
     // A screen that already has the width or the height of the layout keeps its mode.
     if (code.ScreenW != kLayoutWidth && code.ScreenH != kLayoutHeight) {
-        SetDisplayMode(code, display, kLayoutWidth, kLayoutHeight);
+        SetDisplayMode(display, kLayoutWidth, kLayoutHeight);
         code.ModeChanged = true;
     }
-    HideTaskbar(code, display);
+    HideTaskbar(display);
     FrmMain_Load(app);
 }
 
@@ -59,9 +59,9 @@ void FrmMain_Unload(Application& app)
 {
     Display& display = app.canon.ports.display;
     if (app.code.ModeChanged) {
-        SetDisplayMode(app.code, display, app.code.ScreenW, app.code.ScreenH);
+        SetDisplayMode(display, app.code.ScreenW, app.code.ScreenH);
     }
-    ShowTaskbar(app.code, display);
+    ShowTaskbar(display);
 }
 
 void unloadFrmMain(Application& app)

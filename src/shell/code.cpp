@@ -7,27 +7,19 @@
 
 namespace pimo {
 
-void SetDisplayMode(Code& code, Display& display, float width, float height)
+void SetDisplayMode(Display& display, float width, float height)
 {
-    // The record keeps the last mode the enumeration filled in.
-    for (std::uint32_t mode = 0; display.EnumDisplaySettings(mode, code.DevMode); ++mode) {
-    }
-    code.DevMode.Fields = DM_PELSWIDTH | DM_PELSHEIGHT;
-    code.DevMode.PelsWidth = static_cast<std::uint32_t>(std::lrint(width));
-    code.DevMode.PelsHeight = static_cast<std::uint32_t>(std::lrint(height));
-    display.ChangeDisplaySettings(code.DevMode);
-    display.BroadcastDevModeChange();
+    display.ShowMode({static_cast<int>(std::lrint(width)), static_cast<int>(std::lrint(height))});
 }
 
-void HideTaskbar(Code& code, Display& display)
+void HideTaskbar(Display& display)
 {
-    code.TaskbarWnd = display.FindWindow("Shell_traywnd", "");
-    display.SetWindowPos(code.TaskbarWnd, SWP_HIDEWINDOW);
+    display.CoverPanels(true);
 }
 
-void ShowTaskbar(const Code& code, Display& display)
+void ShowTaskbar(Display& display)
 {
-    display.SetWindowPos(code.TaskbarWnd, SWP_SHOWWINDOW);
+    display.CoverPanels(false);
 }
 
 }  // namespace pimo

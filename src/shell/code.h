@@ -12,14 +12,12 @@ struct Code {
     bool ModeChanged = false;  // StartUp switched the display mode; unloading restores it
     float ScreenW = 0;         // pixels, measured before any switch
     float ScreenH = 0;
-    WindowHandle TaskbarWnd = 0;
-    pimo::DevMode DevMode;
 };
 
-// Requests a display mode of `width` x `height` pixels, width and height only.
-void SetDisplayMode(Code& code, Display& display, float width, float height);
+// Requests a display mode of `width` x `height` pixels, each rounded to an integer.
+void SetDisplayMode(Display& display, float width, float height);
 
-void HideTaskbar(Code& code, Display& display);
-void ShowTaskbar(const Code& code, Display& display);
+void HideTaskbar(Display& display);
+void ShowTaskbar(Display& display);
 
 }  // namespace pimo

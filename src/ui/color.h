@@ -48,6 +48,10 @@ inline constexpr Color kBlue = kPalette[9];
 inline constexpr Color kWhite = kPalette[15];
 // The desktop's window face and window background.
 inline constexpr Color kButtonFace{212, 208, 200};
+// The edges of a raised or sunken face, from the lit one to the darkest.
+inline constexpr Color kButtonHighlight{255, 255, 255};
+inline constexpr Color kButtonShadow{128, 128, 128};
+inline constexpr Color kButtonDarkShadow{64, 64, 64};
 inline constexpr Color kWindow{255, 255, 255};
 inline constexpr Color kAppWorkspace{128, 128, 128};
 }  // namespace colors

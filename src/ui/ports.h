@@ -8,24 +8,12 @@
 #include <string_view>
 
 #include "ui/font.h"
+#include "ui/picture.h"
 
 namespace pimo {
 
-// The display-mode record: only the fields the program reads or sets.
-struct DevMode {
-    std::uint32_t Fields = 0;
-    std::uint32_t PelsWidth = 0;
-    std::uint32_t PelsHeight = 0;
-};
-
-inline constexpr std::uint32_t DM_PELSWIDTH = 0x80000;
-inline constexpr std::uint32_t DM_PELSHEIGHT = 0x100000;
-inline constexpr std::uint32_t SWP_SHOWWINDOW = 0x40;
-inline constexpr std::uint32_t SWP_HIDEWINDOW = 0x80;
-
-using WindowHandle = std::uintptr_t;
-
-// The screen, its display modes and the desktop's task bar.
+// The screen the program fills: its size in the mode it shows, the modes it
+// can be shown in, and the desktop's panels (a task bar, a dock) around it.
 class Display {
 public:
     virtual ~Display() = default;
@@ -38,15 +26,13 @@ public:
     // is shown scaled up to fill a larger screen, or on a high-density one.
     [[nodiscard]] virtual double DevicePixelsPerPixel() const { return 1; }
 
-    // Fills `mode` with display mode number `modeNumber`; false once past the last one.
-    virtual bool EnumDisplaySettings(std::uint32_t modeNumber, DevMode& mode) = 0;
-    virtual void ChangeDisplaySettings(const DevMode& mode) = 0;
-    // Tells every top-level window that the device mode has changed.
-    virtual void BroadcastDevModeChange() = 0;
-
-    // 0 when no such window exists.
-    virtual WindowHandle FindWindow(std::string_view className, std::string_view title) = 0;
-    virtual void SetWindowPos(WindowHandle window, std::uint32_t flags) = 0;
+    // Shows the screen in a mode of `mode`: the layout's own size at start,
+    // the size measured at start to restore it. A mode the screen cannot show
+    // leaves it as it is.
+    virtual void ShowMode(PixelSize mode) = 0;
+    // Covers the desktop's panels while the program runs, or uncovers them;
+    // nothing where the desktop has none.
+    virtual void CoverPanels(bool covered) = 0;
 };
 
 enum class MessageIcon : std::uint8_t { Error, Warning };

@@ -37,16 +37,10 @@ TEST_P(StartUpRule, SwitchesOnlyWhenBothSidesDifferAndRestoresAtExit)
     EXPECT_EQ(app.code.ModeChanged, screen.switched);
     EXPECT_EQ(app.code.ScreenW, static_cast<float>(screen.width));
     EXPECT_EQ(app.code.ScreenH, static_cast<float>(screen.height));
-    EXPECT_FALSE(program.display.taskbarVisible);
-    if (screen.switched) {
-        ASSERT_EQ(program.display.modeChanges.size(), 1U);
-        EXPECT_EQ(program.display.modeChanges[0].Fields, 0x180000U);
-        EXPECT_EQ(program.display.width(), 800);
-        EXPECT_EQ(program.display.height(), 600);
-        EXPECT_EQ(program.display.broadcasts, 1);
-    } else {
-        EXPECT_TRUE(program.display.modeChanges.empty());
-    }
+    EXPECT_TRUE(program.display.panelsCovered);
+    const std::vector<PixelSize> atStart =
+        screen.switched ? std::vector<PixelSize>{{800, 600}} : std::vector<PixelSize>{};
+    EXPECT_EQ(program.display.modes, atStart);
     EXPECT_TRUE(app.frmMain.Loaded);
     EXPECT_EQ(app.frmMain.Width, static_cast<float>(program.display.width() * 15));
     EXPECT_EQ(app.frmMain.Height, static_cast<float>(program.display.height() * 15));
@@ -54,19 +48,11 @@ TEST_P(StartUpRule, SwitchesOnlyWhenBothSidesDifferAndRestoresAtExit)
     unloadFrmMain(app);
 
     EXPECT_TRUE(app.Ended);
-    EXPECT_TRUE(program.display.taskbarVisible);
-    EXPECT_EQ(program.display.width(), screen.width);
-    EXPECT_EQ(program.display.height(), screen.height);
-    if (screen.switched) {
-        ASSERT_EQ(program.display.modeChanges.size(), 2U);
-        const DevMode& restore = program.display.modeChanges[1];
-        EXPECT_EQ(restore.Fields, 0x180000U);
-        EXPECT_EQ(restore.PelsWidth, static_cast<std::uint32_t>(screen.width));
-        EXPECT_EQ(restore.PelsHeight, static_cast<std::uint32_t>(screen.height));
-        EXPECT_EQ(program.display.broadcasts, 2);
-    } else {
-        EXPECT_TRUE(program.display.modeChanges.empty());
-    }
+    EXPECT_FALSE(program.display.panelsCovered);
+    const std::vector<PixelSize> atEnd =
+        screen.switched ? std::vector<PixelSize>{{800, 600}, {screen.width, screen.height}}
+                        : std::vector<PixelSize>{};
+    EXPECT_EQ(program.display.modes, atEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +70,7 @@ TEST(FrameUnload, RunsItsRestoreOnlyOnce)
     Application& app = program.start();
     unloadFrmMain(app);
     unloadFrmMain(app);
-    EXPECT_EQ(program.display.modeChanges.size(), 2U);
+    EXPECT_EQ(program.display.modes.size(), 2U);
 }
 
 class TimedQuit : public ::testing::Test {
@@ -119,7 +105,7 @@ TEST_F(TimedQuit, OpensTheDoorForASecondAndEndsTwoSecondsAfterTheClick)
     EXPECT_FALSE(program.app.Ended);
     clock.advance(1);
     EXPECT_TRUE(program.app.Ended);
-    EXPECT_TRUE(program.display.taskbarVisible);
+    EXPECT_FALSE(program.display.panelsCovered);
     EXPECT_EQ(program.display.width(), 1024);
 }
 

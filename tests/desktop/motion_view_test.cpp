@@ -4,6 +4,7 @@
 // The motion read off the trace dots in the window: a dot's tool tip, the
 // arrows, the data on the clipboard and in a file, and the plot copied and saved.
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -98,14 +99,37 @@ protected:
     ActiveProgram program;
 };
 
+// The second shot's tip at time `t`, reckoned by hand: 55 m/s at 45 degrees
+// from the muzzle under 9.81 m/s², two decimals with `separator`.
+QString reckonedTip(double t, const QString& separator)
+{
+    const double alpha = 45 * 3.14159 / 180;
+    const double g = 9.81F;
+    const double vx = 55 * std::cos(alpha);
+    const double vz = 55 * std::sin(alpha) - g * t;
+    const auto number = [&](double value) {
+        return QString::number(value, 'f', 2).replace(QLatin1Char('.'), separator);
+    };
+    return QStringLiteral(
+               "Tir 2 (bleu marine)\nt = %1 s\nx = %2 m\nz = %3 m\n"
+               "vx = %4 m.s-1\nvz = %5 m.s-1\nv = %6 m.s-1")
+        .arg(number(t), number(vx * t), number(55 * std::sin(alpha) * t - g * t * t / 2),
+             number(vx), number(vz), number(std::hypot(vx, vz)));
+}
+
 TEST_F(MotionInTheWindow, ARestingPointerReadsTheDotUnderItAndNothingElsewhere)
 {
     const auto member = static_cast<std::int16_t>(canon().BallIndex - 20);
     restAt(pixelOf(member) + QPoint(1, 1));
     ASSERT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text().toStdString(),
-              dotReadoutText(*readDot(canon(), member), canon().ports.locale.DecimalSeparator()));
-    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Tir 2 (bleu marine)\nt = ")));
+    const QString separator = QString::fromStdString(canon().ports.locale.DecimalSeparator());
+    const QRegularExpressionMatch time =
+        QRegularExpression(QStringLiteral("\nt = ([0-9]+)\\W([0-9]{2}) s\n"))
+            .match(QToolTip::text());
+    ASSERT_TRUE(time.hasMatch()) << QToolTip::text().toStdString();
+    const double t = time.captured(1).toDouble() + time.captured(2).toDouble() / 100;
+    EXPECT_EQ(std::fmod(t, 0.25), 0) << "a dot stands at a tick of 250 ms";
+    EXPECT_EQ(QToolTip::text().toStdString(), reckonedTip(t, separator).toStdString());
 
     restAt(QPoint(scene().width() - 4, 4));
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))

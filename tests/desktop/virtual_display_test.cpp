@@ -7,6 +7,7 @@
 #include "desktop/platform/virtual_display.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 #include "desktop_test_support.h"
 #include "fake_ports.h"
@@ -88,23 +89,31 @@ INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen,
                              return testing::screenName(info.param);
                          });
 
-TEST(VirtualDisplay, KnowsOnlyTheNativeMode)
+struct ModeCase {
+    PixelSize mode;
+    QSize layout;
+};
+
+class ModeOnAWideScreen : public ::testing::TestWithParam<ModeCase> {};
+
+// Any mode but the screen's own is shown virtually; the screen's own, or none, is the screen again.
+TEST_P(ModeOnAWideScreen, IsVirtualUnlessItIsTheScreensOwn)
 {
     VirtualDisplay display(QSize(1920, 1080));
-    DevMode mode;
-    ASSERT_TRUE(display.EnumDisplaySettings(0, mode));
-    EXPECT_EQ(mode.PelsWidth, 1920U);
-    EXPECT_EQ(mode.PelsHeight, 1080U);
-    EXPECT_FALSE(display.EnumDisplaySettings(1, mode));
+    display.ShowMode({800, 600});
+    display.ShowMode(GetParam().mode);
+    EXPECT_EQ(display.layoutPixels(), GetParam().layout);
+    EXPECT_EQ(display.isVirtual(), GetParam().layout != QSize(1920, 1080));
 }
 
-TEST(VirtualDisplay, FindsTheDesktopPanelsByTheTaskBarsClassOnly)
-{
-    VirtualDisplay display(QSize(800, 600));
-    EXPECT_NE(display.FindWindow("Shell_traywnd", ""), 0U);
-    EXPECT_EQ(display.FindWindow("Shell_traywnd", "Pimo"), 0U);
-    EXPECT_EQ(display.FindWindow("Progman", ""), 0U);
-}
+INSTANTIATE_TEST_SUITE_P(Modes, ModeOnAWideScreen,
+                         ::testing::Values(ModeCase{{1024, 768}, {1024, 768}},
+                                           ModeCase{{1920, 1080}, {1920, 1080}},
+                                           ModeCase{{0, 0}, {1920, 1080}}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) {
+                             return testing::screenName(info.param.layout) + "_from_" +
+                                    std::to_string(info.param.mode.width);
+                         });
 
 }  // namespace
 }  // namespace pimo::desktop

@@ -12,11 +12,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 scenario_arguments "$@"
 
-# changed_pixels A B: how many pixels differ between two images, small shades aside.
-changed_pixels() {
-    { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 || true; } | sed -E 's/^([0-9.e+]+).*/\1/'
-}
-
 # screen_changed REF OUT MORE_THAN: takes the screen into OUT; more than
 # MORE_THAN pixels differ from REF.
 screen_changed() {

@@ -18,6 +18,7 @@
 #   drag X Y TO_X TO_Y [STEPS]     presses, moves in steps and releases the left button
 #   drag_cannon FROM TO            turns the cannon from position FROM to TO (5 degrees a step)
 #   changed_box A B                where two images differ: "X Y W H", nothing if nowhere
+#   changed_pixels A B             how many pixels differ between two images, small shades aside
 #   colour_pixels FILE COLOUR      how many pixels of an image are of about that colour
 #   colour_extent FILE COLOUR      "LEFT TOP RIGHT BOTTOM" of the pixels of about that colour
 #   traced_shot NAME [SECONDS]     "Feu", until the legend changes; the scene in $prefix-NAME-scene.png
@@ -494,4 +495,11 @@ run_on_screens() {
 # above VALUE LIMIT: VALUE is a number greater than LIMIT.
 above() {
     awk -v v="$1" -v l="$2" 'BEGIN { exit !(v > l) }'
+}
+
+# changed_pixels A B: how many pixels differ between two images, small shades
+# aside, as a whole number (ImageMagick may write it as 1.2e+06).
+changed_pixels() {
+    { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 || true; } |
+        awk '{ printf "%.0f\n", $1 }'
 }

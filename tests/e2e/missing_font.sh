@@ -42,7 +42,7 @@ hidden() {
         done
         xdotool windowfocus --sync "$box" key Return
         wait_until 5 e2e_no_message_box || fail "the box stayed after Return"
-        wait_for_idle 5 "$PIMO_PID" || true
+        wait_for_idle 5 "$PIMO_PID" || fail "the program stayed busy after the box"
         e2e_no_message_box || fail "a second box came"
     else
         fail "no message box"

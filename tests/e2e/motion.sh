@@ -18,17 +18,22 @@ files="$e2e_shots/motion-files"
 rm -rf "$files"
 mkdir -p "$files"
 
-# changed_pixels A B: how many pixels differ between two screenshots, small shades aside.
-changed_pixels() {
-    { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 || true; } |
-        awk '{ printf "%.0f\n", $1 }'
-}
-
 # e2e_tip_shown BEFORE AFTER PIXELS: the screen AFTER shows a box of some
 # PIXELS more than BEFORE did; the pointer itself is never in a screenshot.
 e2e_tip_shown() {
     screenshot "$2"
     [ "$(changed_pixels "$1" "$2")" -gt "$3" ]
+}
+
+# e2e_tip_gone BEFORE AFTER PIXELS: the screen AFTER differs from BEFORE in
+# no more than PIXELS.
+e2e_tip_gone() {
+    screenshot "$2"
+    [ "$(changed_pixels "$1" "$2")" -le "$3" ]
+}
+
+e2e_clipboard_csv() {
+    xclip -o -selection clipboard -t text/csv >"$1" 2>/dev/null && [ -s "$1" ]
 }
 
 e2e_file_written() {
@@ -48,7 +53,7 @@ on_screen() {
     xdotool key space
     wait_for_change 20 "$prefix-legend-before.png" "$prefix-legend.png" legend ||
         fail "no legend after the traced shot"
-    wait_for_idle 5 "$PIMO_PID" || true
+    wait_for_idle 5 "$PIMO_PID" || fail "the program stayed busy after the traced shot"
     screenshot "$prefix-traced.png"
 
     # The shot leaves at 50 m/s and 45° from the muzzle: at t = 1 s, 4 ticks of
@@ -62,12 +67,12 @@ on_screen() {
     xdotool mousemove "$x" "$y"
     wait_until 5 e2e_tip_shown "$prefix-traced.png" "$prefix-tip.png" "$tip_area" ||
         fail "no tool tip over the dot of t = 1 s"
-    rest_pointer
-    sleep 0.5
+    # Straight on to the sky while the tip shows: Qt asks the scene for the new
+    # place's tip at once then, and a tip given there would take over the one
+    # shown and stay; the shown tip goes only when the scene has none.
     read -r x y <<<"$(scene_point 600 380)"
     xdotool mousemove "$x" "$y"
-    sleep 1.5
-    ! e2e_tip_shown "$prefix-traced.png" "$prefix-sky.png" $((tip_area / 10)) ||
+    wait_until 5 e2e_tip_gone "$prefix-traced.png" "$prefix-sky.png" $((tip_area / 10)) ||
         fail "a tool tip over the sky"
     rest_pointer
 
@@ -84,8 +89,7 @@ on_screen() {
 
     xdotool key ctrl+c
     local csv="$files/$screen-copied.csv" rows
-    wait_until 5 xclip -o -selection clipboard -t text/csv >"$csv" 2>/dev/null || true
-    xclip -o -selection clipboard -t text/csv >"$csv" 2>/dev/null || true
+    wait_until 5 e2e_clipboard_csv "$csv" || fail "Ctrl+C put no text/csv on the clipboard"
     # A spreadsheet's reading: every cell after the header a number, six a row.
     rows=$(tr -d '\r' <"$csv" | awk -F, '
         NR == 1 { if ($1 != "Tir" || NF != 6) bad = 1; next }
@@ -99,7 +103,7 @@ on_screen() {
 
     local svg="$files/$screen-graphes.svg"
     xdotool key g
-    wait_for_idle 5 "$PIMO_PID" || true
+    wait_for_idle 5 "$PIMO_PID" || fail "the program stayed busy opening the graphs"
     screenshot "$prefix-graphs.png"
     xdotool key ctrl+s
     if wait_until 5 e2e_save_dialog; then

@@ -241,7 +241,7 @@ while [ "$(date +%s)" -lt "$deadline" ]; do
     esac
     actions=$((actions + 1))
     # Events are sent at the pace the program takes them in.
-    wait_for_idle 2 "$PIMO_PID" || true
+    wait_for_idle 10 "$PIMO_PID" || fail "the program stayed busy for 10 s after $actions actions"
 done
 printf '%d\t%s\n' $(($(date +%s) - started)) "$(rss)" >>"$memory"
 has_ended "$PIMO_PID" && fail "the program ended after $actions actions"

@@ -12,35 +12,33 @@
 
 namespace pimo::testing {
 
-// A screen of a given size in pixels at 15 twips per pixel, with its one
-// native mode; it records every call the program makes.
+// A screen of a given size in pixels at 15 twips per pixel that shows every
+// mode asked for; it records the modes and whether the panels are covered.
 class FakeDisplay : public Display {
 public:
-    FakeDisplay(int widthPixels, int heightPixels);
+    FakeDisplay(int widthPixels, int heightPixels) : width_(widthPixels), height_(heightPixels) {}
 
     [[nodiscard]] float ScreenWidth() const override { return static_cast<float>(width_ * 15); }
     [[nodiscard]] float ScreenHeight() const override { return static_cast<float>(height_ * 15); }
     [[nodiscard]] float TwipsPerPixelX() const override { return 15; }
     [[nodiscard]] float TwipsPerPixelY() const override { return 15; }
     [[nodiscard]] double DevicePixelsPerPixel() const override { return devicePixelsPerPixel; }
-    bool EnumDisplaySettings(std::uint32_t modeNumber, DevMode& mode) override;
-    void ChangeDisplaySettings(const DevMode& mode) override;
-    void BroadcastDevModeChange() override { ++broadcasts; }
-    WindowHandle FindWindow(std::string_view className, std::string_view title) override;
-    void SetWindowPos(WindowHandle window, std::uint32_t flags) override;
+    void ShowMode(PixelSize mode) override
+    {
+        modes.push_back(mode);
+        width_ = mode.width;
+        height_ = mode.height;
+    }
+    void CoverPanels(bool covered) override { panelsCovered = covered; }
 
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
 
     double devicePixelsPerPixel = 1;
-    std::vector<DevMode> modeChanges;
-    int broadcasts = 0;
-    bool taskbarVisible = true;
-    WindowHandle taskbar = 42;
+    std::vector<PixelSize> modes;  // every mode asked for, in order
+    bool panelsCovered = false;
 
 private:
-    int nativeWidth_;
-    int nativeHeight_;
     int width_;
     int height_;
 };

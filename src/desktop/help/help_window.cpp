@@ -41,9 +41,6 @@ constexpr double kScrollBarWidth = 16;
 
 const QColor kTitleLeft(0x0a, 0x24, 0x6a);
 const QColor kTitleRight(0x3a, 0x6e, 0xa5);
-const QColor kBevelLight(0xff, 0xff, 0xff);
-const QColor kBevelShade(0x80, 0x80, 0x80);
-const QColor kBevelDark(0x40, 0x40, 0x40);
 
 int scaled(double pixels, double scale)
 {
@@ -104,13 +101,16 @@ protected:
         const double scale = height() / kCloseBoxHeight;
         const int line = lineWidth(scale);
         const QRect area = rect();
-        painter.fillRect(area, qColor(colors::kButtonFace));
+        const QPalette& colours = palette();
+        painter.fillRect(area, colours.color(QPalette::Button));
         const bool down = isDown();
-        drawBevel(painter, area, line, down ? kBevelDark : kBevelLight,
-                  down ? kBevelLight : kBevelDark);
-        drawBevel(painter, area.adjusted(line, line, -line, -line), line,
-                  down ? kBevelShade : qColor(colors::kButtonFace),
-                  down ? qColor(colors::kButtonFace) : kBevelShade);
+        const QColor lit = colours.color(QPalette::Light);
+        const QColor darkest = colours.color(QPalette::Shadow);
+        const QColor face = colours.color(QPalette::Midlight);
+        const QColor shade = colours.color(QPalette::Mid);
+        drawBevel(painter, area, line, down ? darkest : lit, down ? lit : darkest);
+        drawBevel(painter, area.adjusted(line, line, -line, -line), line, down ? shade : face,
+                  down ? face : shade);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Qt::black, 1.8 * scale, Qt::SolidLine, Qt::SquareCap));
         const QPointF centre = QRectF(area).center() + (down ? QPointF(line, line) : QPointF());
@@ -284,9 +284,12 @@ void HelpWindow::paintEvent(QPaintEvent* /*event*/)
     const double s = scale_;
     const int line = lineWidth(s);
     const QRect area = rect();
-    painter.fillRect(area, qColor(colors::kButtonFace));
-    drawBevel(painter, area, line, qColor(colors::kButtonFace), kBevelDark);
-    drawBevel(painter, area.adjusted(line, line, -line, -line), line, kBevelLight, kBevelShade);
+    const QPalette& colours = palette();
+    painter.fillRect(area, colours.color(QPalette::Window));
+    drawBevel(painter, area, line, colours.color(QPalette::Midlight),
+              colours.color(QPalette::Shadow));
+    drawBevel(painter, area.adjusted(line, line, -line, -line), line,
+              colours.color(QPalette::Light), colours.color(QPalette::Mid));
 
     const int edge = scaled(kEdge, s);
     const QRect title(edge, edge, width() - 2 * edge, scaled(kTitleHeight, s));

@@ -22,6 +22,12 @@ void applyApplicationStyle(QApplication& application)
     QPalette palette(face);
     palette.setColor(QPalette::Window, face);
     palette.setColor(QPalette::Button, face);
+    // The bevels' colours, which every raised or sunken edge takes from here.
+    palette.setColor(QPalette::Light, qColor(colors::kButtonHighlight));
+    palette.setColor(QPalette::Midlight, face);
+    palette.setColor(QPalette::Mid, qColor(colors::kButtonShadow));
+    palette.setColor(QPalette::Dark, qColor(colors::kButtonShadow));
+    palette.setColor(QPalette::Shadow, qColor(colors::kButtonDarkShadow));
     palette.setColor(QPalette::Base, qColor(colors::kWindow));
     palette.setColor(QPalette::WindowText, Qt::black);
     palette.setColor(QPalette::ButtonText, Qt::black);

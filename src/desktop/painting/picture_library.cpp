@@ -167,8 +167,8 @@ PictureLibrary::Loaded PictureLibrary::load(Picture picture, const HotSpots& hot
     if (picture.set == PictureSet::Pointeur) {
         const QString file = QFileInfo(resource).fileName();
         if (!hotSpots.contains(file)) {
-            loaded.problems
-                << QStringLiteral("%1 has no hot spot in %2").arg(file, kHotSpotsResource);
+            loaded.problems << QStringLiteral("%1 has no hot spot in %2")
+                                   .arg(file, QString::fromLatin1(kHotSpotsResource));
         }
         entry->hotSpot = hotSpots.value(file);
     }

@@ -35,49 +35,13 @@ float VirtualDisplay::ScreenHeight() const
     return static_cast<float>(layoutPixels().height()) * TwipsPerPixelY();
 }
 
-bool VirtualDisplay::EnumDisplaySettings(std::uint32_t modeNumber, DevMode& mode)
+void VirtualDisplay::ShowMode(PixelSize mode)
 {
-    if (modeNumber > 0) {
-        return false;
-    }
-    mode.Fields = DM_PELSWIDTH | DM_PELSHEIGHT;
-    mode.PelsWidth = static_cast<std::uint32_t>(native_.width());
-    mode.PelsHeight = static_cast<std::uint32_t>(native_.height());
-    return true;
-}
-
-void VirtualDisplay::ChangeDisplaySettings(const DevMode& mode)
-{
-    // Only the fields the record selects change; the others keep the current mode.
-    QSize requested = layoutPixels();
-    if ((mode.Fields & DM_PELSWIDTH) != 0) {
-        requested.setWidth(static_cast<int>(mode.PelsWidth));
-    }
-    if ((mode.Fields & DM_PELSHEIGHT) != 0) {
-        requested.setHeight(static_cast<int>(mode.PelsHeight));
-    }
+    const QSize requested(mode.width, mode.height);
     if (requested == native_ || requested.isEmpty()) {
         virtual_.reset();
     } else {
         virtual_ = requested;
-    }
-}
-
-WindowHandle VirtualDisplay::FindWindow(std::string_view className, std::string_view title)
-{
-    return className == "Shell_traywnd" && title.empty() ? kDesktopPanels : 0;
-}
-
-void VirtualDisplay::SetWindowPos(WindowHandle window, std::uint32_t flags)
-{
-    if (window != kDesktopPanels) {
-        return;
-    }
-    if ((flags & SWP_HIDEWINDOW) != 0) {
-        panelsHidden_ = true;
-    }
-    if ((flags & SWP_SHOWWINDOW) != 0) {
-        panelsHidden_ = false;
     }
 }
 

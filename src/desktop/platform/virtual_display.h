@@ -31,22 +31,15 @@ public:
     // The layout fills the screen uniformly scaled.
     [[nodiscard]] double DevicePixelsPerPixel() const override;
 
-    // The native mode is the only one.
-    bool EnumDisplaySettings(std::uint32_t modeNumber, DevMode& mode) override;
-    void ChangeDisplaySettings(const DevMode& mode) override;
-    void BroadcastDevModeChange() override {}
-
+    // A mode of the native size turns the virtual mode off; any other turns it on.
+    void ShowMode(PixelSize mode) override;
     // The desktop's panels are one window; the full-screen frame covers them,
-    // so showing and hiding them only records the request.
-    WindowHandle FindWindow(std::string_view className, std::string_view title) override;
-    void SetWindowPos(WindowHandle window, std::uint32_t flags) override;
-
+    // so covering them only records the request.
+    void CoverPanels(bool covered) override { panelsHidden_ = covered; }
     // Size of the layout in pixels: the virtual mode's, or the screen's own.
     [[nodiscard]] QSize layoutPixels() const;
     [[nodiscard]] bool isVirtual() const { return layoutPixels() != native_; }
     [[nodiscard]] bool panelsHidden() const { return panelsHidden_; }
-
-    static constexpr WindowHandle kDesktopPanels = 1;
 
 private:
     QSize native_;

@@ -98,7 +98,8 @@ void ValueField::paintEvent(QPaintEvent* event)
         const QRect field(0, 0, std::min(width(), room), height());
         QPainter painter(this);
         painter.fillRect(field, qColor(colors::kWindow));
-        drawBevel(painter, field, line, QColor(0x80, 0x80, 0x80), QColor(0xff, 0xff, 0xff));
+        drawBevel(painter, field, line, palette().color(QPalette::Mid),
+                  palette().color(QPalette::Light));
         painter.fillRect(QRect(margins.left() + textWidth + line, margins.top(), caretWidth,
                                field.height() - margins.top() - margins.bottom()),
                          palette().color(QPalette::WindowText));

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kBorderPixels = 2;  // a single fixed border is drawn sunken, two pixels deep
 
-// The classic sunken border: a grey outer bevel, a black inner one.
+// The classic sunken border: a grey outer bevel, a darker inner one.
 void drawSunkenBorder(QPainter& painter, QRect area, int width, const QPalette& palette)
 {
     const int outer = std::max(1, width / 2);
