@@ -40,7 +40,11 @@ void stampDot(Canon& canon, std::int16_t member, const Launch& launch, MotionSta
     canon.dotStamps[index] = {
         .shot = shot, .flightTime = canon.FlightTime, .settings = canon.launch, .motion = state};
     if (member > 0) {
-        canon.shots.back().lastDot = member;
+        RecordedShot& record = canon.shots.back();
+        if (!sameConditions(lastSettings(record), canon.launch)) {
+            record.changes.push_back({.t = canon.FlightTime / 1000.0, .settings = canon.launch});
+        }
+        record.lastDot = member;
         canon.dotGrid.add(member, dotCentre(canon.boulet[member]));
     }
 }

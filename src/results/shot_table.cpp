@@ -72,8 +72,30 @@ std::string shotLabel(const RecordedShot& shot, std::size_t number, std::string_
                : std::string(mark) + " " + std::to_string(number);
 }
 
+// The cells of a conditions row after its label.
+std::vector<std::string> conditionCells(std::string label, const LaunchSettings& settings,
+                                        const std::string& separator)
+{
+    const double degrees = std::round(degreesOf(settings.alpha) * 10) / 10;
+    return {std::move(label),
+            numberText(settings.Vo, separator),
+            numberText(degrees, separator),
+            numberText(settings.g, separator),
+            numberText(settings.mb * 1000, separator),
+            numberText(settings.air, separator)};
+}
+
+std::string changeLabel(const InFlightChange& change, const std::string& separator)
+{
+    return "modifié en vol à t = " + fixedNumberText(change.t, kDecimals, separator) + " s";
+}
+
+// Which rows the conditions table gives: each shot's alone, or each followed
+// by its changes in flight, each with its new conditions.
+enum class Changes : std::uint8_t { Left, Included };
+
 // Each shot's mark, so that shots of equal range are told apart, then its conditions.
-std::vector<Row> conditionRows(const Canon& canon, std::string_view mark)
+std::vector<Row> conditionRows(const Canon& canon, std::string_view mark, Changes changes)
 {
     const std::string separator = canon.ports.locale.DecimalSeparator();
     std::vector<Row> rows;
@@ -83,13 +105,35 @@ std::vector<Row> conditionRows(const Canon& canon, std::string_view mark)
     std::size_t i = 0;
     for (const RecordedShot& shot : canon.shots) {
         ++i;
-        const double degrees = std::round(degreesOf(shot.alpha) * 10) / 10;
-        rows.push_back(
-            {{shotLabel(shot, i, mark), numberText(shot.Vo, separator),
-              numberText(degrees, separator), numberText(static_cast<float>(shot.g), separator),
-              numberText(shot.Mass * 1000, separator), numberText(shot.air, separator)},
-             canon.graph.Font,
-             paletteColor(shot.color)});
+        const Color color = paletteColor(shot.color);
+        rows.push_back({conditionCells(shotLabel(shot, i, mark), firedSettings(shot), separator),
+                        canon.graph.Font, color});
+        if (changes == Changes::Left) {
+            continue;
+        }
+        for (const InFlightChange& change : shot.changes) {
+            rows.push_back(
+                {conditionCells(changeLabel(change, separator), change.settings, separator),
+                 canon.graph.Font, color});
+        }
+    }
+    return rows;
+}
+
+// Every change in flight, each led by its shot's number and colour's name, for a worksheet.
+std::vector<Row> changeRows(const Canon& canon)
+{
+    const std::string separator = canon.ports.locale.DecimalSeparator();
+    std::vector<Row> rows;
+    std::size_t i = 0;
+    for (const RecordedShot& shot : canon.shots) {
+        ++i;
+        for (const InFlightChange& change : shot.changes) {
+            rows.push_back(
+                {conditionCells(shotLabel(shot, i, {}) + " " + changeLabel(change, separator),
+                                change.settings, separator),
+                 canon.graph.Font, paletteColor(shot.color)});
+        }
     }
     return rows;
 }
@@ -211,7 +255,7 @@ void DrawShotTable(Canon& canon)
     }
     // The conditions in one table, or, where the curves leave no room for it, in
     // two, each led by the shots' marks: the launch, then the ball and the air.
-    const std::vector<Row> conditions = conditionRows(canon, kShotSwatch);
+    const std::vector<Row> conditions = conditionRows(canon, kShotSwatch, Changes::Included);
     if (!printBlock(canon, conditions, Align::Right)) {
         (void)printBlock(canon, columnsOf(conditions, {0, 1, 2, 3}), Align::Right);
         (void)printBlock(canon, columnsOf(conditions, {0, 4, 5}), Align::Right);
@@ -237,12 +281,13 @@ std::string shotTableText(const Canon& canon)
         return text;
     }
     // One table, each row led by the shot's number and colour's name.
-    std::vector<Row> rows = conditionRows(canon, {});
+    std::vector<Row> rows = conditionRows(canon, {}, Changes::Left);
     const std::vector<Row> results = resultRows(canon, Units::InHeadings);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i].cells.insert(rows[i].cells.end(), results[i].cells.begin(), results[i].cells.end());
     }
     appendText(text, rows);
+    appendText(text, changeRows(canon));
     text += '\n';
     appendText(text, equationRows(canon, {}, false, 1, static_cast<std::size_t>(canon.ShotCount)));
     return text;
