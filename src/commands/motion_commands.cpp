@@ -25,6 +25,18 @@ std::string spreadsheetDecimalMark(const std::string& localeMark)
     return localeMark == "," ? localeMark : std::string(".");
 }
 
+// The data commands' keys with no shot on record: said in a line, so that the
+// pupil never pastes what an earlier copy left on the clipboard for this.
+void refuseWithoutData(Canon& canon, MotionCommand command)
+{
+    canon.ports.messageBox.Show(command == MotionCommand::CopyData
+                                    ? " Aucun tir tracé : il n'y a rien à copier."
+                                    : " Aucun tir tracé : il n'y a rien à enregistrer.",
+                                MessageIcon::Warning, "Pimo");
+    // Modal for the pupil, as a refusal is, until its OK.
+    canon.messageBoxOpen = true;
+}
+
 }  // namespace
 
 bool motionCommandEnabled(const Canon& canon, MotionCommand command)
@@ -69,6 +81,11 @@ bool motionCommandChecked(const Canon& canon, MotionCommand command)
 
 void runMotionCommand(Canon& canon, MotionCommand command)
 {
+    if ((command == MotionCommand::CopyData || command == MotionCommand::SaveData) &&
+        sceneTakesCommands(canon) && canon.ShotCount == 0) {
+        refuseWithoutData(canon, command);
+        return;
+    }
     if (!motionCommandEnabled(canon, command)) {
         return;
     }

@@ -150,8 +150,6 @@ struct Canon {
     std::vector<DotStamp> dotStamps;
     // The placed trace dots by where they stand, for the one under the pointer.
     DotGrid dotGrid;
-    // The motion of the last untraced shot, which the record does not keep.
-    Motion untracedMotion;
     // The arrows drawn at the trace dots: each dot's velocity, and its change to the next dot.
     bool velocityArrowsShown = false;
     bool velocityChangesShown = false;

@@ -25,26 +25,26 @@ bool hitsTarget(const Shape& ball)
 
 bool hasLeftScene(const Shape& ball)
 {
-    return ball.Left > kSceneWidth || ball.Top < 0;
+    return outsideScene(ball.Left, ball.Top);
 }
 
-// The motion of the shot the ball belongs to, as it was fired.
-const Motion& shotMotion(const Canon& canon, std::int16_t shot)
-{
-    return shot == 0 ? canon.untracedMotion
-                     : canon.shots.at(static_cast<std::size_t>(shot - 1)).motion;
-}
-
-void stampDot(Canon& canon, std::int16_t member)
+// Keeps what the dot was drawn with: `state` is its motion from `launch`'s muzzle.
+void stampDot(Canon& canon, std::int16_t member, const Launch& launch, MotionState state)
 {
     const auto index = static_cast<std::size_t>(member);
     if (canon.dotStamps.size() <= index) {
         canon.dotStamps.resize(index + 1);
     }
     const std::int16_t shot = canon.TraceMode ? canon.ShotCount : std::int16_t{0};
-    canon.dotStamps[index] = {shot, canon.FlightTime, shotMotion(canon, shot).at(canon.FlightTime)};
+    state.position = {state.position.x - launch.muzzle.x, state.position.z - launch.muzzle.z};
+    canon.dotStamps[index] = {
+        .shot = shot, .flightTime = canon.FlightTime, .settings = canon.launch, .motion = state};
     if (member > 0) {
-        canon.shots.back().lastDot = member;
+        RecordedShot& record = canon.shots.back();
+        if (!sameConditions(lastSettings(record), canon.launch)) {
+            record.changes.push_back({.t = canon.FlightTime / 1000.0, .settings = canon.launch});
+        }
+        record.lastDot = member;
         canon.dotGrid.add(member, dotCentre(canon.boulet[member]));
     }
 }
@@ -69,9 +69,6 @@ void fire(Canon& canon)
     canon.FlightTime = 0;
     canon.ShotFirstBall = canon.BallIndex;
     startShotClock(canon);
-    if (!canon.TraceMode) {
-        canon.untracedMotion = Motion(launchFromOrigin(canon.launch));
-    }
     canon.TimeB.Enabled = true;
 }
 
@@ -80,11 +77,12 @@ FlightTick TimeB_Timer(Canon& canon)
     const std::int16_t member = canon.TraceMode ? loadTraceDot(canon) : 0;
     Shape& ball = canon.boulet.edit(member);
 
-    const ScenePoint corner =
-        ballCornerOf(canon.flightInProgress.at(currentLaunch(canon), canon.FlightTime).position);
+    const Launch launch = currentLaunch(canon);
+    const MotionState state = canon.flightInProgress.at(launch, canon.FlightTime);
+    const ScenePoint corner = ballCornerOf(state.position);
     ball.Left = static_cast<float>(corner.x);
     ball.Top = static_cast<float>(corner.z);
-    stampDot(canon, member);
+    stampDot(canon, member, launch, state);
     canon.Fond.BringToFront(ball);
     const Color color = paletteColor(canon.TraceMode ? canon.ShotColor : 0);
     ball.BorderColor = color;

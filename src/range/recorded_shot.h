@@ -4,10 +4,19 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "range/launch_settings.h"
 #include "range/motion.h"
 
 namespace pimo {
+
+// A dialog changed the conditions while the shot flew: the flight went on
+// with `settings` from `t` seconds after the launch, its first dot drawn with them.
+struct InFlightChange {
+    double t;
+    LaunchSettings settings;
+};
 
 // A traced shot on record: what it was fired with, what its flight gives, its
 // colour and the dots it left. Its figures are reckoned once, when it is recorded.
@@ -27,6 +36,26 @@ struct RecordedShot {
     // `firstDot`.
     std::int16_t firstDot;
     std::int16_t lastDot;
+    // Every change of its conditions in flight, in the order they came; a step
+    // of the clock alone is none.
+    std::vector<InFlightChange> changes{};
 };
+
+// The conditions the shot was fired with.
+[[nodiscard]] inline LaunchSettings firedSettings(const RecordedShot& shot)
+{
+    return {.Vo = shot.Vo,
+            .alpha = shot.alpha,
+            .g = static_cast<float>(shot.g),
+            .mb = shot.Mass,
+            .dt = 0,
+            .air = shot.air};
+}
+
+// The conditions its last dot was drawn with.
+[[nodiscard]] inline LaunchSettings lastSettings(const RecordedShot& shot)
+{
+    return shot.changes.empty() ? firedSettings(shot) : shot.changes.back().settings;
+}
 
 }  // namespace pimo

@@ -44,6 +44,7 @@ std::optional<DotReadout> readPlacedBall(const Canon& canon, std::int16_t member
     return DotReadout{
         .shot = stamp.shot,
         .color = stamp.shot == 0 ? std::int16_t{0} : static_cast<std::int16_t>(stamp.shot - 1),
+        .settings = stamp.settings,
         .t = stamp.flightTime / 1000.0,
         .x = point.x,
         .z = point.z,

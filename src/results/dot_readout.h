@@ -22,9 +22,11 @@ inline constexpr std::array<std::string_view, 5> kShotColourNames{"noir", "bleu 
 struct DotReadout {
     std::int16_t shot;   // record entry; 0 for the untraced ball
     std::int16_t color;  // palette index
-    double t;            // s
-    double x, z;         // m
-    double vx, vz, v;    // m/s
+    // What the dot was drawn with, which a dialog may have changed in flight.
+    LaunchSettings settings;
+    double t;          // s
+    double x, z;       // m
+    double vx, vz, v;  // m/s
 };
 
 // The readout of `boulet` member `member`, or nothing when it shows no

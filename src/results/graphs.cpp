@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "range/launches.h"
 #include "range/motion.h"
 #include "range/recorded_shot.h"
 #include "range/trajectory.h"
@@ -175,6 +176,39 @@ void drawCurve(PictureBox& graph, const PathOverDistance& path, double stride, C
     }
 }
 
+// The time between two points of a piece of a shot changed in flight, in ms.
+constexpr double kPieceStep = 10;
+
+// A shot changed in flight drew one piece of path for each of its conditions,
+// each flown from the launch point at the flight's own time, as its dots were:
+// the path it drew, in pieces, up to where the half-metre steps end a curve.
+void drawPieces(PictureBox& graph, const RecordedShot& shot, Color color)
+{
+    struct Piece {
+        double from;  // ms after the launch
+        Motion motion;
+    };
+    std::vector<Piece> pieces{{0, shot.motion}};
+    for (const InFlightChange& change : shot.changes) {
+        pieces.push_back({change.t * 1000, Motion(launchFromOrigin(change.settings))});
+    }
+    const double width = graph.ScaleWidth;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Motion& motion = pieces[i].motion;
+        const double to = i + 1 < pieces.size() ? pieces[i + 1].from : HUGE_VAL;
+        ScenePoint previous = motion.at(pieces[i].from).position;
+        for (double t = pieces[i].from + kPieceStep; t - kPieceStep < to; t += kPieceStep) {
+            const ScenePoint point = motion.at(std::min(t, to)).position;
+            if (point.z < kCurveEnd || point.x > width) {
+                return;
+            }
+            graph.DrawLine(static_cast<float>(previous.x), static_cast<float>(previous.z),
+                           static_cast<float>(point.x), static_cast<float>(point.z), color);
+            previous = point;
+        }
+    }
+}
+
 }  // namespace
 
 void DrawGraphCurves(Canon& canon)
@@ -183,7 +217,9 @@ void DrawGraphCurves(Canon& canon)
     const PlotPixel pixel = plotPixel(graph, canon.ports.display);
     for (const RecordedShot& shot : canon.shots) {
         const Color color = paletteColor(shot.color);
-        if (const std::optional<ClosedForms> closed = shot.motion.equations()) {
+        if (!shot.changes.empty()) {
+            drawPieces(graph, shot, color);
+        } else if (const std::optional<ClosedForms> closed = shot.motion.equations()) {
             const PathOverDistance& path = closed->overDistance;
             drawCurve(graph, path, stepsPerChord(path, pixel), color);
         } else {

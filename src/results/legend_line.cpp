@@ -77,16 +77,32 @@ void printPiece(Canon& canon, const Piece& piece, float x, float y, const std::s
     legende.Print(text, canon.ports.textMetrics);
 }
 
-void printAir(Canon& canon, float y0, double density, const std::string& separator)
+constexpr Piece kNoteRow{kSans, kAirSize, Step::Fixed, kAirRowLeft, kAirRowDown};
+
+float widthOf(const Canon& canon, const std::string& text)
 {
-    const Piece row{kSans, kAirSize, Step::Fixed, kAirRowLeft, kAirRowDown};
+    return static_cast<float>(canon.ports.textMetrics.Measure(text, canon.Legende.Font).width *
+                              kTwipsPerPixel);
+}
+
+// Prints the air's row from `x`; gives where the row ends.
+float printAir(Canon& canon, float x, float y0, double density, const std::string& separator)
+{
     const std::string text = "air : " + numberText(density, separator) + " kg.m";
-    const float x = canon.LegendX + row.dx;
-    printPiece(canon, row, x, y0 + row.dy, text);
-    const float width = static_cast<float>(
-        canon.ports.textMetrics.Measure(text, canon.Legende.Font).width * kTwipsPerPixel);
-    printPiece(canon, row, x + width, y0 + row.dy - kAirExponentRise, "-3");
-    canon.Legende.Font = Font{std::string(kSans), 10, true};
+    printPiece(canon, kNoteRow, x, y0 + kNoteRow.dy, text);
+    x += widthOf(canon, text);
+    printPiece(canon, kNoteRow, x, y0 + kNoteRow.dy - kAirExponentRise, "-3");
+    return x + widthOf(canon, "-3");
+}
+
+// A shot whose conditions a dialog changed in flight says so on the same row,
+// with the time of the first change: the line above gives the conditions at "Feu".
+void printChangedInFlight(Canon& canon, float x, float y0, double t, bool afterAir,
+                          const std::string& separator)
+{
+    const std::string text = std::string(afterAir ? " ; " : "") +
+                             "modifié en vol à t = " + fixedNumberText(t, 2, separator) + " s";
+    printPiece(canon, kNoteRow, x, y0 + kNoteRow.dy, text);
 }
 
 }  // namespace
@@ -124,8 +140,15 @@ void printLegendLine(Canon& canon, float y0, std::int16_t entry, std::int16_t co
         y += piece.dy;
         printPiece(canon, piece, x, y, texts[i]);
     }
+    float noteX = canon.LegendX + kNoteRow.dx;
     if (shot.air > 0) {
-        printAir(canon, y0, shot.air, separator);
+        noteX = printAir(canon, noteX, y0, shot.air, separator);
+    }
+    if (!shot.changes.empty()) {
+        printChangedInFlight(canon, noteX, y0, shot.changes.front().t, shot.air > 0, separator);
+    }
+    if (shot.air > 0 || !shot.changes.empty()) {
+        legende.Font = Font{std::string(kSans), 10, true};
     }
 }
 

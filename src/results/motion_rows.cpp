@@ -4,7 +4,10 @@
 #include "results/motion_rows.h"
 
 #include <array>
+#include <cmath>
+#include <cstddef>
 
+#include "range/constants.h"
 #include "results/dot_readout.h"
 #include "ui/number_text.h"
 
@@ -12,8 +15,10 @@ namespace pimo {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kHeadings{"Tir",   "t (s)",      "x (m)",
-                                                    "z (m)", "vx (m.s-1)", "vz (m.s-1)"};
+constexpr std::size_t kColumns = 13;
+constexpr std::array<std::string_view, kColumns> kHeadings{
+    "Tir",   "Couleur", "Vo (m.s-1)", "α (°)",      "g (m.s-2)",  "m (g)",    "ρ air (kg.m-3)",
+    "t (s)", "x (m)",   "z (m)",      "vx (m.s-1)", "vz (m.s-1)", "v (m.s-1)"};
 
 struct Dialect {
     std::string_view fieldSeparator;
@@ -48,12 +53,19 @@ std::string motionRows(const Canon& canon, RowLayout layout, std::string_view de
     addRow(kHeadings);
     for (std::int16_t member = 1; member <= canon.BallIndex; ++member) {
         const std::optional<DotReadout> dot = readPlacedBall(canon, member);
-        if (!dot || dot->shot == 0) {
+        const Shape& ball = canon.boulet[member];
+        if (!dot || dot->shot == 0 || outsideScene(ball.Left, ball.Top)) {
             continue;
         }
         const auto number = [&](double value) { return numberText(value, decimalSeparator); };
-        addRow(std::array<std::string, 6>{std::to_string(dot->shot), number(dot->t), number(dot->x),
-                                          number(dot->z), number(dot->vx), number(dot->vz)});
+        const LaunchSettings& settings = dot->settings;
+        addRow(std::array<std::string, kColumns>{
+            std::to_string(dot->shot),
+            std::string(kShotColourNames.at(static_cast<std::size_t>(dot->color))),
+            number(settings.Vo), number(std::round(degreesOf(settings.alpha) * 10) / 10),
+            numberText(settings.g, decimalSeparator), number(settings.mb * 1000),
+            number(settings.air), number(dot->t), number(dot->x), number(dot->z), number(dot->vx),
+            number(dot->vz), number(dot->v)});
     }
     return rows;
 }

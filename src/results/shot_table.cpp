@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "range/constants.h"
 #include "range/motion.h"
@@ -38,25 +40,62 @@ Font headingFont(const Canon& canon)
     return font;
 }
 
-std::vector<Row> resultRows(const Canon& canon)
+// Where the units are written: after each number on the plot, in the headings for a worksheet.
+enum class Units : std::uint8_t { InCells, InHeadings };
+
+std::vector<Row> resultRows(const Canon& canon, Units units)
 {
     const std::string separator = canon.ports.locale.DecimalSeparator();
+    const bool inCells = units == Units::InCells;
+    const auto& headings = inCells ? kShotTableHeadings : kShotTableHeadingsWithUnits;
+    const auto cell = [&](double value, std::string_view unit) {
+        return fixedNumberText(value, kDecimals, separator) +
+               (inCells ? " " + std::string(unit) : std::string());
+    };
     std::vector<Row> rows;
-    rows.push_back({{kShotTableHeadings.begin(), kShotTableHeadings.end()},
-                    headingFont(canon),
-                    canon.graph.ForeColor});
+    rows.push_back({{headings.begin(), headings.end()}, headingFont(canon), canon.graph.ForeColor});
     for (const RecordedShot& shot : canon.shots) {
-        rows.push_back({{fixedNumberText(shot.Range, kDecimals, separator) + " m",
-                         fixedNumberText(shot.Height, kDecimals, separator) + " m",
-                         fixedNumberText(shot.duration, kDecimals, separator) + " s"},
+        rows.push_back({{cell(shot.Range, "m"), cell(shot.Height, "m"), cell(shot.duration, "s")},
                         canon.graph.Font,
                         paletteColor(shot.color)});
     }
     return rows;
 }
 
+// What leads a shot's rows: its mark and number on the plot, its number and
+// colour's name in a worksheet, where no mark is given.
+std::string shotLabel(const RecordedShot& shot, std::size_t number, std::string_view mark)
+{
+    return mark.empty()
+               ? std::to_string(number) + " (" +
+                     std::string(kShotColourNames.at(static_cast<std::size_t>(shot.color))) + ")"
+               : std::string(mark) + " " + std::to_string(number);
+}
+
+// The cells of a conditions row after its label.
+std::vector<std::string> conditionCells(std::string label, const LaunchSettings& settings,
+                                        const std::string& separator)
+{
+    const double degrees = std::round(degreesOf(settings.alpha) * 10) / 10;
+    return {std::move(label),
+            numberText(settings.Vo, separator),
+            numberText(degrees, separator),
+            numberText(settings.g, separator),
+            numberText(settings.mb * 1000, separator),
+            numberText(settings.air, separator)};
+}
+
+std::string changeLabel(const InFlightChange& change, const std::string& separator)
+{
+    return "modifié en vol à t = " + fixedNumberText(change.t, kDecimals, separator) + " s";
+}
+
+// Which rows the conditions table gives: each shot's alone, or each followed
+// by its changes in flight, each with its new conditions.
+enum class Changes : std::uint8_t { Left, Included };
+
 // Each shot's mark, so that shots of equal range are told apart, then its conditions.
-std::vector<Row> conditionRows(const Canon& canon, std::string_view mark)
+std::vector<Row> conditionRows(const Canon& canon, std::string_view mark, Changes changes)
 {
     const std::string separator = canon.ports.locale.DecimalSeparator();
     std::vector<Row> rows;
@@ -66,42 +105,81 @@ std::vector<Row> conditionRows(const Canon& canon, std::string_view mark)
     std::size_t i = 0;
     for (const RecordedShot& shot : canon.shots) {
         ++i;
-        const double degrees = std::round(degreesOf(shot.alpha) * 10) / 10;
-        rows.push_back(
-            {{mark.empty()
-                  ? std::to_string(i) + " (" +
-                        std::string(kShotColourNames.at(static_cast<std::size_t>(shot.color))) + ")"
-                  : std::string(mark) + " " + std::to_string(i),
-              numberText(shot.Vo, separator), numberText(degrees, separator),
-              numberText(static_cast<float>(shot.g), separator)},
-             canon.graph.Font,
-             paletteColor(shot.color)});
+        const Color color = paletteColor(shot.color);
+        rows.push_back({conditionCells(shotLabel(shot, i, mark), firedSettings(shot), separator),
+                        canon.graph.Font, color});
+        if (changes == Changes::Left) {
+            continue;
+        }
+        for (const InFlightChange& change : shot.changes) {
+            rows.push_back(
+                {conditionCells(changeLabel(change, separator), change.settings, separator),
+                 canon.graph.Font, color});
+        }
     }
     return rows;
 }
 
-// The equations of shots `first` to `last`: each shot's in a row of three, or one under the other.
-std::vector<Row> equationRows(const Canon& canon, bool stacked, std::size_t first, std::size_t last)
+// Every change in flight, each led by its shot's number and colour's name, for a worksheet.
+std::vector<Row> changeRows(const Canon& canon)
+{
+    const std::string separator = canon.ports.locale.DecimalSeparator();
+    std::vector<Row> rows;
+    std::size_t i = 0;
+    for (const RecordedShot& shot : canon.shots) {
+        ++i;
+        for (const InFlightChange& change : shot.changes) {
+            rows.push_back(
+                {conditionCells(shotLabel(shot, i, {}) + " " + changeLabel(change, separator),
+                                change.settings, separator),
+                 canon.graph.Font, paletteColor(shot.color)});
+        }
+    }
+    return rows;
+}
+
+// The cells of `rows` in `columns`, in that order.
+std::vector<Row> columnsOf(const std::vector<Row>& rows, std::initializer_list<std::size_t> columns)
+{
+    std::vector<Row> kept;
+    for (const Row& row : rows) {
+        Row part{{}, row.font, row.color};
+        for (const std::size_t column : columns) {
+            part.cells.push_back(row.cells.at(column));
+        }
+        kept.push_back(std::move(part));
+    }
+    return kept;
+}
+
+// The equations of shots `first` to `last`, each shot's led by its label: in
+// a row of three, or one under the other.
+std::vector<Row> equationRows(const Canon& canon, std::string_view mark, bool stacked,
+                              std::size_t first, std::size_t last)
 {
     const std::string separator = canon.ports.locale.DecimalSeparator();
     std::vector<Row> rows;
     for (std::size_t i = first; i <= last; ++i) {
         const RecordedShot& shot = canon.shots.at(i - 1);
         const Color shotColor = paletteColor(shot.color);
+        const std::string label = shotLabel(shot, i, mark);
         const std::optional<ClosedForms> closed = shot.motion.equations();
         if (!closed) {
-            rows.push_back({{std::string(kNoSimpleEquation)}, canon.graph.Font, shotColor});
+            rows.push_back({{label, std::string(kNoSimpleEquation)}, canon.graph.Font, shotColor});
             continue;
         }
         const MotionEquations equations = motionEquations(*closed, separator);
         if (stacked) {
+            std::string lead = label;
             for (const std::string* equation :
                  {&equations.xOfT, &equations.zOfT, &equations.zOfX}) {
-                rows.push_back({{*equation}, canon.graph.Font, shotColor});
+                rows.push_back({{lead, *equation}, canon.graph.Font, shotColor});
+                lead.clear();
             }
         } else {
-            rows.push_back(
-                {{equations.xOfT, equations.zOfT, equations.zOfX}, canon.graph.Font, shotColor});
+            rows.push_back({{label, equations.xOfT, equations.zOfT, equations.zOfX},
+                            canon.graph.Font,
+                            shotColor});
         }
     }
     return rows;
@@ -171,15 +249,23 @@ void appendText(std::string& text, const std::vector<Row>& rows)
 
 void DrawShotTable(Canon& canon)
 {
-    if (canon.ShotCount < 1 || !printBlock(canon, resultRows(canon), Align::Right)) {
+    if (canon.ShotCount < 1 ||
+        !printBlock(canon, resultRows(canon, Units::InCells), Align::Right)) {
         return;
     }
-    (void)printBlock(canon, conditionRows(canon, kShotSwatch), Align::Right);
+    // The conditions in one table, or, where the curves leave no room for it, in
+    // two, each led by the shots' marks: the launch, then the ball and the air.
+    const std::vector<Row> conditions = conditionRows(canon, kShotSwatch, Changes::Included);
+    if (!printBlock(canon, conditions, Align::Right)) {
+        (void)printBlock(canon, columnsOf(conditions, {0, 1, 2, 3}), Align::Right);
+        (void)printBlock(canon, columnsOf(conditions, {0, 4, 5}), Align::Right);
+    }
     // All the shots' together where the plot leaves room enough, else each shot's on its own.
     const auto shots = static_cast<std::size_t>(canon.ShotCount);
     const auto print = [&canon](std::size_t first, std::size_t last) {
-        return printBlock(canon, equationRows(canon, false, first, last), Align::Left) ||
-               printBlock(canon, equationRows(canon, true, first, last), Align::Left);
+        return printBlock(canon, equationRows(canon, kShotSwatch, false, first, last),
+                          Align::Left) ||
+               printBlock(canon, equationRows(canon, kShotSwatch, true, first, last), Align::Left);
     };
     if (!print(1, shots) && shots > 1) {
         for (std::size_t shot = 1; shot <= shots; ++shot) {
@@ -195,14 +281,15 @@ std::string shotTableText(const Canon& canon)
         return text;
     }
     // One table, each row led by the shot's number and colour's name.
-    std::vector<Row> rows = conditionRows(canon, {});
-    const std::vector<Row> results = resultRows(canon);
+    std::vector<Row> rows = conditionRows(canon, {}, Changes::Left);
+    const std::vector<Row> results = resultRows(canon, Units::InHeadings);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i].cells.insert(rows[i].cells.end(), results[i].cells.begin(), results[i].cells.end());
     }
     appendText(text, rows);
+    appendText(text, changeRows(canon));
     text += '\n';
-    appendText(text, equationRows(canon, false, 1, static_cast<std::size_t>(canon.ShotCount)));
+    appendText(text, equationRows(canon, {}, false, 1, static_cast<std::size_t>(canon.ShotCount)));
     return text;
 }
 

@@ -14,8 +14,11 @@ namespace pimo {
 
 inline constexpr std::array<std::string_view, 3> kShotTableHeadings{"portée", "hauteur maximale",
                                                                     "durée du vol"};
-inline constexpr std::array<std::string_view, 4> kShotConditionHeadings{"tir", "Vo (m.s-1)",
-                                                                        "α (°)", "g (m.s-2)"};
+// The same with their units, for a worksheet whose cells hold bare numbers.
+inline constexpr std::array<std::string_view, 3> kShotTableHeadingsWithUnits{
+    "portée (m)", "hauteur maximale (m)", "durée du vol (s)"};
+inline constexpr std::array<std::string_view, 6> kShotConditionHeadings{
+    "tir", "Vo (m.s-1)", "α (°)", "g (m.s-2)", "m (g)", "ρ air (kg.m-3)"};
 
 // Room kept between the table and anything else in the plot, and between its
 // columns, in pixels of the layout. The room around it also absorbs the
@@ -30,12 +33,13 @@ inline constexpr std::string_view kShotSwatch = "■";
 // shots: a row of headings, then one row per shot in its colour with its
 // range, its greatest height and its time of flight. Then, each where it
 // covers nothing either, a table of the shots' conditions (its mark and
-// number, speed, angle and field), and each shot's equations of motion in its
-// colour. A plot with no room for a block stays without it.
+// number, speed, angle, field, mass and the air's density), and each shot's
+// equations of motion in its colour, led by its mark and number. A plot with
+// no room for a block stays without it.
 void DrawShotTable(Canon& canon);
 
 // The table and the equations as text, a row a line and cells apart by tabs,
-// for a worksheet.
+// for a worksheet: the units in the headings, bare numbers in the cells.
 [[nodiscard]] std::string shotTableText(const Canon& canon);
 
 }  // namespace pimo

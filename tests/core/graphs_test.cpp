@@ -740,22 +740,50 @@ TEST(ShotTable, StandsInTheTopRightCornerAboveASingleCurve)
 
 TEST(ShotTable, IsFollowedByEachShotsConditionsAndEquationsInItsColour)
 {
-    Plotted plot({{30, 45}, {30, 45, 1.62F}}, ",");
+    Plotted plot({{30, 45}, {30, 45, 1.62F, 0, 5}}, ",");
     const std::vector<PrintedText> after = textsAfterTable(plot.graph(), 2);
-    EXPECT_EQ(
-        captions(after),
-        (std::vector<std::string>{
-            "tir", "Vo (m.s-1)", "α (°)", "g (m.s-2)", "■ 1", "30", "45", "9,81", "■ 2", "30", "45",
-            "1,62", "x(t) = 21,2·t", "z(t) = −4,91·t² + 21,2·t", "z(x) = −0,0109·x² + 1,00·x",
-            "x(t) = 21,2·t", "z(t) = −0,810·t² + 21,2·t", "z(x) = −0,00180·x² + 1,00·x"}));
+    EXPECT_EQ(captions(after), (std::vector<std::string>{"tir",
+                                                         "Vo (m.s-1)",
+                                                         "α (°)",
+                                                         "g (m.s-2)",
+                                                         "m (g)",
+                                                         "ρ air (kg.m-3)",
+                                                         "■ 1",
+                                                         "30",
+                                                         "45",
+                                                         "9,81",
+                                                         "1000",
+                                                         "0",
+                                                         "■ 2",
+                                                         "30",
+                                                         "45",
+                                                         "1,62",
+                                                         "5000",
+                                                         "0",
+                                                         "■ 1",
+                                                         "x(t) = 21,2·t",
+                                                         "z(t) = −4,91·t² + 21,2·t",
+                                                         "z(x) = −0,0109·x² + 1,00·x",
+                                                         "■ 2",
+                                                         "x(t) = 21,2·t",
+                                                         "z(t) = −0,810·t² + 21,2·t",
+                                                         "z(x) = −0,00180·x² + 1,00·x"}));
     const Color navy{0, 0, 128};
     for (std::size_t i = 0; i < after.size(); ++i) {
-        const bool second = (i >= 8 && i < 12) || i >= 15;
+        const bool second = (i >= 12 && i < 18) || i >= 22;
         EXPECT_EQ(after[i].color, second ? navy : colors::kBlack) << after[i].text;
-        EXPECT_EQ(after[i].font.bold, i < 4) << after[i].text;
+        EXPECT_EQ(after[i].font.bold, i < 6) << after[i].text;
     }
+    // A worksheet gets bare numbers, the units in the headings.
     const std::string text = shotTableText(plot.canon());
-    EXPECT_NE(text.find("2 (bleu marine)\t30\t45\t1,62\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("tir\tVo (m.s-1)\tα (°)\tg (m.s-2)\tm (g)\tρ air (kg.m-3)\tportée "
+                        "(m)\thauteur maximale (m)\tdurée du vol (s)\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("2 (bleu marine)\t30\t45\t1,62\t5000\t0\t555,56\t"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find(" m\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("2 (bleu marine)\tx(t) = 21,2·t"), std::string::npos) << text;
     EXPECT_NE(text.find("z(x) = −0,00180·x² + 1,00·x\n"), std::string::npos) << text;
 }
 

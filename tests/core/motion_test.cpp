@@ -258,9 +258,14 @@ protected:
     }
 };
 
-TEST_F(MotionRows, CarryEveryRecordedDotAsNumbersTheLocaleReadsBack)
+// Each row read back alone, in each dialect a spreadsheet is handed: its
+// shot, its conditions and its motion, against the dot it stands for.
+TEST_F(MotionRows, StandAloneAndReadBackAsNumbersInEveryDialect)
 {
-    scene.traceShots({30, 40});
+    scene.traceShots({30});
+    canon().launch.mb = 5;
+    canon().launch.air = 1.2;
+    scene.traceShots({40});
     struct Case {
         RowLayout layout;
         std::string decimal;
@@ -272,19 +277,46 @@ TEST_F(MotionRows, CarryEveryRecordedDotAsNumbersTheLocaleReadsBack)
                                            {RowLayout::Csv, ".", ',', "\r\n"}}) {
         SCOPED_TRACE(c.decimal + c.field);
         const auto table = cells(motionRows(canon(), c.layout, c.decimal), c.field, c.lineEnd);
-        ASSERT_EQ(table.size(), static_cast<std::size_t>(canon().BallIndex) + 1);
-        EXPECT_EQ(table[0], (std::vector<std::string>{"Tir", "t (s)", "x (m)", "z (m)",
-                                                      "vx (m.s-1)", "vz (m.s-1)"}));
+        EXPECT_EQ(table[0],
+                  (std::vector<std::string>{"Tir", "Couleur", "Vo (m.s-1)", "α (°)", "g (m.s-2)",
+                                            "m (g)", "ρ air (kg.m-3)", "t (s)", "x (m)", "z (m)",
+                                            "vx (m.s-1)", "vz (m.s-1)", "v (m.s-1)"}));
+        // Every dot but the one below the scene's bottom that ends each flight.
+        ASSERT_EQ(table.size(), static_cast<std::size_t>(canon().BallIndex) - 2 + 1);
+        std::size_t line = 1;
         for (std::int16_t member = 1; member <= canon().BallIndex; ++member) {
-            const auto& row = table[static_cast<std::size_t>(member)];
-            ASSERT_EQ(row.size(), 6U);
             const DotReadout dot = *readPlacedBall(canon(), member);
+            if (canon().boulet[member].Top < 0) {
+                EXPECT_EQ(member, canon().shots.at(static_cast<std::size_t>(dot.shot - 1)).lastDot);
+                continue;
+            }
+            const auto& row = table.at(line++);
+            ASSERT_EQ(row.size(), 13U);
             EXPECT_EQ(row[0], std::to_string(dot.shot));
-            const std::vector<double> values{dot.t, dot.x, dot.z, dot.vx, dot.vz};
+            EXPECT_EQ(row[1], dot.shot == 1 ? "noir" : "bleu marine");
+            const bool first = dot.shot == 1;
+            const std::vector<double> values{first ? 30.0 : 40.0,
+                                             45,
+                                             9.81,
+                                             first ? 1000.0 : 5000.0,
+                                             first ? 0 : 1.2,
+                                             dot.t,
+                                             dot.x,
+                                             dot.z,
+                                             dot.vx,
+                                             dot.vz,
+                                             dot.v};
             for (std::size_t column = 0; column < values.size(); ++column) {
-                const std::optional<double> read = readNumber(row[column + 1], c.decimal);
-                ASSERT_TRUE(read.has_value()) << row[column + 1];
-                EXPECT_NEAR(*read, values[column], 1e-9 * (1 + std::abs(values[column])));
+                const std::optional<double> read = readNumber(row[column + 2], c.decimal);
+                ASSERT_TRUE(read.has_value()) << row[column + 2];
+                EXPECT_NEAR(*read, values[column], 1e-6 * (1 + std::abs(values[column])))
+                    << table[0][column + 2];
+            }
+            if (first) {
+                const double t = dot.t;
+                const double angle = kPiAsTheProgramHasIt / 4;
+                EXPECT_NEAR(dot.x, std::cos(angle) * 30 * t, 1e-9);
+                EXPECT_NEAR(dot.z, std::sin(angle) * 30 * t - 9.81 / 2 * t * t, 1e-5);
             }
         }
     }
@@ -297,8 +329,11 @@ TEST_F(MotionRows, LeaveOutTheUntracedBallAndKeepHiddenDots)
     for (std::int16_t member = 1; member <= dots; ++member) {
         canon().boulet.edit(member).Visible = false;
     }
+    scene.click(keys::kTrace);
+    scene.fireAndLand(40, 9);
     const std::string rows = motionRows(canon(), RowLayout::Tabbed, ".");
-    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), dots + 1);
+    // The header, and every dot but the last one, below the scene.
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), dots);
 }
 
 class MotionCommands : public ::testing::Test {
@@ -328,10 +363,20 @@ TEST_F(MotionCommands, VAndShiftVTurnTheArrowsOnAndOffEachOnItsOwn)
 
 TEST_F(MotionCommands, CopyAndSaveHandOverEveryRecordedDotOnlyOnceAShotIsRecorded)
 {
+    // Nothing recorded yet: the menu greys the entries, the keys say so in a line.
+    const auto& shown = scene.program.messages.shown;
     press(Key::C, true);
+    EXPECT_TRUE(canon().messageBoxOpen);
+    canon().messageBoxOpen = false;
     press(Key::S, true);
     EXPECT_EQ(dataOut().copies + dataOut().offers, 0) << "nothing recorded yet";
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[0].text, " Aucun tir tracé : il n'y a rien à copier.");
+    EXPECT_EQ(shown[1].text, " Aucun tir tracé : il n'y a rien à enregistrer.");
+    EXPECT_EQ(shown[1].title, "Pimo");
     EXPECT_FALSE(motionCommandEnabled(canon(), MotionCommand::CopyData));
+    EXPECT_FALSE(motionCommandEnabled(canon(), MotionCommand::SaveData));
+    canon().messageBoxOpen = false;
 
     scene.traceShots({30, 40});
     press(Key::C, true);

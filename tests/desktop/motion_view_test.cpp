@@ -30,6 +30,7 @@
 #include "desktop/files/plot_picture.h"
 #include "desktop/files/qt_data_out.h"
 #include "desktop/painting/unit_mapping.h"
+#include "range/constants.h"
 #include "range/dot_stamp.h"
 #include "range/firing.h"
 #include "range/toolbar_click.h"
@@ -216,7 +217,9 @@ std::vector<std::vector<double>> numbersOf(const QString& text, QChar field,
     lines.removeFirst();  // the header
     for (const QString& line : lines) {
         std::vector<double> row;
-        for (const QString& cell : line.split(field)) {
+        QStringList cells = line.split(field);
+        cells.removeAt(1);  // the colour's name
+        for (const QString& cell : cells) {
             const std::optional<double> number = readNumber(cell.toStdString(), decimal);
             EXPECT_TRUE(number.has_value()) << cell.toStdString();
             row.push_back(number.value_or(0));
@@ -226,17 +229,34 @@ std::vector<std::vector<double>> numbersOf(const QString& text, QChar field,
     return rows;
 }
 
+// Every drawn dot, each row with its shot's conditions; the dot that ends a
+// flight below the scene's bottom has none.
 void expectEveryDot(const Canon& canon, const std::vector<std::vector<double>>& rows)
 {
-    ASSERT_EQ(rows.size(), static_cast<std::size_t>(canon.BallIndex));
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(canon.BallIndex) - canon.shots.size());
+    std::size_t line = 0;
     for (std::int16_t member = 1; member <= canon.BallIndex; ++member) {
         const DotReadout dot = *readPlacedBall(canon, member);
-        const std::vector<double> expected{
-            static_cast<double>(dot.shot), dot.t, dot.x, dot.z, dot.vx, dot.vz};
-        const std::vector<double>& row = rows[static_cast<std::size_t>(member - 1)];
+        if (canon.boulet[member].Top < 0) {
+            continue;
+        }
+        const LaunchSettings& settings = dot.settings;
+        const std::vector<double> expected{static_cast<double>(dot.shot),
+                                           settings.Vo,
+                                           std::round(degreesOf(settings.alpha) * 10) / 10,
+                                           settings.g,
+                                           settings.mb * 1000,
+                                           settings.air,
+                                           dot.t,
+                                           dot.x,
+                                           dot.z,
+                                           dot.vx,
+                                           dot.vz,
+                                           dot.v};
+        const std::vector<double>& row = rows[line++];
         ASSERT_EQ(row.size(), expected.size());
         for (std::size_t i = 0; i < row.size(); ++i) {
-            EXPECT_NEAR(row[i], expected[i], 1e-9 * (1 + std::abs(expected[i])))
+            EXPECT_NEAR(row[i], expected[i], 1e-6 * (1 + std::abs(expected[i])))
                 << "dot " << member << ", column " << i;
         }
     }

@@ -5,7 +5,7 @@
 # a 3840 x 2160 projector: the pointer resting on the dot of t = 1 s shows its
 # tool tip, and none over the sky; V draws the velocity arrows and takes them
 # away again; Ctrl+C puts on the clipboard, as text/csv, a header and one row
-# of six numbers per dot, the dot of t = 1 s among them; in the graph window,
+# per drawn dot with its shot's conditions, the dot of t = 1 s among them; in the graph window,
 # Ctrl+S and a path typed into the file dialog save the plot as an SVG file
 # that holds the shot's equations and that ImageMagick opens.
 # Usage: motion.sh PROGRAM LAYOUT_PROBE SCREENSHOT_DIR
@@ -90,13 +90,14 @@ on_screen() {
     xdotool key ctrl+c
     local csv="$files/$screen-copied.csv" rows
     wait_until 5 e2e_clipboard_csv "$csv" || fail "Ctrl+C put no text/csv on the clipboard"
-    # A spreadsheet's reading: every cell after the header a number, six a row.
+    # A spreadsheet's reading: after the header, thirteen cells a row, each a
+    # number but the colour's name; the shot's conditions, then its motion.
     rows=$(tr -d '\r' <"$csv" | awk -F, '
-        NR == 1 { if ($1 != "Tir" || NF != 6) bad = 1; next }
-        { for (i = 1; i <= 6; i++) if ($i !~ /^-?[0-9]+(\.[0-9]+)?(e-?[0-9]+)?$/) bad = 1
-          if (NF != 6) bad = 1
-          if ($2 == 1 && ($3 < 35.35 || $3 > 35.36 || $4 < 30.44 || $4 > 30.46)) bad = 1
-          if ($2 == 1) found = 1
+        NR == 1 { if ($1 != "Tir" || $8 != "t (s)" || NF != 13) bad = 1; next }
+        { for (i = 1; i <= 13; i++) if (i != 2 && $i !~ /^-?[0-9]+(\.[0-9]+)?(e-?[0-9]+)?$/) bad = 1
+          if (NF != 13 || $2 == "" || $3 != 50 || $4 != 45) bad = 1
+          if ($8 == 1 && ($9 < 35.35 || $9 > 35.36 || $10 < 30.44 || $10 > 30.46)) bad = 1
+          if ($8 == 1) found = 1
           n++ }
         END { print (bad || !found) ? -1 : n }')
     [ "$rows" -gt 10 ] || fail "the clipboard's text/csv does not read as a table of numbers"

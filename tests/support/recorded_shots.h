@@ -13,10 +13,11 @@
 namespace pimo::testing {
 
 struct ShotToRecord {
-    double vo;       // m/s
-    double degrees;  // converted as the program converts angles
-    float g = 0;     // 0: the field the scene has, as the fire command records it
-    double air = 0;  // kg.m-3; 0: no air
+    double vo;        // m/s
+    double degrees;   // converted as the program converts angles
+    float g = 0;      // 0: the field the scene has, as the fire command records it
+    double air = 0;   // kg.m-3; 0: no air
+    double mass = 1;  // kg
 };
 
 // Puts shots on record as the fire command records them.
@@ -28,7 +29,7 @@ inline void recordShots(Canon& canon, const std::vector<ShotToRecord>& shots)
         LaunchSettings fired = canon.launch;
         fired.Vo = shot.vo;
         fired.alpha = shot.degrees * kPi / 180;
-        fired.mb = 1;
+        fired.mb = shot.mass;
         fired.g = shot.g > 0 ? shot.g : canon.launch.g;
         fired.air = shot.air;
         canon.shots.push_back(
