@@ -4,6 +4,7 @@
 #include "desktop/views/canon_view.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include <QLabel>
@@ -16,22 +17,9 @@
 
 namespace pimo::desktop {
 
-namespace {
-
-std::vector<ParameterDialogView*> makeDialogs(Session& session, WindowlessPainter& windowless,
-                                              QWidget* parent)
-{
-    std::vector<ParameterDialogView*> views;
-    for (std::size_t index = 0; index < session.canon().dialogs.size(); ++index) {
-        views.push_back(new ParameterDialogView(index, session, windowless, parent));
-    }
-    return views;
-}
-
-}  // namespace
-
 // Widgets made later stand in front: the title and the scene at the back, then
-// the graph window, the dialogs, the bars, and the help, made last, in front of everything.
+// the bars. The graph window and the dialogs, made later, are stacked under the
+// bars; the help, made later still, stands in front of everything.
 CanonView::CanonView(Session& session, PictureLibrary& pictures, QWidget* parent)
     : QWidget(parent),
       session_(&session),
@@ -39,8 +27,6 @@ CanonView::CanonView(Session& session, PictureLibrary& pictures, QWidget* parent
       windowless_(pictures),
       title_(new QLabel(this)),
       scene_(new SceneWidget(session.canon(), pictures, this)),
-      graphWindow_(session.canon(), windowless_, this),
-      dialogs_(makeDialogs(session, windowless_, this)),
       statusBar_(new StatusBarView(session.canon().StatusBar1, pictures, this)),
       toolbar_(new ToolbarView(session.canon().Toolbar1, pictures, this)),
       legend_(session, windowless_, toolbar_)
@@ -62,22 +48,6 @@ void CanonView::connectEvents()
             [&session] { session.deliver(ToolbarHover{}); });
     connect(statusBar_, &StatusBarView::panelClicked, this,
             [&session](std::size_t index) { session.deliver(PanelClick{index}); });
-    for (std::size_t index = 0; index < dialogs_.size(); ++index) {
-        ParameterDialogView* view = dialogs_[index];
-        const auto click = [&session, index](DialogButton button) {
-            return [&session, index, button] { session.deliver(DialogClick{index, button}); };
-        };
-        connect(view, &ParameterDialogView::okClicked, this, click(DialogButton::Ok));
-        connect(view, &ParameterDialogView::cancelClicked, this, click(DialogButton::Cancel));
-        connect(view, &ParameterDialogView::closeBoxClicked, this, click(DialogButton::CloseBox));
-        connect(view, &ParameterDialogView::presetClicked, this,
-                [&session, index](std::size_t preset) {
-                    session.deliver(DialogClick{index, DialogButton::Preset, preset});
-                });
-        connect(view, &ParameterDialogView::airCheckBoxClicked, this,
-                click(DialogButton::AirCheck));
-        connect(view, &ParameterDialogView::airPresetClicked, this, click(DialogButton::AirPreset));
-    }
     connect(scene_, &SceneWidget::scenePointer, this,
             [&session](PointerAction action, QPointF sceneUnits, bool buttonsHeld) {
                 session.deliver(ScenePointer{action, static_cast<float>(sceneUnits.x()),
@@ -92,6 +62,23 @@ void CanonView::connectEvents()
     connectHelp();
 }
 
+void CanonView::connectDialog(std::size_t index)
+{
+    Session& session = *session_;
+    ParameterDialogView* view = dialogs_.at(index);
+    const auto click = [&session, index](DialogButton button) {
+        return [&session, index, button] { session.deliver(DialogClick{index, button}); };
+    };
+    connect(view, &ParameterDialogView::okClicked, this, click(DialogButton::Ok));
+    connect(view, &ParameterDialogView::cancelClicked, this, click(DialogButton::Cancel));
+    connect(view, &ParameterDialogView::closeBoxClicked, this, click(DialogButton::CloseBox));
+    connect(view, &ParameterDialogView::presetClicked, this, [&session, index](std::size_t preset) {
+        session.deliver(DialogClick{index, DialogButton::Preset, preset});
+    });
+    connect(view, &ParameterDialogView::airCheckBoxClicked, this, click(DialogButton::AirCheck));
+    connect(view, &ParameterDialogView::airPresetClicked, this, click(DialogButton::AirPreset));
+}
+
 // F1 opens and closes the help wherever the focus is (the help panel does
 // so through the status bar's click); the help's own keys and buttons close it.
 void CanonView::connectHelp()
@@ -100,6 +87,26 @@ void CanonView::connectHelp()
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     helpKey->setContext(Qt::ApplicationShortcut);
     connect(helpKey, &QShortcut::activated, this, [&session] { session.deliver(HelpToggle{}); });
+}
+
+GraphWindowView& CanonView::graphWindow()
+{
+    if (!graphWindow_) {
+        graphWindow_.emplace(session_->canon(), windowless_, this);
+        graphWindow_->stackUnder(statusBar_);
+        // The dialogs made before it go back in front of it.
+        dialogStack_.clear();
+    }
+    return *graphWindow_;
+}
+
+ParameterDialogView* CanonView::dialog(std::size_t index)
+{
+    if (dialogs_.at(index) == nullptr) {
+        dialogs_[index] = new ParameterDialogView(index, *session_, windowless_, this);
+        connectDialog(index);
+    }
+    return dialogs_[index];
 }
 
 HelpWindow* CanonView::help()
@@ -135,9 +142,13 @@ void CanonView::sync()
     syncTitle();
     scene_->setGeometry(sceneRect(canon, viewport));
     scene_->sync(viewport.scale());
-    graphWindow_.sync(viewport);
-    for (ParameterDialogView* dialog : dialogs_) {
-        dialog->sync(viewport);
+    if (canon.Graphefond.Visible || graphWindow_) {
+        graphWindow().sync(viewport);
+    }
+    for (std::size_t index = 0; index < dialogs_.size(); ++index) {
+        if (canon.dialogs[index].box.Visible || dialogs_[index] != nullptr) {
+            dialog(index)->sync(viewport);
+        }
     }
     stackDialogs();
     statusBar_->setGeometry(viewport.deviceRect(0, canon.ScaleHeight - canon.StatusBar1.Height,
@@ -182,7 +193,9 @@ void CanonView::syncTitle()
 // widgets are restacked only when that order changes, and always under the bars.
 void CanonView::stackDialogs()
 {
-    std::vector<ParameterDialogView*> stack = dialogs_;
+    std::vector<ParameterDialogView*> stack;
+    std::copy_if(dialogs_.begin(), dialogs_.end(), std::back_inserter(stack),
+                 [](const ParameterDialogView* dialog) { return dialog != nullptr; });
     std::stable_sort(stack.begin(), stack.end(),
                      [](const ParameterDialogView* back, const ParameterDialogView* front) {
                          return back->dialog().ZOrder < front->dialog().ZOrder;

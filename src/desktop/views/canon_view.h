@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include <QWidget>
@@ -40,12 +42,9 @@ public:
     [[nodiscard]] StatusBarView* statusBar() const { return statusBar_; }
     [[nodiscard]] SceneWidget* scene() const { return scene_; }
     [[nodiscard]] QLabel* title() const { return title_; }
-    // In the order of the core's dialogs.
-    [[nodiscard]] ParameterDialogView* dialog(std::size_t index) const
-    {
-        return dialogs_.at(index);
-    }
-    // Made when first needed: no pupil waits at the start for a help they have not asked for.
+    // In the order of the core's dialogs. The graph window, the dialogs and the help are
+    // made when first needed: no pupil waits at the start for what they have not asked for.
+    [[nodiscard]] ParameterDialogView* dialog(std::size_t index);
     [[nodiscard]] HelpWindow* help();
 
 protected:
@@ -53,7 +52,9 @@ protected:
 
 private:
     void connectEvents();
+    void connectDialog(std::size_t index);
     void connectHelp();
+    [[nodiscard]] GraphWindowView& graphWindow();
     void syncTitle();
     void stackDialogs();
 
@@ -64,9 +65,10 @@ private:
     QLabel* title_;
     PaintRecord titleShown_;
     SceneWidget* scene_;
-    GraphWindowView graphWindow_;
-    std::vector<ParameterDialogView*> dialogs_;
-    std::vector<ParameterDialogView*> dialogStack_;  // back to front, as last stacked
+    std::optional<GraphWindowView> graphWindow_;
+    std::array<ParameterDialogView*, kParameterCount> dialogs_{};
+    std::vector<ParameterDialogView*>
+        dialogStack_;  // the dialogs made, back to front, as last stacked
     StatusBarView* statusBar_;
     ToolbarView* toolbar_;
     LegendView legend_;

@@ -13,6 +13,11 @@ GraphWindowView::GraphWindowView(Canon& canon, WindowlessPainter& windowless, QW
     plot_->setObjectName(QStringLiteral("graph"));
 }
 
+void GraphWindowView::stackUnder(QWidget* widget)
+{
+    frame_->stackUnder(widget);
+}
+
 void GraphWindowView::sync(const Viewport& viewport)
 {
     frame_->sync(viewport);

@@ -15,6 +15,8 @@ public:
     GraphWindowView(Canon& canon, WindowlessPainter& windowless, QWidget* parent);
 
     void sync(const Viewport& viewport);
+    // Puts the window directly under `widget`.
+    void stackUnder(QWidget* widget);
 
 private:
     PictureBoxView* frame_;
