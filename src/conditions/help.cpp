@@ -5,6 +5,14 @@
 
 namespace pimo {
 
+HelpPlace helpPlace(const Canon& canon)
+{
+    constexpr double kGapTwips = 120;
+    const double top = canon.Toolbar1.Height + kGapTwips;
+    const double bottom = canon.ScaleHeight - canon.StatusBar1.Height - kGapTwips;
+    return {canon.Fond.Left, top, canon.Fond.Width, bottom - top};
+}
+
 // Only the window comes and goes: flights, explosions and the quit run on
 // beneath it, and every button keeps its state.
 void toggleHelp(Canon& canon)

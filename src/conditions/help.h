@@ -7,6 +7,16 @@
 
 namespace pimo {
 
+// Where the help window stands, in twips: across the scene, between the
+// toolbar and the status bar, a little way from each.
+struct HelpPlace {
+    double left;
+    double top;
+    double width;
+    double height;
+};
+[[nodiscard]] HelpPlace helpPlace(const Canon& canon);
+
 // F1 and a click on the help panel: the help shows over the scene, or goes.
 void toggleHelp(Canon& canon);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "aiming/ruler.h"
+#include "conditions/help.h"
 #include "results/velocity_arrows.h"
 #include "shell/application.h"
 #include "web/box_geometry.h"
@@ -525,6 +526,15 @@ std::string sceneList(const Canon& canon)
         json += first ? "" : ",";
         first = false;
         json += "[" + std::to_string(timer.running() ? timer.Interval : 0) + "]";
+    }
+    json += "],\"help\":[";
+    if (canon.helpShown) {
+        const HelpPlace help = helpPlace(canon);
+        ListWriter place;
+        place.begin("help");
+        place.rect(twipsArea(help.left, help.top, help.width, help.height));
+        place.end();
+        json += place.take();
     }
     json += "]}";
     return json;

@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "commands/help_text.h"
 #include "results/dot_readout.h"
 #include "shell/application.h"
 #include "shell/deliver.h"
+#include "web/help_source.h"
 #include "web/page_input.h"
 #include "web/scene_list.h"
 #include "web/web_ports.h"
@@ -122,6 +124,13 @@ EMSCRIPTEN_KEEPALIVE const char* pimo_pictures()
 {
     static const std::string files = pimo::web::pictureFiles();
     return files.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pimo_help_text()
+{
+    static const std::string text =
+        pimo::filledHelpText(std::string(pimo::web::helpSource()), pimo::web::programVersion());
+    return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* pimo_scene()

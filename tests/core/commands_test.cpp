@@ -13,6 +13,7 @@
 #include "aiming/angle.h"
 #include "aiming/speed.h"
 #include "commands/help_figures.h"
+#include "commands/help_text.h"
 #include "commands/toolbar_pointer.h"
 #include "commands/toolbar_rules.h"
 #include "conditions/help.h"
@@ -266,6 +267,22 @@ TEST(HelpFigures, TheWorkedExamplesAreWhatTheScreenShows)
     EXPECT_GT(ground->first, landing);
     const auto ticks = static_cast<double>(ground - first.points.begin());
     EXPECT_NEAR(std::stod(figure("{{depart_duree}}").replace(1, 1, ".")), ticks * 0.25, 0.25);
+}
+
+// Every front-end shows the help the core fills in: each field, wherever and
+// however often it stands, and nothing else of the text touched.
+TEST(HelpText, FillsEveryFieldAndLeavesTheRestAsWritten)
+{
+    const std::string filled = filledHelpText(
+        "<p>v{{version}} {{version}}</p>{{touches}}<div>{{cible}}</div>{{visee_angle}}° & {{x}}",
+        "1.2");
+    EXPECT_EQ(filled.find("{{version}}"), std::string::npos);
+    EXPECT_EQ(filled.rfind("<p>v1.2 1.2</p>", 0), 0U) << filled;
+    EXPECT_NE(filled.find(keyListHtml(keyList())), std::string::npos);
+    EXPECT_NE(filled.find("<td>90°</td></tr>"), std::string::npos);
+    EXPECT_NE(filled.find("<td>" + std::to_string(targetSightings()[9].distance) + "</td>"),
+              std::string::npos);
+    EXPECT_TRUE(filled.ends_with("</div>45° & {{x}}")) << filled;
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 // The keys the window takes are the keys of the key table, and the help lists
 // them all from it, as the pupil reads it.
 
-#include "desktop/help/help_keys.h"
-
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
@@ -17,6 +15,7 @@
 #include <QTextDocument>
 
 #include "active_program.h"
+#include "commands/help_text.h"
 #include "desktop/views/key_translation.h"
 
 namespace pimo::desktop {
@@ -136,7 +135,7 @@ TEST(HelpKeys, WriteTheTextsAsTheyAre)
          "",
          {{{"Page suivante", "<"}, "a < b & \"c\"", true}}},
     };
-    const QString text = readText(keyListHtml(sections));
+    const QString text = readText(QString::fromStdString(keyListHtml(sections)));
     EXPECT_TRUE(text.contains(QStringLiteral("<Touches> & co")));
     EXPECT_TRUE(text.contains(QStringLiteral("a < b & \"c\"")));
     EXPECT_TRUE(text.contains(QStringLiteral(" Page suivante ")));

@@ -233,3 +233,39 @@ test("the folder opened from a file shows the scene", async () => {
     assert.ok((await steps(page)).some(([name, file]) => name === "image" && file.includes("cannon")));
     await context.close();
 });
+
+test("F1 lays the core's help over the scene, filled in, and Échap, F1 or Fermer take it away", async () => {
+    const { context, page } = await open({ width: 1024, height: 768 });
+    const closers = [
+        ["Échap", (p) => p.keyboard.press("Escape")],
+        ["F1", (p) => p.keyboard.press("F1")],
+        ["Fermer", (p) => p.click("#help .fermer")],
+        ["the close box", (p) => p.click("#help .close")],
+    ];
+    for (const [closer, close] of closers) {
+        await page.keyboard.press("F1");
+        await page.waitForFunction(() => window.pimoTest.scene.help.length === 1 &&
+                                         !document.getElementById("help").hidden &&
+                                         document.body.dataset.helpWritten === "1", { timeout: kTimeout });
+        const shown = await page.evaluate(() => {
+            const text = document.querySelector("#help iframe").contentDocument;
+            const box = document.getElementById("help").getBoundingClientRect();
+            return { body: text.body.innerText, keys: text.querySelectorAll("span.touche").length,
+                     pictures: [...text.images].filter((image) => image.complete && image.naturalWidth > 0).length,
+                     images: text.images.length, box: [box.left, box.top, box.width, box.height] };
+        });
+        assert.match(shown.body, /Pimo, le tir au canon/);
+        assert.doesNotMatch(shown.body, /\{\{/, "every field is filled in");
+        assert.ok(shown.keys > 10, "the key list is written from the key table");
+        assert.equal(shown.pictures, shown.images, "every picture of the help is drawn");
+        const [, x, y, w, h] = (await page.evaluate(() => window.pimoTest.scene.help[0]));
+        const [left, top] = await screenPoint(page, [x, y]);
+        const { scale } = await page.evaluate(() => window.pimoTest.view);
+        shown.box.forEach((value, index) =>
+            assert.ok(Math.abs(value - [left, top, w * scale, h * scale][index]) < 1, `the help's place, ${closer}`));
+        await close(page);
+        await page.waitForFunction(() => window.pimoTest.scene.help.length === 0 &&
+                                         document.getElementById("help").hidden, { timeout: kTimeout });
+    }
+    await context.close();
+});

@@ -11,8 +11,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include "commands/help_figures.h"
-#include "desktop/help/help_keys.h"
+#include "commands/help_text.h"
 #include "desktop/painting/picture_files.h"
 #include "desktop/platform/program_identity.h"
 
@@ -21,9 +20,6 @@ namespace pimo::desktop {
 namespace {
 
 constexpr double kMarginPixels = 12;  // between the text and the window's edges
-const QString kVersionField = QStringLiteral("{{version}}");
-const QString kKeysField = QStringLiteral("{{touches}}");
-
 QString resourceText(const char* resource)
 {
     QFile file(QString::fromLatin1(resource));
@@ -31,44 +27,6 @@ QString resourceText(const char* resource)
         return {};
     }
     return QString::fromUtf8(file.readAll());
-}
-
-// The target's centre from the muzzle at every cannon position, as two
-// tables of a row each for the angle, the distance and the height.
-QString sightingsTables()
-{
-    constexpr std::size_t kColumns = 10;
-    const auto sightings = targetSightings();
-    QString html;
-    for (std::size_t first = 0; first < sightings.size(); first += kColumns) {
-        const std::size_t end = std::min(first + kColumns, sightings.size());
-        QString angles = QStringLiteral("<tr><td class=\"entete\">α</td>");
-        QString distances =
-            QStringLiteral("<tr class=\"rayure\"><td class=\"entete\"><i>D</i> (m)</td>");
-        QString heights = QStringLiteral("<tr><td class=\"entete\"><i>h</i> (m)</td>");
-        for (std::size_t i = first; i < end; ++i) {
-            angles += QStringLiteral("<td>%1°</td>").arg(sightings[i].degrees);
-            distances += QStringLiteral("<td>%1</td>").arg(sightings[i].distance);
-            heights += QStringLiteral("<td>%1</td>").arg(sightings[i].below);
-        }
-        html += QStringLiteral("<table class=\"cible\" cellspacing=\"0\">") + angles +
-                QStringLiteral("</tr>") + distances + QStringLiteral("</tr>") + heights +
-                QStringLiteral("</tr></table>");
-    }
-    return html;
-}
-
-// The version, the key list and the figures the core reckons, in place of their fields.
-void fillFigures(QString& html)
-{
-    html.replace(kVersionField, programVersion());
-    html.replace(kKeysField, keyListHtml(keyList()));
-    html.replace(QStringLiteral("{{cible}}"), sightingsTables());
-    for (const HelpFigure& figure : helpFigures()) {
-        html.replace(
-            QString::fromUtf8(figure.field.data(), static_cast<qsizetype>(figure.field.size())),
-            QString::fromStdString(figure.text));
-    }
 }
 
 QStringList pictureNamesIn(const QString& html)
@@ -107,9 +65,8 @@ QStringList helpPictureNames()
 
 QString helpText()
 {
-    QString html = resourceText(kHelpTextResource);
-    fillFigures(html);
-    return html;
+    return QString::fromStdString(filledHelpText(resourceText(kHelpTextResource).toStdString(),
+                                                 programVersion().toStdString()));
 }
 
 void writeHelp(QTextDocument& document, PictureLibrary& pictures, double scale, qreal pixelRatio)

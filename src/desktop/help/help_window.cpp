@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include "conditions/help.h"
 #include "desktop/help/help_document.h"
 #include "desktop/painting/bevel.h"
 #include "desktop/painting/windowless_painting.h"
@@ -24,8 +25,7 @@ namespace pimo::desktop {
 namespace {
 
 // The window's make-up in pixels of the layout, drawn as the dialogs are.
-constexpr double kGapTwips = 120;  // between the window and the bars above and below it
-constexpr double kEdge = 3;        // the window's raised border
+constexpr double kEdge = 3;  // the window's raised border
 constexpr double kTitleHeight = 22;
 constexpr double kTitleTextInset = 6;
 constexpr double kTitleFontPixels = 13;
@@ -202,10 +202,8 @@ void HelpWindow::sync(const Canon& canon, const Viewport& viewport)
         hideHelp();
         return;
     }
-    // Across the scene, between the toolbar and the status bar.
-    const double top = canon.Toolbar1.Height + kGapTwips;
-    const double bottom = canon.ScaleHeight - canon.StatusBar1.Height - kGapTwips;
-    const QRect place = viewport.deviceRect(canon.Fond.Left, top, canon.Fond.Width, bottom - top);
+    const HelpPlace help = helpPlace(canon);
+    const QRect place = viewport.deviceRect(help.left, help.top, help.width, help.height);
     if (place != geometry() || viewport.scale() != scale_) {
         scale_ = viewport.scale();
         setGeometry(place);

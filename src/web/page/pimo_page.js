@@ -16,8 +16,10 @@ const canvas = document.getElementById("scene");
 const context = canvas.getContext("2d");
 const tip = document.getElementById("tip");
 const message = document.getElementById("message");
+const help = document.getElementById("help");
+const helpText = help.querySelector("iframe");
 const pictures = new Map();
-let scene = { steps: [], tips: [], timers: [] };
+let scene = { steps: [], tips: [], timers: [], help: [] };
 let view = { scale: 1, left: 0, top: 0, ratio: 1 };
 const timers = new Array(kTimerCount).fill(null).map(() => ({ interval: 0, id: 0 }));
 let pendingCopy = null;
@@ -79,6 +81,7 @@ function fitViewport() {
     if (running) {
         Module.ccall("pimo_set_pixel_ratio", null, ["number"], [scale * ratio]);
         paint();
+        followHelp();
     }
 }
 
@@ -295,6 +298,7 @@ function call(name, types = [], args = []) {
     scene = JSON.parse(Module.ccall("pimo_scene", "string", [], []));
     followTimers();
     paint();
+    followHelp();
     if (Module.ccall("pimo_ended", "number", [], [])) {
         running = false;
         timers.forEach((timer) => clearInterval(timer.id));
@@ -302,6 +306,55 @@ function call(name, types = [], args = []) {
     }
     document.body.dataset.frames = String(Number(document.body.dataset.frames || 0) + 1);
     return result;
+}
+
+// The help's text, the core's with its key list and figures, is written once, in
+// a frame of its own so that its style sheet leaves the page's alone.
+function writeHelpText() {
+    const text = Module.ccall("pimo_help_text", "string", [], []);
+    helpText.srcdoc = '<!DOCTYPE html><meta charset="utf-8"><link rel="stylesheet" href="fonts.css">' +
+        '<link rel="stylesheet" href="aide.css"><style>body { margin: 12px; }</style>' + text;
+    helpText.addEventListener("load", () => {
+        helpText.contentWindow.addEventListener("keydown", onHelpKey);
+        helpText.contentWindow.focus();
+        document.body.dataset.helpWritten = "1";
+    });
+}
+
+// The help window stands where the core places it and is shown exactly while the core shows it.
+function followHelp() {
+    const place = scene.help[0];
+    if (!place) {
+        if (!help.hidden) {
+            help.hidden = true;
+            window.focus();
+        }
+        return;
+    }
+    const [, x, y, w, h] = place;
+    help.style.left = `${view.left + x * view.scale}px`;
+    help.style.top = `${view.top + y * view.scale}px`;
+    help.style.width = `${w}px`;
+    help.style.height = `${h}px`;
+    help.style.transform = `scale(${view.scale})`;
+    if (help.hidden) {
+        help.hidden = false;
+        if (!helpText.srcdoc) {
+            writeHelpText();
+        } else {
+            helpText.contentWindow.focus();
+        }
+    }
+}
+
+// The help keeps its reading keys for scrolling; Échap closes it and F1 toggles it.
+function onHelpKey(event) {
+    if (event.key === "Escape") {
+        call("pimo_help_close");
+        event.preventDefault();
+    } else if (event.key === "F1") {
+        onKey(event);
+    }
 }
 
 function showTip(text, event) {
@@ -411,6 +464,9 @@ document.addEventListener("copy", (event) => {
         event.preventDefault();
     }
 });
+for (const button of help.querySelectorAll("button")) {
+    button.addEventListener("click", () => call("pimo_help_close"));
+}
 message.querySelector("button").addEventListener("click", () => {
     message.hidden = true;
     call("pimo_message_ok");
