@@ -125,6 +125,18 @@ std::optional<Arrow> velocityArrow(const Canon& canon, std::int16_t member)
                      ArrowKind::Velocity);
 }
 
+std::optional<std::array<Arrow, 2>> componentArrows(const Canon& canon, std::int16_t member)
+{
+    const std::optional<Arrow> velocity = velocityArrow(canon, member);
+    if (!velocity) {
+        return std::nullopt;
+    }
+    const ScenePoint tail = velocity->tail;
+    return std::array<Arrow, 2>{
+        Arrow{tail, {velocity->head.x, tail.z}, velocity->color, ArrowKind::HorizontalPart},
+        Arrow{tail, {tail.x, velocity->head.z}, velocity->color, ArrowKind::VerticalPart}};
+}
+
 std::optional<Arrow> changeArrow(const Canon& canon, std::int16_t member)
 {
     const std::optional<DotReadout> dot = tracedReadout(canon, member);

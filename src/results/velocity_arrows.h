@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,8 +15,10 @@
 namespace pimo {
 
 enum class ArrowKind : std::uint8_t {
-    Velocity,  // the dot's velocity
-    Change,    // the change of velocity from the dot to the next one of its shot
+    Velocity,        // the dot's velocity
+    Change,          // the change of velocity from the dot to the next one of its shot
+    HorizontalPart,  // vx, a thin arrow under the velocity
+    VerticalPart,    // vz, the same
 };
 
 // An arrow drawn from a trace dot, in scene units.
@@ -58,6 +61,10 @@ struct ArrowBox {
 // The velocity arrow of trace dot `member`, when it is a shown dot of a
 // recorded shot that carries arrows.
 [[nodiscard]] std::optional<Arrow> velocityArrow(const Canon& canon, std::int16_t member);
+
+// The components vx and vz of the velocity arrow of trace dot `member`, when it has one.
+[[nodiscard]] std::optional<std::array<Arrow, 2>> componentArrows(const Canon& canon,
+                                                                  std::int16_t member);
 
 // The change of velocity from trace dot `member` to the next dot of its shot,
 // when `member` carries arrows, both show, and the arrow lies whole inside the scene.

@@ -177,6 +177,13 @@ TEST_F(DotReadouts, ArrowsStandOnADotASecondAndChangesAreGTimesTheStepDownward)
         }
         EXPECT_NEAR(velocity->head.x - velocity->tail.x, dot.vx * 0.5, 1e-9);
         EXPECT_NEAR(velocity->head.z - velocity->tail.z, dot.vz * 0.5, 1e-9);
+        const auto [vx, vz] = *componentArrows(canon(), member);
+        EXPECT_EQ(vx.kind, ArrowKind::HorizontalPart);
+        EXPECT_EQ(vz.kind, ArrowKind::VerticalPart);
+        EXPECT_NEAR(vx.head.x - vx.tail.x + (vz.head.x - vz.tail.x), dot.vx * 0.5, 1e-9);
+        EXPECT_NEAR(vx.head.z - vx.tail.z + (vz.head.z - vz.tail.z), dot.vz * 0.5, 1e-9);
+        EXPECT_EQ(vx.head.z, vx.tail.z) << "vx lies flat";
+        EXPECT_EQ(vz.head.x, vz.tail.x) << "vz stands upright";
         const std::optional<Arrow> change = changeArrow(canon(), member);
         if (change) {
             ++changes;

@@ -170,6 +170,12 @@ TEST_F(MotionInTheWindow, TheArrowsFollowTheirKeysAndTheDotsUndone)
         std::size_t count = 0;
         for (std::int16_t member = 1; member <= canon().BallIndex; ++member) {
             count += velocityArrow(canon(), member) ? 1 : 0;
+            if (const auto parts = componentArrows(canon(), member)) {
+                // vx and vz, but a component of length 0, as at the apex, is not drawn.
+                for (const Arrow& part : *parts) {
+                    count += part.head.x != part.tail.x || part.head.z != part.tail.z ? 1 : 0;
+                }
+            }
             count += changes && changeArrow(canon(), member) ? 1 : 0;
         }
         return count;

@@ -25,11 +25,16 @@ constexpr double kEdgeWidth = 0.75;
 const QColor kEdgeColor(255, 255, 255);
 const Font kScaleFont{"MS Sans Serif", 8.25F, true};
 
-constexpr std::array<ArrowKind, 2> kKinds{ArrowKind::Velocity, ArrowKind::Change};
+constexpr double kPartWidth = 0.75;
+
+// In the order they are drawn at a dot: the components under the velocity.
+constexpr std::array<ArrowKind, 4> kKinds{ArrowKind::HorizontalPart, ArrowKind::VerticalPart,
+                                          ArrowKind::Velocity, ArrowKind::Change};
 
 std::int32_t idOf(std::int16_t member, ArrowKind kind)
 {
-    return member * 2 + static_cast<std::int32_t>(kind);
+    const auto rank = std::find(kKinds.begin(), kKinds.end(), kind) - kKinds.begin();
+    return member * static_cast<std::int32_t>(kKinds.size()) + static_cast<std::int32_t>(rank);
 }
 
 QString scaleText(const Canon& canon)
@@ -96,6 +101,12 @@ void ArrowLayer::follow(std::int16_t member, DirtyRegion* dirty)
     }
     place(idOf(member, ArrowKind::Velocity),
           velocities_ ? velocityArrow(*canon_, member) : std::nullopt, dirty);
+    const std::optional<std::array<Arrow, 2>> parts =
+        velocities_ ? componentArrows(*canon_, member) : std::nullopt;
+    for (std::size_t part = 0; part < 2; ++part) {
+        place(idOf(member, part == 0 ? ArrowKind::HorizontalPart : ArrowKind::VerticalPart),
+              parts ? std::optional<Arrow>((*parts)[part]) : std::nullopt, dirty);
+    }
     place(idOf(member, ArrowKind::Change), changes_ ? changeArrow(*canon_, member) : std::nullopt,
           dirty);
 }
@@ -222,7 +233,10 @@ void ArrowLayer::drawArrow(QPainter& painter, const Drawn& drawn) const
     const double length = std::hypot(along.x(), along.y());
     const QPointF unit = along / length;
     const QPointF across(-unit.y(), unit.x());
-    const double headLength = std::min(kArrowHeadLength * scale, length);
+    const bool part =
+        drawn.kind == ArrowKind::HorizontalPart || drawn.kind == ArrowKind::VerticalPart;
+    // A component's head is smaller, so that the velocity stands out.
+    const double headLength = std::min(kArrowHeadLength * scale * (part ? 0.6 : 1.0), length);
     const double headHalfWidth = kArrowHeadHalfWidth * headLength / kArrowHeadLength;
     const QPointF base = drawn.head - unit * headLength;
     const QPolygonF head(
@@ -238,7 +252,8 @@ void ArrowLayer::drawArrow(QPainter& painter, const Drawn& drawn) const
             QPen(kEdgeColor, 2 * kEdgeWidth * scale, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         painter.drawPolygon(head);
     }
-    QPen shaft(color, kShaftWidth * scale, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen shaft(color, (part ? kPartWidth : kShaftWidth) * scale, Qt::SolidLine, Qt::FlatCap,
+               Qt::MiterJoin);
     if (drawn.kind == ArrowKind::Change) {
         // In dashes, so that a change is never read as a velocity.
         shaft.setDashPattern({2.0, 1.5});

@@ -54,7 +54,7 @@ private:
         std::int16_t color;
         ArrowKind kind;
     };
-    using ArrowId = std::int32_t;  // member × 2 + kind
+    using ArrowId = std::int32_t;  // member × 4 + the kind's rank in drawing order
 
     void place(ArrowId id, std::optional<Arrow> arrow, DirtyRegion* dirty);
     void follow(std::int16_t member, DirtyRegion* dirty);
