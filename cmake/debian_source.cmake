@@ -58,46 +58,32 @@ function(pimo_debian_field file field variable)
     set(${variable} "${value}" PARENT_SCOPE)
 endfunction()
 
-function(pimo_xml_text variable text)
-    string(REPLACE "&" "&amp;" text "${text}")
-    string(REPLACE "<" "&lt;" text "${text}")
-    string(REPLACE ">" "&gt;" text "${text}")
-    set(${variable} "${text}" PARENT_SCOPE)
+# pimo_upstream_version(VERSION VARIABLE): the upstream part of a Debian
+# version: without its epoch, its Debian revision ("0.2-1"), a rebuild's or a
+# non-maintainer upload's suffix ("0.2+b1", "0.2+nmu1") or a backport's
+# ("0.2~bpo12+1"). The project's versions are numbers and dots.
+function(pimo_upstream_version version variable)
+    if(NOT version MATCHES "^([0-9]+:)?([0-9]+(\\.[0-9]+)*)([-+~].*)?$")
+        message(FATAL_ERROR "${version} is not a Debian version of Pimo's")
+    endif()
+    set(${variable} "${CMAKE_MATCH_2}" PARENT_SCOPE)
 endfunction()
 
-# pimo_end_item(): adds the changelog item being read, if any, to the entry's items.
-macro(pimo_end_item)
-    if(NOT item STREQUAL "")
-        pimo_xml_text(item "${item}")
-        string(APPEND items "${indent}      <li>${item}</li>\n")
-        set(item "")
-    endif()
-endmacro()
-
-# pimo_debian_releases(CHANGELOG VERSION DATE RELEASES): the latest release's
-# version and its day (YYYY-MM-DD, as its maintainer wrote it), and every
-# release as AppStream <release> elements, newest first, each entry's items
-# as a list.
-function(pimo_debian_releases changelog version_variable date_variable releases_variable)
+# pimo_debian_release(CHANGELOG VERSION DATE): the upstream version of the
+# changelog's newest entry, and the day (YYYY-MM-DD) of the oldest entry of
+# that version: the day it was released, whatever revisions and rebuilds
+# followed.
+function(pimo_debian_release changelog version_variable date_variable)
     set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
     set(numbers 01 02 03 04 05 06 07 08 09 10 11 12)
-    set(indent "    ")
     file(READ ${changelog} text)
-    set(releases "")
-    set(latest_version "")
-    set(latest_date "")
-    set(items "")
-    set(item "")
+    set(latest "")
+    set(released "")
+    set(version "")
     while(NOT text STREQUAL "")
         pimo_next_line(text line)
         if(line MATCHES "^[a-z0-9][a-z0-9.+-]* \\(([^) ]+)\\)")
-            set(version "${CMAKE_MATCH_1}")
-        elseif(line MATCHES "^  \\* (.*)$")
-            set(next_item "${CMAKE_MATCH_1}")
-            pimo_end_item()
-            set(item "${next_item}")
-        elseif(line MATCHES "^    +(.*)$")
-            string(APPEND item " ${CMAKE_MATCH_1}")
+            pimo_upstream_version("${CMAKE_MATCH_1}" version)
         elseif(line MATCHES "^ -- .*>  [A-Z][a-z][a-z], +([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
             set(year "${CMAKE_MATCH_3}")
             list(FIND months "${CMAKE_MATCH_2}" month)
@@ -106,23 +92,19 @@ function(pimo_debian_releases changelog version_variable date_variable releases_
                 message(FATAL_ERROR "${changelog}: no month in: ${line}")
             endif()
             list(GET numbers ${month} month)
-            set(date "${year}-${month}-${day}")
-            pimo_end_item()
-            string(APPEND releases "${indent}<release version=\"${version}\" date=\"${date}\">\n"
-                   "${indent}  <description>\n${indent}    <ul>\n${items}${indent}    </ul>\n"
-                   "${indent}  </description>\n${indent}</release>\n")
-            if(latest_version STREQUAL "")
-                set(latest_version "${version}")
-                set(latest_date "${date}")
+            if(latest STREQUAL "")
+                set(latest "${version}")
             endif()
-            set(items "")
+            if(version STREQUAL latest)
+                set(released "${year}-${month}-${day}")
+            else()
+                break()
+            endif()
         endif()
     endwhile()
-    if(latest_version STREQUAL "")
+    if(latest STREQUAL "")
         message(FATAL_ERROR "${changelog} has no complete entry")
     endif()
-    string(STRIP "${releases}" releases)
-    set(${version_variable} "${latest_version}" PARENT_SCOPE)
-    set(${date_variable} "${latest_date}" PARENT_SCOPE)
-    set(${releases_variable} "${releases}" PARENT_SCOPE)
+    set(${version_variable} "${latest}" PARENT_SCOPE)
+    set(${date_variable} "${released}" PARENT_SCOPE)
 endfunction()

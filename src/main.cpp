@@ -3,7 +3,10 @@
 
 // Pimo: a cannon, a target and the exact parabola between them, for the classroom.
 
+#include <cstdio>
+
 #include "desktop/painting/application_style.h"
+#include "desktop/platform/command_line.h"
 #include "desktop/platform/font_warm_up.h"
 #include "desktop/platform/memory_return.h"
 #include "desktop/platform/program_identity.h"
@@ -15,6 +18,21 @@
 
 int main(int argc, char* argv[])
 {
+    // Answered before any display is opened or a running copy is asked.
+    const pimo::desktop::CommandLine command = pimo::desktop::readCommandLine(argc, argv);
+    switch (command.action) {
+        case pimo::desktop::CommandLineAction::ShowUsage:
+            std::fputs(pimo::desktop::usageText().c_str(), stdout);
+            return 0;
+        case pimo::desktop::CommandLineAction::ShowVersion:
+            std::fputs(pimo::desktop::versionText().c_str(), stdout);
+            return 0;
+        case pimo::desktop::CommandLineAction::Refuse:
+            std::fputs(command.refusal.c_str(), stderr);
+            return pimo::desktop::kUsageErrorStatus;
+        case pimo::desktop::CommandLineAction::Run:
+            break;
+    }
     pimo::desktop::returnLargeBlocksWhenFreed();
     pimo::desktop::FontWarmUp fonts;
     // Read before Qt takes its own arguments out of argv.

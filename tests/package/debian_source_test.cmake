@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Pimo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the build reads from a Debian source package: folded and multi-line
-# fields of a control file, and every release of a changelog of two entries,
-# with the semicolons, ampersands and one-digit days that a list or a regular
+# fields of a control file, the upstream part of a Debian version, and the
+# latest release of a changelog with rebuilds and revisions above it, with the
+# semicolons, ampersands and one-digit days that a list or a regular
 # expression would trip over.
 # Usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -P debian_source_test.cmake
 include(${SOURCE_DIR}/cmake/debian_source.cmake)
@@ -42,15 +43,37 @@ pimo_debian_field(${control} Description description)
 expect_equal("a description" "${description}"
              "the synopsis; with a semicolon\nFirst paragraph,\non two lines.\n\nSecond paragraph.")
 
+# The upstream part of every kind of version the archive gives a package.
+foreach(example IN ITEMS "0.2=0.2" "0.2-1=0.2" "0.2+b1=0.2" "0.2-1+b2=0.2" "0.2+nmu1=0.2"
+                         "0.2~bpo12+1=0.2" "1:0.2-3=0.2" "0.10.1=0.10.1")
+    string(REPLACE "=" ";" example "${example}")
+    list(GET example 0 debian)
+    list(GET example 1 upstream)
+    pimo_upstream_version("${debian}" got)
+    expect_equal("the upstream version of ${debian}" "${got}" "${upstream}")
+endforeach()
+
+# A rebuild and a revision above the release: the version is the release's,
+# the day the first entry's of that version.
 set(changelog ${WORK_DIR}/changelog)
 file(WRITE ${changelog} [=[
+pimo (0.2-1+b1) unstable; urgency=medium
+
+  * Binary-only non-maintainer upload; no source changes.
+
+ -- A Builder <buildd@pimo.fr>  Wed, 3 Mar 2027 10:00:00 +0000
+
+pimo (0.2-1) unstable; urgency=medium
+
+  * A revision; with a semicolon & an ampersand.
+
+ -- A Maintainer <someone@pimo.fr>  Mon, 1 Feb 2027 09:30:00 +0100
+
 pimo (0.2) unstable; urgency=medium
 
   * Aiming & firing; faster.
-  * A second item, over
-    two lines <really>.
 
- -- A Maintainer <someone@pimo.fr>  Mon, 1 Feb 2027 09:30:00 +0100
+ -- A Maintainer <someone@pimo.fr>  Sat, 9 Jan 2027 09:30:00 +0100
 
 pimo (0.1) unstable; urgency=medium
 
@@ -58,22 +81,6 @@ pimo (0.1) unstable; urgency=medium
 
  -- A Maintainer <someone@pimo.fr>  Tue, 22 Dec 2026 12:00:00 +0000
 ]=])
-pimo_debian_releases(${changelog} version date releases)
+pimo_debian_release(${changelog} version date)
 expect_equal("the latest version" "${version}" "0.2")
-expect_equal("the latest day" "${date}" "2027-02-01")
-expect_equal("the releases" "${releases}" [=[
-<release version="0.2" date="2027-02-01">
-      <description>
-        <ul>
-          <li>Aiming &amp; firing; faster.</li>
-          <li>A second item, over two lines &lt;really&gt;.</li>
-        </ul>
-      </description>
-    </release>
-    <release version="0.1" date="2026-12-22">
-      <description>
-        <ul>
-          <li>First release.</li>
-        </ul>
-      </description>
-    </release>]=])
+expect_equal("the day it was released" "${date}" "2027-01-09")

@@ -70,9 +70,11 @@ for size in 16 32 48 64 128 256; do
         fail "$icon is missing or not $size x $size"
 done
 desktop-file-validate "$desktop_entry" || fail "desktop-file-validate rejects $desktop_entry"
-grep -qx 'Categories=Education;Science;Physics;' "$desktop_entry" || fail "not under Education"
+grep -qx 'Categories=Education;Physics;' "$desktop_entry" || fail "not under Education alone"
 grep -qx "Icon=$app_id" "$desktop_entry" || fail "the menu entry names another icon"
-[ "$(man -w pimo 2>/dev/null)" = /usr/share/man/man1/pimo.1.gz ] || fail "man pimo finds no page"
+[ "$(LANG=C man -w pimo 2>/dev/null)" = /usr/share/man/man1/pimo.1.gz ] || fail "man pimo finds no English page"
+# man shows the French one under a French locale, which a build machine may lack.
+[ -e /usr/share/man/fr/man1/pimo.1.gz ] || fail "no French manual page"
 
 # Nothing but infos: an error, a warning or a pedantic finding fails.
 findings="$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1)" ||
@@ -132,6 +134,11 @@ start_installed() {
 start_installed 1024 768
 start_installed 3840 2160
 screen=""
+
+echo "== The package's autopkgtest on the installed program"
+mkdir "$work/smoke"
+(cd "$work" && AUTOPKGTEST_TMP="$work/smoke" "$(dirname "$package_script")/../debian/tests/smoke") ||
+    fail "debian/tests/smoke failed"
 
 leftovers="$(find "$work/home" "$work/runtime" -mindepth 1)"
 [ -z "$leftovers" ] || fail "the program wrote files: $leftovers"

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Pimo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writes the manual page with its key list: copies the page PAGE to OUT and
-// puts the program's key table, as a manual page lists keys, in place of the
-// line that marks where it goes.
+// Writes the manual page with its key list: copies the page PAGE to OUT, with
+// the strings for units' exponents after its .TH line, and puts the program's
+// key table, as a manual page lists keys, in place of the line that marks
+// where it goes.
 //
 //   pimo_manual_keys PAGE OUT
 
@@ -32,6 +33,9 @@ int main(int argc, char* argv[])
             listed = true;
         } else {
             out << line << '\n';
+            if (line.starts_with(".TH ")) {
+                out << pimo::manual::exponentStrings();
+            }
         }
     }
     if (!listed) {
