@@ -12,12 +12,13 @@
 namespace pimo::bench {
 
 // Five traced shots of some 400 dots each, all over the scene: at 60° in a
-// field of 1.2 m.s-2, at 26 to 30 m/s, one dot every 100 ms; or the first `shots` of them.
-inline void traceFiveStrobes(Canon& canon, int shots = 5)
+// field of 1.2 m.s-2, at 26 to 30 m/s, one dot every 100 ms (or every `step`
+// ms); or the first `shots` of them.
+inline void traceFiveStrobes(Canon& canon, int shots = 5, std::int16_t step = 100)
 {
     Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Trace"));
     canon.launch.g = 1.2F;
-    canon.launch.dt = 100;
+    canon.launch.dt = step;
     canon.AngleIndex = 12;
     ApplyAngle(canon);
     for (int shot = 0; shot < shots; ++shot) {

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Pimo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The velocity arrows and their changes over five traced shots of some 400
-// dots, at the scale of a 4K projector (3.6): turning them on, which lays out
-// every arrow and repaints where they stand, and a full repaint with them shown.
+// The velocity arrows and their changes over five traced shots, of some 400
+// dots each at a step of 100 ms and of some 5,800 at 7 ms, near the dots'
+// guard, on a scene 3840 pixels wide: turning them on, which lays out the
+// arrows and repaints where they stand, with the memory they then hold; a
+// full repaint with them shown; a flight tick with them shown.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QPainter>
@@ -15,15 +18,16 @@
 #include "desktop/painting/scene_painter.h"
 #include "fake_ports.h"
 #include "five_strobes.h"
+#include "process_probe.h"
 
 namespace pimo {
 namespace {
 
-constexpr double kProjectorScale = 3.6;
+constexpr double kScale4K = 3840.0 / 750;
 
 QSize sceneSize()
 {
-    return (QSizeF(750, 425) * kProjectorScale).toSize();
+    return (QSizeF(750, 425) * kScale4K).toSize();
 }
 
 void paintArea(desktop::ScenePainter& painter, QImage& image, const desktop::Repaint& repaint)
@@ -33,11 +37,11 @@ void paintArea(desktop::ScenePainter& painter, QImage& image, const desktop::Rep
 }
 
 struct StrobeScene {
-    explicit StrobeScene(int shots = 5)
+    explicit StrobeScene(std::int16_t step, int shots = 5)
         : painter(program.canon(), pictures), image(sceneSize(), QImage::Format_RGB32)
     {
         program.start();
-        bench::traceFiveStrobes(program.canon(), shots);
+        bench::traceFiveStrobes(program.canon(), shots, step);
         (void)painter.sync(image.size(), 1);
         paintArea(painter, image, {true, {}});
     }
@@ -55,10 +59,22 @@ struct StrobeScene {
     QImage image;
 };
 
-// Turning both sets of arrows on; turning them off again is not timed.
+std::int16_t stepOf(const benchmark::State& state)
+{
+    return static_cast<std::int16_t>(state.range(0));
+}
+
+// Turning both sets of arrows on; turning them off again is not timed. The
+// memory is what the process holds more with both sets shown.
 void turnArrowsOn(benchmark::State& state)
 {
-    StrobeScene scene;
+    StrobeScene scene(stepOf(state));
+    const double before = bench::residentMebibytes(getpid());
+    scene.toggle(MotionCommand::VelocityArrows);
+    scene.toggle(MotionCommand::VelocityChanges);
+    state.counters["arrowsMiB"] = bench::residentMebibytes(getpid()) - before;
+    scene.toggle(MotionCommand::VelocityArrows);
+    scene.toggle(MotionCommand::VelocityChanges);
     for (auto _ : state) {
         scene.toggle(MotionCommand::VelocityArrows);
         scene.toggle(MotionCommand::VelocityChanges);
@@ -73,12 +89,30 @@ void turnArrowsOn(benchmark::State& state)
     }
     state.counters["dots"] = scene.program.canon().BallIndex;
 }
-BENCHMARK(turnArrowsOn)->Unit(benchmark::kMillisecond);
+BENCHMARK(turnArrowsOn)->Arg(100)->Arg(7)->Unit(benchmark::kMillisecond);
+
+// Turning the velocities alone on; turning them off again is not timed.
+void turnVelocitiesOn(benchmark::State& state)
+{
+    StrobeScene scene(stepOf(state));
+    for (auto _ : state) {
+        scene.toggle(MotionCommand::VelocityArrows);
+        state.PauseTiming();
+        if (scene.painter.arrows().arrowCount() == 0) {
+            state.SkipWithError("no arrow laid out");
+            break;
+        }
+        scene.toggle(MotionCommand::VelocityArrows);
+        state.ResumeTiming();
+    }
+    state.counters["dots"] = scene.program.canon().BallIndex;
+}
+BENCHMARK(turnVelocitiesOn)->Arg(100)->Arg(7)->Unit(benchmark::kMillisecond);
 
 // The whole scene painted again with both sets of arrows shown.
 void repaintWithArrows(benchmark::State& state)
 {
-    StrobeScene scene;
+    StrobeScene scene(stepOf(state));
     const QImage without = scene.image.copy();
     scene.toggle(MotionCommand::VelocityArrows);
     scene.toggle(MotionCommand::VelocityChanges);
@@ -90,14 +124,14 @@ void repaintWithArrows(benchmark::State& state)
     }
     state.counters["arrows"] = static_cast<double>(scene.painter.arrows().arrowCount());
 }
-BENCHMARK(repaintWithArrows)->Unit(benchmark::kMillisecond);
+BENCHMARK(repaintWithArrows)->Arg(100)->Arg(7)->Unit(benchmark::kMillisecond);
 
 // A dot of the fifth shot added by a flight tick with the arrows shown: its
 // own arrows and the previous dot's change are laid out, and only where they
 // stand is painted.
 void addADotWithArrows(benchmark::State& state)
 {
-    StrobeScene scene(4);
+    StrobeScene scene(stepOf(state), 4);
     Canon& canon = scene.program.canon();
     scene.toggle(MotionCommand::VelocityArrows);
     scene.toggle(MotionCommand::VelocityChanges);
@@ -105,14 +139,19 @@ void addADotWithArrows(benchmark::State& state)
     Toolbar1_ButtonClick(canon, canon.Toolbar1.button("Feu"));
     for (auto _ : state) {
         TimeB_Timer(canon);
-        paintArea(scene.painter, scene.image, scene.painter.sync(scene.image.size(), 1));
+        const desktop::Repaint repaint = scene.painter.sync(scene.image.size(), 1);
+        if (repaint.area.isEmpty() && !repaint.everything) {
+            state.SkipWithError("the tick painted nothing");
+            break;
+        }
+        paintArea(scene.painter, scene.image, repaint);
         if (!canon.TimeB.Enabled) {
             state.SkipWithError("the flight ended");
             break;
         }
     }
 }
-BENCHMARK(addADotWithArrows)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(addADotWithArrows)->Arg(100)->Arg(7)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pimo

@@ -13,6 +13,7 @@
 #include "commands/keyboard.h"
 #include "commands/motion_commands.h"
 #include "conditions/help.h"
+#include "range/constants.h"
 #include "range/keys.h"
 #include "range/launches.h"
 #include "results/dot_readout.h"
@@ -152,23 +153,38 @@ TEST_F(DotReadouts, FindTheNearestReadableDotUnderThePointer)
     EXPECT_FALSE(dotUnder(canon(), centre, 4).has_value());
 }
 
-TEST_F(DotReadouts, ChangesOfVelocityAreAllGTimesTheStepDownward)
+TEST_F(DotReadouts, ArrowsStandOnADotASecondAndChangesAreGTimesTheStepDownward)
 {
     canon().launch.g = 1.62f;
     canon().launch.dt = 500;
     scene.traceShots({30, 45});
-    const double expected = canon().launch.g * canon().launch.dt / 1000 * kChangeScale;
+    // Two steps of 500 ms make the period: a velocity drawn for half of it.
+    EXPECT_DOUBLE_EQ(arrowPeriod(canon()), 1000);
+    EXPECT_DOUBLE_EQ(velocityScale(canon()), 0.5);
+    EXPECT_DOUBLE_EQ(changeScale(canon()), 5);
+    const double expected = canon().launch.g * canon().launch.dt / 1000 * changeScale(canon());
     int changes = 0;
     for (std::int16_t member = 1; member <= canon().BallIndex; ++member) {
         SCOPED_TRACE(member);
-        const std::optional<Arrow> velocity = velocityArrow(canon(), member);
-        ASSERT_TRUE(velocity.has_value());
         const DotReadout dot = *readDot(canon(), member);
-        EXPECT_NEAR(velocity->head.x - velocity->tail.x, dot.vx * kVelocityScale, 1e-9);
-        EXPECT_NEAR(velocity->head.z - velocity->tail.z, dot.vz * kVelocityScale, 1e-9);
+        const bool carrier = std::fmod(std::round(dot.t * 1000), 1000) == 0;
+        EXPECT_EQ(carriesArrows(canon(), member), carrier);
+        const std::optional<Arrow> velocity = velocityArrow(canon(), member);
+        ASSERT_EQ(velocity.has_value(), carrier);
+        if (!carrier) {
+            EXPECT_FALSE(changeArrow(canon(), member).has_value());
+            continue;
+        }
+        EXPECT_NEAR(velocity->head.x - velocity->tail.x, dot.vx * 0.5, 1e-9);
+        EXPECT_NEAR(velocity->head.z - velocity->tail.z, dot.vz * 0.5, 1e-9);
+        const auto [vx, vz] = *componentArrows(canon(), member);
+        EXPECT_EQ(vx.kind, ArrowKind::HorizontalPart);
+        EXPECT_EQ(vz.kind, ArrowKind::VerticalPart);
+        EXPECT_NEAR(vx.head.x - vx.tail.x + (vz.head.x - vz.tail.x), dot.vx * 0.5, 1e-9);
+        EXPECT_NEAR(vx.head.z - vx.tail.z + (vz.head.z - vz.tail.z), dot.vz * 0.5, 1e-9);
+        EXPECT_EQ(vx.head.z, vx.tail.z) << "vx lies flat";
+        EXPECT_EQ(vz.head.x, vz.tail.x) << "vz stands upright";
         const std::optional<Arrow> change = changeArrow(canon(), member);
-        const bool lastOfItsShot = member == canon().ShotFirstBall || member == canon().BallIndex;
-        ASSERT_EQ(change.has_value(), !lastOfItsShot);
         if (change) {
             ++changes;
             EXPECT_EQ(change->tail.x, velocity->tail.x);
@@ -177,8 +193,75 @@ TEST_F(DotReadouts, ChangesOfVelocityAreAllGTimesTheStepDownward)
             EXPECT_EQ(change->color, dot.color);
         }
     }
-    EXPECT_EQ(changes, canon().BallIndex - 2);
+    EXPECT_GT(changes, 10);
     EXPECT_FALSE(velocityArrow(canon(), 0).has_value()) << "the untraced ball has none";
+    EXPECT_EQ(arrowScaleText(canon(), ","),
+              "Vitesse : 10 m.s-1 \u2194 5 m ; variation : 1 m.s-1 \u2194 5 m");
+}
+
+TEST_F(DotReadouts, TheBallInFlightCarriesItsVelocity)
+{
+    scene.traceShots({30});
+    canon().launch.Vo = 40;
+    scene.click(keys::kFeu);
+    for (int tick = 0; tick < 3; ++tick) {
+        scene.tick();
+        SCOPED_TRACE(canon().BallIndex);
+        EXPECT_TRUE(velocityArrow(canon(), canon().BallIndex).has_value());
+    }
+    // Dots at 0, 0.25 and 0.5 s: the one of 0.25 s lost its arrow as the ball flew on.
+    EXPECT_NEAR(readDot(canon(), canon().BallIndex)->t, 0.5, 1e-9);
+    EXPECT_FALSE(carriesArrows(canon(), static_cast<std::int16_t>(canon().BallIndex - 1)));
+}
+
+// Whatever the step, a velocity ends before the next of its shot starts, and
+// every change of velocity lies whole inside the scene, at one length.
+TEST(VelocityArrows, NeverMeetAndChangesStayInsideTheScene)
+{
+    for (const float step : {100.0f, 250.0f, 1000.0f, 2000.0f}) {
+        SCOPED_TRACE(step);
+        SceneDriver scene;
+        Canon& canon = scene.canon();
+        canon.launch.dt = step;
+        scene.click(keys::kTrace);
+        struct Shot {
+            double speed;
+            std::int16_t angleIndex;
+        };
+        for (const Shot shot : {Shot{30, 9}, Shot{45, 6}, Shot{40, 12}, Shot{60, 8}}) {
+            scene.fireAndLand(shot.speed, shot.angleIndex);
+        }
+        std::vector<std::vector<ArrowBox>> velocities(static_cast<std::size_t>(canon.ShotCount));
+        std::vector<double> changeLengths;
+        for (std::int16_t member = 1; member <= canon.BallIndex; ++member) {
+            if (const std::optional<Arrow> arrow = velocityArrow(canon, member)) {
+                const auto shot = static_cast<std::size_t>(readDot(canon, member)->shot - 1);
+                velocities[shot].push_back(arrowBox(*arrow));
+            }
+            if (const std::optional<Arrow> change = changeArrow(canon, member)) {
+                SCOPED_TRACE(member);
+                const ArrowBox box = arrowBox(*change);
+                EXPECT_GE(box.left, 0);
+                EXPECT_GE(box.bottom, 0);
+                EXPECT_LE(box.right, kSceneWidth);
+                EXPECT_LE(box.top, kSceneHeight);
+                changeLengths.push_back(change->tail.z - change->head.z);
+            }
+        }
+        for (const std::vector<ArrowBox>& boxes : velocities) {
+            EXPECT_GE(boxes.size(), 3U);
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                    EXPECT_FALSE(boxes[i].meets(boxes[j])) << "arrows " << i << " and " << j;
+                }
+            }
+        }
+        ASSERT_GE(changeLengths.size(), 8U);
+        const auto [shortest, longest] =
+            std::minmax_element(changeLengths.begin(), changeLengths.end());
+        EXPECT_NEAR(*shortest, *longest, 1e-3) << "every change is as long";
+        EXPECT_GT(*shortest, 15) << "long enough to read";
+    }
 }
 
 TEST_F(DotReadouts, ReadAShotInAirOffItsIntegratedMotionWhereItsDotsStand)

@@ -37,6 +37,7 @@
 #include "results/dot_readout.h"
 #include "results/legend.h"
 #include "results/motion_rows.h"
+#include "results/velocity_arrows.h"
 #include "tiny_disk.h"
 #include "ui/number_text.h"
 
@@ -165,17 +166,33 @@ TEST_F(MotionInTheWindow, ADotsToolTipShowsWhileAnotherWindowIsActive)
 TEST_F(MotionInTheWindow, TheArrowsFollowTheirKeysAndTheDotsUndone)
 {
     const auto arrows = [this] { return scene().scenePainter().arrows().arrowCount(); };
-    const auto dots = static_cast<std::size_t>(canon().BallIndex);
+    // What the core gives, arrow by arrow, for the dots on the scene now.
+    const auto given = [this](bool changes) {
+        std::size_t count = 0;
+        for (std::int16_t member = 1; member <= canon().BallIndex; ++member) {
+            count += velocityArrow(canon(), member) ? 1 : 0;
+            if (const auto parts = componentArrows(canon(), member)) {
+                // vx and vz, but a component of length 0, as at the apex, is not drawn.
+                for (const Arrow& part : *parts) {
+                    count += part.head.x != part.tail.x || part.head.z != part.tail.z ? 1 : 0;
+                }
+            }
+            count += changes && changeArrow(canon(), member) ? 1 : 0;
+        }
+        return count;
+    };
     EXPECT_EQ(arrows(), 0U);
     press(program, Qt::Key_V);
-    EXPECT_EQ(arrows(), dots);
+    EXPECT_GT(arrows(), 3U);
+    EXPECT_EQ(arrows(), given(false));
     press(program, Qt::Key_V, Qt::ShiftModifier);
-    EXPECT_EQ(arrows(), 2 * dots - 2) << "every dot's change but each shot's last";
+    EXPECT_GT(arrows(), given(false));
+    EXPECT_EQ(arrows(), given(true));
 
+    const auto dots = canon().BallIndex;
     press(program, Qt::Key_Backspace);  // "Annuler": the second shot goes
-    const auto left = static_cast<std::size_t>(canon().BallIndex);
-    ASSERT_LT(left, dots);
-    EXPECT_EQ(arrows(), 2 * left - 1);
+    ASSERT_LT(canon().BallIndex, dots);
+    EXPECT_EQ(arrows(), given(true));
     press(program, Qt::Key_Delete);  // "Effacer"
     EXPECT_EQ(arrows(), 0U);
 }

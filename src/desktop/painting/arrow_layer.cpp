@@ -4,11 +4,12 @@
 #include "desktop/painting/arrow_layer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPathStroker>
+#include <QPolygonF>
 
 #include "desktop/painting/font_stand_ins.h"
 #include "desktop/painting/windowless_painting.h"
@@ -19,78 +20,51 @@ namespace {
 
 // In layout pixels.
 constexpr double kShaftWidth = 1.5;
-constexpr double kHeadLength = 6;
-constexpr double kHeadHalfWidth = 3;
 constexpr double kScaleTextMargin = 6;
 constexpr double kEdgeWidth = 0.75;
 const QColor kEdgeColor(255, 255, 255);
 const Font kScaleFont{"MS Sans Serif", 8.25F, true};
 
-constexpr std::array<ArrowKind, 2> kKinds{ArrowKind::Velocity, ArrowKind::Change};
+constexpr double kPartWidth = 0.75;
+
+// In the order they are drawn at a dot: the components under the velocity.
+constexpr std::array<ArrowKind, 4> kKinds{ArrowKind::HorizontalPart, ArrowKind::VerticalPart,
+                                          ArrowKind::Velocity, ArrowKind::Change};
 
 std::int32_t idOf(std::int16_t member, ArrowKind kind)
 {
-    return member * 2 + static_cast<std::int32_t>(kind);
+    const auto rank = std::find(kKinds.begin(), kKinds.end(), kind) - kKinds.begin();
+    return member * static_cast<std::int32_t>(kKinds.size()) + static_cast<std::int32_t>(rank);
 }
 
 QString scaleText(const Canon& canon)
 {
-    return QString::fromStdString(arrowScaleText(canon.ports.locale.DecimalSeparator()));
-}
-
-QPen shaftPen(const QColor& color, ArrowKind kind, double scale)
-{
-    QPen pen(color, kShaftWidth * scale, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    if (kind == ArrowKind::Change) {
-        // In dashes, so that a change is never read as a velocity.
-        pen.setDashPattern({2.0, 1.5});
-    }
-    return pen;
+    return QString::fromStdString(arrowScaleText(canon, canon.ports.locale.DecimalSeparator()));
 }
 
 }  // namespace
 
 ArrowLayer::ArrowLayer(const Canon& canon) : canon_(&canon), mapping_(canon.Fond, QSizeF(), 1) {}
 
+bool ArrowLayer::flying() const
+{
+    return canon_->TimeB.Enabled && canon_->TraceMode;
+}
+
 ArrowLayer::Drawn ArrowLayer::layOut(const Arrow& arrow) const
 {
     const double scale = mapping_.layoutScale();
-    const QPointF tail = mapping_.toPixels(arrow.tail.x, arrow.tail.z);
-    const QPointF head = mapping_.toPixels(arrow.head.x, arrow.head.z);
-    const QPointF along = head - tail;
-    const double length = std::hypot(along.x(), along.y());
-    Drawn drawn{{}, {}, qColor(paletteColor(arrow.color)), arrow.kind, {}};
-    if (length <= 0) {
-        return drawn;
-    }
-    const QPointF unit = along / length;
-    const QPointF across(-unit.y(), unit.x());
-    // A short arrow keeps a head no longer than itself.
-    const double headLength = std::min(kHeadLength * scale, length);
-    const double headHalfWidth = kHeadHalfWidth * scale * headLength / (kHeadLength * scale);
-    const QPointF base = head - unit * headLength;
-    QPainterPath shaft(tail);
-    shaft.lineTo(base);
-    QPainterPath tip(head);
-    tip.lineTo(base + across * headHalfWidth);
-    tip.lineTo(base - across * headHalfWidth);
-    tip.closeSubpath();
-
-    QPainterPathStroker stroker(shaftPen(drawn.color, arrow.kind, scale));
-    drawn.body = stroker.createStroke(shaft);
-    drawn.body.addPath(tip);
-    if (arrow.kind == ArrowKind::Velocity) {
-        // A pale edge keeps each velocity apart from the dots it lies along.
-        QPainterPathStroker edge;
-        edge.setWidth((kShaftWidth + 2 * kEdgeWidth) * scale);
-        edge.setJoinStyle(Qt::MiterJoin);
-        drawn.edge = edge.createStroke(shaft);
-        edge.setWidth(2 * kEdgeWidth * scale);
-        drawn.edge.addPath(edge.createStroke(tip));
-    }
+    Drawn drawn{mapping_.toPixels(arrow.tail.x, arrow.tail.z),
+                mapping_.toPixels(arrow.head.x, arrow.head.z),
+                {},
+                arrow.color,
+                arrow.kind};
+    const ArrowBox box = arrowBox(arrow);
+    const QRectF corners =
+        QRectF(mapping_.toPixels(box.left, box.top), mapping_.toPixels(box.right, box.bottom))
+            .normalized();
     const double margin = (kShaftWidth + 2 * kEdgeWidth) * scale + 2;
-    drawn.area =
-        drawn.body.boundingRect().adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    drawn.area = corners.adjusted(-margin, -margin, margin, margin).toAlignedRect();
     return drawn;
 }
 
@@ -110,14 +84,14 @@ void ArrowLayer::place(ArrowId id, std::optional<Arrow> arrow, DirtyRegion* dirt
         return;
     }
     Drawn drawn = layOut(*arrow);
-    if (drawn.area.isEmpty()) {
+    if (drawn.tail == drawn.head) {
         return;
     }
     grid_.forEachCell(drawn.area, [&](std::size_t cell) { cells_[cell].push_back(id); });
     if (dirty != nullptr) {
         dirty->add(drawn.area);
     }
-    drawn_.emplace(id, std::move(drawn));
+    drawn_.emplace(id, drawn);
 }
 
 void ArrowLayer::follow(std::int16_t member, DirtyRegion* dirty)
@@ -127,6 +101,12 @@ void ArrowLayer::follow(std::int16_t member, DirtyRegion* dirty)
     }
     place(idOf(member, ArrowKind::Velocity),
           velocities_ ? velocityArrow(*canon_, member) : std::nullopt, dirty);
+    const std::optional<std::array<Arrow, 2>> parts =
+        velocities_ ? componentArrows(*canon_, member) : std::nullopt;
+    for (std::size_t part = 0; part < 2; ++part) {
+        place(idOf(member, part == 0 ? ArrowKind::HorizontalPart : ArrowKind::VerticalPart),
+              parts ? std::optional<Arrow>((*parts)[part]) : std::nullopt, dirty);
+    }
     place(idOf(member, ArrowKind::Change), changes_ ? changeArrow(*canon_, member) : std::nullopt,
           dirty);
 }
@@ -157,69 +137,55 @@ void ArrowLayer::placeScaleText(DirtyRegion* dirty)
     }
 }
 
-void ArrowLayer::rebuild(const UnitMapping& mapping, QSize pixels, qreal pixelRatio)
+void ArrowLayer::layOutAll(DirtyRegion* dirty)
+{
+    if (dirty != nullptr) {
+        for (const auto& [id, drawn] : drawn_) {
+            dirty->add(drawn.area);
+        }
+    }
+    placeScaleText(dirty);
+    cells_.assign(static_cast<std::size_t>(grid_.cellCount()), {});
+    drawn_.clear();
+    velocities_ = canon_->velocityArrowsShown;
+    changes_ = canon_->velocityChangesShown;
+    flying_ = flying();
+    step_ = canon_->launch.dt;
+    if (velocities_ || changes_) {
+        for (std::int16_t member = 1; member <= canon_->BallIndex; ++member) {
+            if (carriesArrows(*canon_, member)) {
+                follow(member, dirty);
+            }
+        }
+    }
+    placeScaleText(dirty);
+}
+
+void ArrowLayer::rebuild(const UnitMapping& mapping, QSize pixels)
 {
     mapping_ = mapping;
     pixels_ = pixels;
-    pixelRatio_ = pixelRatio;
     grid_ = CellGrid(pixels);
-    cells_.assign(static_cast<std::size_t>(grid_.cellCount()), {});
-    drawn_.clear();
     memberOf_.clear();
-    velocities_ = canon_->velocityArrowsShown;
-    changes_ = canon_->velocityChangesShown;
     knownTop_ = canon_->BallIndex;
     for (std::int16_t member = 1; member <= knownTop_; ++member) {
         if (canon_->boulet.IsLoaded(member)) {
             memberOf_.emplace(&canon_->boulet[member], member);
-            follow(member, nullptr);
         }
     }
-    placeScaleText(nullptr);
-    image_ = QImage();
-    render(QRect(QPoint(0, 0), pixels));
+    layOutAll(nullptr);
 }
 
-void ArrowLayer::render(const QRegion& area)
-{
-    if (!velocities_ && !changes_) {
-        image_ = QImage();
-        return;
-    }
-    if (image_.isNull()) {
-        image_ =
-            QImage((QSizeF(pixels_) * pixelRatio_).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image_.setDevicePixelRatio(pixelRatio_);
-        image_.fill(Qt::transparent);
-    }
-    QPainter painter(&image_);
-    painter.setClipRegion(area);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(area.boundingRect(), Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    drawArrows(painter, area);
-}
-
-void ArrowLayer::sync(const UnitMapping& mapping, QSize pixels, qreal pixelRatio,
+void ArrowLayer::sync(const UnitMapping& mapping, QSize pixels,
                       const std::vector<ChildChange>& changed, DirtyRegion& dirty)
 {
-    if (canon_->velocityArrowsShown != velocities_ || canon_->velocityChangesShown != changes_) {
-        // Turning arrows on or off is paid once, for every dot.
-        for (const auto& [id, drawn] : drawn_) {
-            dirty.add(drawn.area);
-        }
-        placeScaleText(&dirty);
-        rebuild(mapping, pixels, pixelRatio);
-        for (const auto& [id, drawn] : drawn_) {
-            dirty.add(drawn.area);
-        }
-        placeScaleText(&dirty);
-        return;
-    }
-    DirtyRegion changedArrows(pixels_);
     std::vector<std::int16_t> touched;
     for (std::int16_t member = knownTop_; member > canon_->BallIndex; --member) {
-        forget(member, &changedArrows);
+        forget(member, &dirty);
+        touched.push_back(canon_->BallIndex);
+    }
+    if (flying() != flying_) {
+        flying_ = flying();
         touched.push_back(canon_->BallIndex);
     }
     for (const ChildChange& change : changed) {
@@ -242,36 +208,64 @@ void ArrowLayer::sync(const UnitMapping& mapping, QSize pixels, qreal pixelRatio
         }
     }
     knownTop_ = canon_->BallIndex;
+    if (canon_->velocityArrowsShown != velocities_ || canon_->velocityChangesShown != changes_ ||
+        canon_->launch.dt != step_) {
+        // Turning arrows on or off, or another step, lays every arrow out again.
+        mapping_ = mapping;
+        pixels_ = pixels;
+        layOutAll(&dirty);
+        return;
+    }
     if (!velocities_ && !changes_) {
         return;
     }
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     for (const std::int16_t member : touched) {
-        follow(member, &changedArrows);
+        follow(member, &dirty);
     }
-    const QRegion region = changedArrows.region();
-    if (region.isEmpty()) {
-        return;
+}
+
+void ArrowLayer::drawArrow(QPainter& painter, const Drawn& drawn) const
+{
+    const double scale = mapping_.layoutScale();
+    const QPointF along = drawn.head - drawn.tail;
+    const double length = std::hypot(along.x(), along.y());
+    const QPointF unit = along / length;
+    const QPointF across(-unit.y(), unit.x());
+    const bool part =
+        drawn.kind == ArrowKind::HorizontalPart || drawn.kind == ArrowKind::VerticalPart;
+    // A component's head is smaller, so that the velocity stands out.
+    const double headLength = std::min(kArrowHeadLength * scale * (part ? 0.6 : 1.0), length);
+    const double headHalfWidth = kArrowHeadHalfWidth * headLength / kArrowHeadLength;
+    const QPointF base = drawn.head - unit * headLength;
+    const QPolygonF head(
+        {drawn.head, base + across * headHalfWidth, base - across * headHalfWidth});
+    const QColor color = qColor(paletteColor(drawn.color));
+    if (drawn.kind == ArrowKind::Velocity) {
+        // A pale edge keeps each velocity apart from the dots it lies along.
+        painter.setPen(QPen(kEdgeColor, (kShaftWidth + 2 * kEdgeWidth) * scale, Qt::SolidLine,
+                            Qt::FlatCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawLine(drawn.tail, base);
+        painter.setPen(
+            QPen(kEdgeColor, 2 * kEdgeWidth * scale, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.drawPolygon(head);
     }
-    render(region);
-    for (const QRect& rect : region) {
-        dirty.add(rect);
+    QPen shaft(color, (part ? kPartWidth : kShaftWidth) * scale, Qt::SolidLine, Qt::FlatCap,
+               Qt::MiterJoin);
+    if (drawn.kind == ArrowKind::Change) {
+        // In dashes, so that a change is never read as a velocity.
+        shaft.setDashPattern({2.0, 1.5});
     }
+    painter.setPen(shaft);
+    painter.drawLine(drawn.tail, base);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPolygon(head);
 }
 
 void ArrowLayer::paint(QPainter& painter, const QRegion& area) const
-{
-    if (image_.isNull()) {
-        return;
-    }
-    painter.save();
-    painter.setClipRegion(area, Qt::IntersectClip);
-    painter.drawImage(QPointF(0, 0), image_);
-    painter.restore();
-}
-
-void ArrowLayer::drawArrows(QPainter& painter, const QRegion& area) const
 {
     if (drawn_.empty() && scaleTextArea_.isEmpty()) {
         return;
@@ -285,21 +279,17 @@ void ArrowLayer::drawArrows(QPainter& painter, const QRegion& area) const
     // By dot and velocity first, so that overlaps always fall the same way.
     std::sort(meeting.begin(), meeting.end());
     meeting.erase(std::unique(meeting.begin(), meeting.end()), meeting.end());
-    const double scale = mapping_.layoutScale();
     painter.save();
+    painter.setClipRegion(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const ArrowId id : meeting) {
         const Drawn& drawn = drawn_.at(id);
-        if (!area.intersects(drawn.area)) {
-            continue;
+        if (area.intersects(drawn.area)) {
+            drawArrow(painter, drawn);
         }
-        if (!drawn.edge.isEmpty()) {
-            painter.fillPath(drawn.edge, kEdgeColor);
-        }
-        painter.fillPath(drawn.body, drawn.color);
     }
     if (!scaleTextArea_.isEmpty() && area.intersects(scaleTextArea_)) {
-        painter.setFont(standInFont(kScaleFont, scale));
+        painter.setFont(standInFont(kScaleFont, mapping_.layoutScale()));
         painter.setPen(Qt::black);
         painter.drawText(scaleTextArea_, Qt::AlignCenter, scaleText(*canon_));
     }

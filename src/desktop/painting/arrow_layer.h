@@ -3,15 +3,12 @@
 
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
-#include <QColor>
-#include <QImage>
-#include <QPainterPath>
+#include <QPointF>
 #include <QRect>
 #include <QRegion>
 #include <QSize>
@@ -25,12 +22,13 @@ class QPainter;
 
 namespace pimo::desktop {
 
-// The velocity arrows and their changes at the trace dots, over the dots and
-// under the overlay, with the scales' text in a corner while any shows. Each
-// arrow is laid out in pixels once, when the arrows are turned on, when its
-// dot or the next one changes, or when the scene's size or scale changes, and
-// drawn then into a transparent image of the scene at the device's
-// resolution, where only its area is drawn again; a paint copies that image.
+// The velocity arrows and their changes at the trace dots that carry them,
+// over the dots and under the overlay, with the scales' text in a corner while
+// any shows. Each arrow is kept as its two ends in pixels, laid out when the
+// arrows are turned on, when its dot or the next one changes, or when the
+// scene's size, scale or step changes; a paint draws the arrows that meet its
+// area, found through a grid of cells, so that neither its cost nor the
+// memory held grows with the dots that carry none.
 class ArrowLayer {
 public:
     explicit ArrowLayer(const Canon& canon);
@@ -38,10 +36,10 @@ public:
     // Follows the core after an event in which the children `changed` of the
     // scene changed, drawn through `mapping`; notes in `dirty` what must be
     // painted again.
-    void sync(const UnitMapping& mapping, QSize pixels, qreal pixelRatio,
-              const std::vector<ChildChange>& changed, DirtyRegion& dirty);
+    void sync(const UnitMapping& mapping, QSize pixels, const std::vector<ChildChange>& changed,
+              DirtyRegion& dirty);
     // Lays out every arrow again, as for a scene shown anew.
-    void rebuild(const UnitMapping& mapping, QSize pixels, qreal pixelRatio);
+    void rebuild(const UnitMapping& mapping, QSize pixels);
 
     void paint(QPainter& painter, const QRegion& area) const;
 
@@ -49,23 +47,23 @@ public:
     [[nodiscard]] std::size_t arrowCount() const { return drawn_.size(); }
 
 private:
-    // Outlines ready to fill: the pens are stroked once, when the arrow is laid out.
     struct Drawn {
-        QPainterPath edge;  // empty for a change
-        QPainterPath body;
-        QColor color;
-        ArrowKind kind;
+        QPointF tail;  // pixels
+        QPointF head;
         QRect area;
+        std::int16_t color;
+        ArrowKind kind;
     };
-    using ArrowId = std::int32_t;  // member × 2 + kind
+    using ArrowId = std::int32_t;  // member × 4 + the kind's rank in drawing order
 
     void place(ArrowId id, std::optional<Arrow> arrow, DirtyRegion* dirty);
     void follow(std::int16_t member, DirtyRegion* dirty);
     void forget(std::int16_t member, DirtyRegion* dirty);
     void placeScaleText(DirtyRegion* dirty);
+    void layOutAll(DirtyRegion* dirty);
     [[nodiscard]] Drawn layOut(const Arrow& arrow) const;
-    void drawArrows(QPainter& painter, const QRegion& area) const;
-    void render(const QRegion& area);
+    void drawArrow(QPainter& painter, const Drawn& drawn) const;
+    [[nodiscard]] bool flying() const;
 
     const Canon* canon_;
     UnitMapping mapping_;
@@ -76,10 +74,10 @@ private:
     std::int16_t knownTop_ = 0;  // the highest member followed
     bool velocities_ = false;
     bool changes_ = false;
+    bool flying_ = false;  // whether the ball of a traced shot flies, which carries arrows
+    float step_ = 0;       // the step the scales were chosen for
     QRect scaleTextArea_;
     QSize pixels_;
-    qreal pixelRatio_ = 1;
-    QImage image_;
 };
 
 }  // namespace pimo::desktop

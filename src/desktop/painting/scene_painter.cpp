@@ -5,7 +5,6 @@
 
 #include <variant>
 
-#include <QPaintDevice>
 #include <QPainter>
 
 #include "desktop/painting/viewport.h"
@@ -30,12 +29,11 @@ ScenePainter::ScenePainter(Canon& canon, PictureLibrary& pictures)
     };
 }
 
-void ScenePainter::followSize(QSize pixels, double layoutScale, qreal pixelRatio)
+void ScenePainter::followSize(QSize pixels, double layoutScale)
 {
     arrowsPixels_ = pixels;
     arrowsScale_ = layoutScale;
-    arrowsRatio_ = pixelRatio;
-    arrows_.rebuild(UnitMapping(canon_->Fond, QSizeF(pixels), layoutScale), pixels, pixelRatio);
+    arrows_.rebuild(UnitMapping(canon_->Fond, QSizeF(pixels), layoutScale), pixels);
 }
 
 void ScenePainter::prepare(QSize pixels, qreal pixelRatio)
@@ -65,13 +63,12 @@ Repaint ScenePainter::sync(QSize pixels, qreal pixelRatio)
 {
     const double layoutScale = sceneLayoutScale(*canon_, pixels.width());
     Repaint repaint = canvas_.sync(pixels, layoutScale, pixelRatio);
-    if (repaint.everything || pixels != arrowsPixels_ || layoutScale != arrowsScale_ ||
-        pixelRatio != arrowsRatio_) {
-        followSize(pixels, layoutScale, pixelRatio);
+    if (repaint.everything || pixels != arrowsPixels_ || layoutScale != arrowsScale_) {
+        followSize(pixels, layoutScale);
         return {true, {}};
     }
     DirtyRegion dirty(pixels);
-    arrows_.sync(UnitMapping(canon_->Fond, QSizeF(pixels), layoutScale), pixels, pixelRatio,
+    arrows_.sync(UnitMapping(canon_->Fond, QSizeF(pixels), layoutScale), pixels,
                  canvas_.lastChanges(), dirty);
     repaint.area += dirty.region();
     return repaint;
@@ -80,10 +77,8 @@ Repaint ScenePainter::sync(QSize pixels, qreal pixelRatio)
 void ScenePainter::paint(QPainter& painter, QSize pixels, const QRegion& area)
 {
     const double layoutScale = sceneLayoutScale(*canon_, pixels.width());
-    const qreal pixelRatio =
-        painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
-    if (pixels != arrowsPixels_ || layoutScale != arrowsScale_ || pixelRatio != arrowsRatio_) {
-        followSize(pixels, layoutScale, pixelRatio);
+    if (pixels != arrowsPixels_ || layoutScale != arrowsScale_) {
+        followSize(pixels, layoutScale);
     }
     canvas_.paint(painter, pixels, layoutScale, area, &between_);
 }

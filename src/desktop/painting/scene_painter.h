@@ -39,7 +39,7 @@ public:
 
 private:
     // Lays the arrows out again when the scene is shown at another size or scale.
-    void followSize(QSize pixels, double layoutScale, qreal pixelRatio);
+    void followSize(QSize pixels, double layoutScale);
 
     const Canon* canon_;
     WindowlessPainter windowless_;
@@ -48,7 +48,6 @@ private:
     BetweenLayer between_;
     QSize arrowsPixels_;
     double arrowsScale_ = 0;
-    qreal arrowsRatio_ = 0;
     QSize preparedSize_;
     qreal preparedRatio_ = 0;
 };
